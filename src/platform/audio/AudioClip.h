@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Asset.h"
+
+namespace engine {
+
+/// A sound loaded from a PCM WAV file (8, 16 or 32-bit float), kept as 16-bit samples.
+class AudioClip : public Asset {
+ public:
+  AudioClip(std::vector<std::int16_t> samples, int channels, int frequency);
+
+  /// Reads a WAV file; logs one error line and returns null when it is not a PCM WAV.
+  static std::shared_ptr<AudioClip> loadWav(const std::filesystem::path& file);
+
+  /// Lets Resources::load find ".wav" files by name; safe to call more than once.
+  static void registerWavReader();
+
+  /// Returns the interleaved samples.
+  const std::vector<std::int16_t>& samples() const { return samples_; }
+  int channels() const { return channels_; }
+  /// Returns the sample rate in Hz.
+  int frequency() const { return frequency_; }
+  /// Returns the number of sample frames (samples per channel).
+  std::size_t frameCount() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+  /// Returns the duration in seconds.
+  double length() const { return static_cast<double>(frameCount()) / frequency_; }
+
+ private:
+  std::vector<std::int16_t> samples_;
+  int channels_;
+  int frequency_;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+void AudioSource::setVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioSource::play() {
+  stop();
+  if (!clip_) return;
+  int id = AudioOutput::current().startVoice(clip_, volume_ * AudioListener::volume(), loop_);
+  double end = loop_ ? std::numeric_limits<double>::infinity()
+                     : Time::realtimeSinceStartup() + clip_->length();
+  voices_.push_back({id, end});
+}
+
+void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip) {
+  if (!clip) {
+    Log::warning("PlayOneShot was called with a null audio clip");
+    return;
+  }
+  int id = AudioOutput::current().startVoice(clip, volume_ * AudioListener::volume(), false);
+  voices_.push_back({id, Time::realtimeSinceStartup() + clip->length()});
+}
+
+void AudioSource::stop() {
+  for (const Voice& v : voices_) AudioOutput::current().stopVoice(v.id);
+  voices_.clear();
+}
+
+void AudioSource::prune() const {
+  double now = Time::realtimeSinceStartup();
+  std::erase_if(voices_, [now](const Voice& v) { return v.endsAt <= now; });
+}
+
+bool AudioSource::isPlaying() const { return voiceCount() > 0; }
+
+int AudioSource::voiceCount() const {
+  prune();
+  return static_cast<int>(voices_.size());
+}
+
+void AudioSource::onEnable() {
+  if (playOnAwake_) play();
+}
+
+void AudioSource::onDisable() { stop(); }
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "platform/core/Input.h"
+
+#include <array>
+
+#include "platform/core/Engine.h"
+
+namespace engine {
+namespace {
+constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKeyNames = {
+    "escape", "space", "return", "up", "down", "left", "right", "w", "a", "s", "d", "r", "p",
+    "f1", "f2", "leftshift"};
+}  // namespace
+
+std::string_view keyName(Key key) { return kKeyNames[static_cast<std::size_t>(key)]; }
+
+Key keyFromName(std::string_view name) {
+  for (std::size_t i = 0; i < kKeyNames.size(); ++i) {
+    if (kKeyNames[i] == name) return static_cast<Key>(i);
+  }
+  if (name == "back") return Key::Escape;
+  return Key::Count;
+}
+
+void InputState::pressKey(Key key) {
+  if (key != Key::Count) pending_.push_back({key, true});
+}
+void InputState::releaseKey(Key key) {
+  if (key != Key::Count) pending_.push_back({key, false});
+}
+void InputState::setAxis(std::string name, float value) { axes_[std::move(name)] = value; }
+void InputState::setPointer(float x, float y, bool down) {
+  pendingPointer_ = {x, y, 0};
+  pendingPointerHeld_ = down;
+}
+
+float InputState::axis(std::string_view name) const {
+  auto it = axes_.find(std::string(name));
+  return it == axes_.end() ? 0.0f : it->second;
+}
+
+void InputState::beginFrame() {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(Key::Count); ++i) down_[i] = up_[i] = false;
+  for (const PendingKey& e : pending_) {
+    std::size_t i = index(e.key);
+    if (e.pressed && !held_[i]) down_[i] = true;
+    if (!e.pressed && held_[i]) up_[i] = true;
+    held_[i] = e.pressed;
+  }
+  pending_.clear();
+  pointerDown_ = pendingPointerHeld_ && !pointerHeld_;
+  pointerUp_ = !pendingPointerHeld_ && pointerHeld_;
+  pointerHeld_ = pendingPointerHeld_;
+  pointer_ = pendingPointer_;
+}
+
+bool Input::getKey(Key key) { return Engine::current().input().key(key); }
+bool Input::getKeyDown(Key key) { return Engine::current().input().keyDown(key); }
+bool Input::getKeyUp(Key key) { return Engine::current().input().keyUp(key); }
+float Input::getAxis(std::string_view name) { return Engine::current().input().axis(name); }
+Vector3 Input::mousePosition() { return Engine::current().input().pointerPosition(); }
+bool Input::getMouseButton() { return Engine::current().input().pointerHeld(); }
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Vector3.h"
+
+namespace engine {
+
+/// Keys the game reads. Escape doubles as the phone's back key.
+enum class Key {
+  Escape, Space, Return, Up, Down, Left, Right, W, A, S, D, R, P, F1, F2, LeftShift, Count
+};
+
+/// Returns the key's name as the automation interface spells it ("escape", "space", "w", ...);
+/// `keyFromName` is its inverse and yields Key::Count for an unknown name.
+std::string_view keyName(Key key);
+Key keyFromName(std::string_view name);
+
+/// Key, pointer and axis state of one frame. Runners, tests and the window feed events between
+/// frames; the engine applies them at the start of the next frame, where they stay visible until
+/// that frame ends.
+class InputState {
+ public:
+  void pressKey(Key key);
+  void releaseKey(Key key);
+  void setAxis(std::string name, float value);
+  void setPointer(float x, float y, bool down);
+
+  bool key(Key k) const { return held_[index(k)]; }
+  bool keyDown(Key k) const { return down_[index(k)]; }
+  bool keyUp(Key k) const { return up_[index(k)]; }
+  float axis(std::string_view name) const;
+  Vector3 pointerPosition() const { return pointer_; }
+  bool pointerHeld() const { return pointerHeld_; }
+  bool pointerDown() const { return pointerDown_; }
+  bool pointerUp() const { return pointerUp_; }
+
+  /// Applies the events fed since the last frame (engine, frame start).
+  void beginFrame();
+
+ private:
+  static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
+  struct PendingKey {
+    Key key;
+    bool pressed;
+  };
+  std::vector<PendingKey> pending_;
+  bool held_[static_cast<std::size_t>(Key::Count)] = {};
+  bool down_[static_cast<std::size_t>(Key::Count)] = {};
+  bool up_[static_cast<std::size_t>(Key::Count)] = {};
+  std::unordered_map<std::string, float> axes_;
+  Vector3 pointer_;
+  Vector3 pendingPointer_;
+  bool pointerHeld_ = false;
+  bool pendingPointerHeld_ = false;
+  bool pointerDown_ = false;
+  bool pointerUp_ = false;
+};
+
+/// Game-facing reads of the current frame's input.
+class Input {
+ public:
+  /// Returns whether `key` is held this frame.
+  static bool getKey(Key key);
+  /// Returns whether `key` went down this frame.
+  static bool getKeyDown(Key key);
+  /// Returns whether `key` went up this frame.
+  static bool getKeyUp(Key key);
+  /// Returns an axis value ("Horizontal", "Mouse X", "Acceleration X", ...); 0 when never set.
+  static float getAxis(std::string_view name);
+  /// Returns the pointer position in screen pixels (x right, y up).
+  static Vector3 mousePosition();
+  /// Returns whether the pointer button is held.
+  static bool getMouseButton();
+};
+
+}  // namespace engine

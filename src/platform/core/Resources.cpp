@@ -1,0 +1,102 @@
+#include "platform/core/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/RunStatic.h"
+
+#ifndef CURBSIDE_DEFAULT_ASSETS
+#define CURBSIDE_DEFAULT_ASSETS "assets"
+#endif
+
+namespace engine {
+namespace {
+
+// Readers register once per process (at first use of their asset type); they are not run state.
+std::map<std::string, Resources::JsonReader, std::less<>>& jsonReaders() {
+  static std::map<std::string, Resources::JsonReader, std::less<>> readers;
+  return readers;
+}
+std::map<std::string, Resources::FileReader, std::less<>>& fileReaders() {
+  static std::map<std::string, Resources::FileReader, std::less<>> readers;
+  return readers;
+}
+
+struct RunResources {
+  std::filesystem::path root;
+  std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded;  // misses kept as null
+};
+RunStatic<RunResources> run;
+
+std::shared_ptr<Asset> loadJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(text.str());
+  } catch (const nlohmann::json::parse_error& e) {
+    // e.what() carries the line and column; the byte offset helps with one-line files.
+    Log::error("Asset file '" + file.string() + "' is malformed (byte " + std::to_string(e.byte) +
+               "): " + e.what());
+    return nullptr;
+  }
+  if (!doc.is_object() || !doc.contains("kind") || !doc["kind"].is_string()) {
+    Log::error("Asset file '" + file.string() + "' has no \"kind\"");
+    return nullptr;
+  }
+  std::string kind = doc["kind"].get<std::string>();
+  auto it = jsonReaders().find(kind);
+  if (it == jsonReaders().end()) return nullptr;  // a kind nobody reads yields nothing
+  return it->second(doc, file.string());
+}
+
+}  // namespace
+
+std::filesystem::path Resources::root() {
+  if (!run->root.empty()) return run->root;
+  if (const char* env = std::getenv("CURBSIDE_ASSETS"); env && *env) return env;
+  return CURBSIDE_DEFAULT_ASSETS;
+}
+
+void Resources::setRoot(std::filesystem::path root) {
+  run->root = std::move(root);
+  run->loaded.clear();
+}
+
+void Resources::registerKind(std::string kind, JsonReader reader) {
+  jsonReaders()[std::move(kind)] = std::move(reader);
+}
+
+void Resources::registerExtension(std::string extension, FileReader reader) {
+  fileReaders()[std::move(extension)] = std::move(reader);
+}
+
+std::shared_ptr<Asset> Resources::load(std::string_view name) {
+  if (auto it = run->loaded.find(name); it != run->loaded.end()) return it->second;
+  std::shared_ptr<Asset> asset;
+  std::filesystem::path base = root() / std::string(name);
+  std::error_code ec;
+  std::filesystem::path json = base;
+  json += ".json";
+  if (std::filesystem::is_regular_file(json, ec)) {
+    asset = loadJson(json);
+  } else {
+    for (const auto& [extension, reader] : fileReaders()) {
+      std::filesystem::path file = base;
+      file += extension;
+      if (std::filesystem::is_regular_file(file, ec)) {
+        asset = reader(file);
+        break;
+      }
+    }
+  }
+  if (asset) asset->setName(std::string(name));
+  run->loaded.emplace(std::string(name), asset);
+  return asset;
+}
+
+}  // namespace engine

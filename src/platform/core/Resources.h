@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Asset.h"
+
+namespace engine {
+
+/// Finds assets by name under the assets folder: `<name>.json` (a settings asset whose "kind"
+/// field picks the reader) or a file with a registered extension (".wav"). Loaded assets are kept
+/// for the rest of the run, so a name always yields the same object.
+class Resources {
+ public:
+  /// Reads a JSON asset of one kind into an object; may log and return null.
+  using JsonReader = std::function<std::shared_ptr<Asset>(const nlohmann::json&, const std::string& file)>;
+  /// Reads a file of one extension into an object; may log and return null.
+  using FileReader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file)>;
+
+  /// Returns the asset named `name`, or null when there is none, it is malformed (one error line
+  /// with the file and position) or its kind has no reader.
+  static std::shared_ptr<Asset> load(std::string_view name);
+  /// Returns the asset named `name` if it is a T, else null.
+  template <class T>
+  static std::shared_ptr<T> load(std::string_view name) {
+    return std::dynamic_pointer_cast<T>(load(name));
+  }
+
+  /// Registers the reader of JSON assets whose "kind" is `kind`.
+  static void registerKind(std::string kind, JsonReader reader);
+  /// Registers the reader of files ending in `extension` (with the dot, e.g. ".wav").
+  static void registerExtension(std::string extension, FileReader reader);
+
+  /// Returns the assets folder: the one set here, else $CURBSIDE_ASSETS, else the source tree's.
+  static std::filesystem::path root();
+  /// Sets the assets folder for this run (tests point it at fixtures) and forgets loaded assets.
+  static void setRoot(std::filesystem::path root);
+};
+
+}  // namespace engine

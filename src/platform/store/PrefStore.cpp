@@ -1,0 +1,506 @@
+#include "platform/store/PrefStore.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/RunStatic.h"
+
+// File layout, schema version 1 (PRAGMA user_version = 1, application_id = kApplicationId):
+//   prefs(key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER, text_value TEXT) WITHOUT ROWID
+// kind 0 keeps the value in int_value, kind 1 in text_value; the other column is NULL.
+// The application_id lets us tell our file from any other SQLite file the user points us at.
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kApplicationId = 0x43726253;  // "CrbS"
+constexpr int kSchemaVersion = 1;
+// Long enough to ride out a second game instance's write, short enough not to freeze a frame loop.
+constexpr int kBusyTimeoutMs = 1000;
+
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "  key TEXT PRIMARY KEY NOT NULL,"
+    "  kind INTEGER NOT NULL,"
+    "  int_value INTEGER,"
+    "  text_value TEXT"
+    ") WITHOUT ROWID;"
+    "PRAGMA application_id = 1131569747;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+static_assert(kApplicationId == 1131569747 && kSchemaVersion == 1, "keep kCreateSchema in step");
+
+enum class Problem { None, Damaged, Unusable };
+
+std::string describe(sqlite3* db, int rc) {
+  std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  text += " (sqlite code " + std::to_string(rc) + ")";
+  return text;
+}
+
+// Log lines stay single lines even when SQLite's report or a key spans several.
+void logError(std::string line) {
+  for (char& c : line) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  Log::error(line);
+}
+
+// True for a non-empty file that doesn't start with SQLite's magic. Caught before SQLite opens it,
+// since SQLite would otherwise already rewrite a -shm lying beside it.
+bool lacksSqliteHeader(const fs::path& path) {
+  static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with the NUL
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;  // missing or unreadable: SQLite will say which
+  char head[sizeof kMagic] = {};
+  const size_t got = std::fread(head, 1, sizeof head, file);
+  std::fclose(file);
+  return got > 0 && (got < sizeof head || std::memcmp(head, kMagic, sizeof head) != 0);
+}
+
+bool isRegularFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool pathTaken(const fs::path& path) {
+  std::error_code ec;
+  fs::file_status status = fs::symlink_status(path, ec);
+  // An unreadable status counts as taken: we must never overwrite something we can't see.
+  return ec ? ec != std::errc::no_such_file_or_directory : fs::exists(status);
+}
+
+// A sick file is moved aside; a busy or unreachable one is left alone so a passing problem
+// (another instance holding a lock, an I/O hiccup) can't cost the user their progress.
+Problem classify(int rc, const fs::path& path) {
+  switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return Problem::Damaged;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+      return isRegularFile(path) ? Problem::Damaged : Problem::Unusable;
+    default:
+      return Problem::Unusable;
+  }
+}
+
+// Runs a one-value query; returns the sqlite code and fills `out` from the first column.
+int queryInt(sqlite3* db, const char* sql, long long& out) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+      out = sqlite3_column_int64(stmt, 0);
+      rc = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(stmt);
+  return rc;
+}
+
+// Returns the sqlite code; on success `report` is "ok" or the first problem found.
+int quickCheck(sqlite3* db, std::string& report) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(stmt, 0);
+      report = text ? reinterpret_cast<const char*>(text) : "";
+      rc = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(stmt);
+  return rc;
+}
+
+// Returns the sqlite code; `mode` receives the journal mode actually in force.
+int enableWal(sqlite3* db, std::string& mode) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(stmt, 0);
+      mode = text ? reinterpret_cast<const char*>(text) : "";
+      rc = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(stmt);
+  return rc;
+}
+
+int createSchema(sqlite3* db) {
+  int rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  return rc;
+}
+
+// Opens `path`, checks it is a healthy store (creating the schema in a new file) and sets the
+// durability pragmas. Returns null with `problem` and `detail` filled when the file can't be used.
+// Checkpoint-on-close stays off so closing a rejected file never rewrites it before it's moved.
+sqlite3* openChecked(const fs::path& path, Problem& problem, std::string& detail) {
+  problem = Problem::None;
+  sqlite3* db = nullptr;
+  if (isRegularFile(path) && lacksSqliteHeader(path)) {
+    problem = Problem::Damaged;
+    detail = "not an SQLite file";
+    return nullptr;
+  }
+  auto fail = [&](int rc, Problem kind, std::string why) -> sqlite3* {
+    problem = kind == Problem::None ? classify(rc, path) : kind;
+    detail = std::move(why);
+    sqlite3_close_v2(db);
+    return nullptr;
+  };
+
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, Problem::None, describe(db, rc));
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    return fail(SQLITE_READONLY, Problem::None, "the file can't be opened for writing");
+  }
+
+  long long applicationId = 0;
+  long long version = 0;
+  long long objects = 0;
+  if ((rc = queryInt(db, "PRAGMA application_id", applicationId)) != SQLITE_OK ||
+      (rc = queryInt(db, "PRAGMA user_version", version)) != SQLITE_OK ||
+      (rc = queryInt(db, "SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) {
+    return fail(rc, Problem::None, describe(db, rc));
+  }
+
+  const bool fresh = applicationId == 0 && version == 0 && objects == 0;
+  if (!fresh) {
+    if (applicationId != kApplicationId) {
+      return fail(SQLITE_OK, Problem::Damaged, "not a Curbside prefs file");
+    }
+    if (version != kSchemaVersion) {
+      return fail(SQLITE_OK, Problem::Damaged,
+                  "unknown prefs schema version " + std::to_string(version));
+    }
+    std::string report;
+    if ((rc = quickCheck(db, report)) != SQLITE_OK) return fail(rc, Problem::None, describe(db, rc));
+    if (report != "ok") return fail(SQLITE_OK, Problem::Damaged, "quick check: " + report);
+  }
+
+  std::string mode;
+  if ((rc = enableWal(db, mode)) != SQLITE_OK) return fail(rc, Problem::None, describe(db, rc));
+  if (mode != "wal") {
+    // Some file systems lack shared memory; the rollback journal is just as safe, only slower.
+    Log::warning("PrefStore: '" + path.string() + "' uses journal mode '" + mode + "', not WAL");
+  }
+  if ((rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    return fail(rc, Problem::None, describe(db, rc));
+  }
+  if (fresh && (rc = createSchema(db)) != SQLITE_OK) {
+    return fail(rc, Problem::None, describe(db, rc));
+  }
+  return db;
+}
+
+// Renames without ever replacing an existing file; false with `error` set on failure.
+bool renameNoReplace(const fs::path& from, const fs::path& to, std::string& error) {
+#ifdef RENAME_NOREPLACE
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) {
+    error = std::strerror(errno);
+    return false;
+  }
+  // The file system can't do it atomically; check first instead.
+#endif
+  if (pathTaken(to)) {
+    error = "target already exists";
+    return false;
+  }
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+fs::path withSuffix(const fs::path& path, const std::string& suffix) {
+  fs::path result = path;
+  result += suffix;
+  return result;
+}
+
+// Moves `path` and its SQLite companions to the first free `<path>.damaged-<N>`. The companions
+// must go too: a stale -wal left behind would be replayed into the new store.
+// `moved` is set as soon as the main file has moved, even if a companion then fails.
+bool moveAside(const fs::path& path, fs::path& moved, std::string& error) {
+  for (int n = 1; n < 100000; ++n) {
+    const fs::path target = withSuffix(path, ".damaged-" + std::to_string(n));
+    bool taken = pathTaken(target);
+    for (const char* companion : kCompanions) taken = taken || pathTaken(withSuffix(target, companion));
+    if (taken) continue;
+    if (!renameNoReplace(path, target, error)) {
+      if (pathTaken(target)) continue;  // lost a race for this name
+      return false;
+    }
+    moved = target;
+    for (const char* companion : kCompanions) {
+      const fs::path from = withSuffix(path, companion);
+      if (!pathTaken(from)) continue;
+      if (!renameNoReplace(from, withSuffix(target, companion), error)) {
+        error = "could not move '" + from.string() + "': " + error;
+        return false;
+      }
+    }
+    return true;
+  }
+  error = "no free name left";
+  return false;
+}
+
+const char* nonNull(std::string_view text) { return text.data() ? text.data() : ""; }
+
+int bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+  // Bound straight from the caller's memory; every use resets the statement before returning.
+  return sqlite3_bind_text64(stmt, index, nonNull(text), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+RunStatic<std::unique_ptr<PrefStore>>& installed() {
+  static RunStatic<std::unique_ptr<PrefStore>> store;
+  return store;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+
+PrefStore::~PrefStore() {
+  sqlite3_finalize(select_);
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(deleteAll_);
+  sqlite3_close_v2(db_);
+}
+
+std::unique_ptr<PrefStore> PrefStore::attach(sqlite3* db, const std::filesystem::path& path,
+                                             std::string& error) {
+  std::unique_ptr<PrefStore> store(new PrefStore(db, path));
+  const char* sql[] = {
+      "SELECT kind, int_value, text_value FROM prefs WHERE key = ?1",
+      "INSERT INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4) "
+      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, int_value = excluded.int_value, "
+      "text_value = excluded.text_value",
+      "DELETE FROM prefs",
+  };
+  sqlite3_stmt** slots[] = {&store->select_, &store->upsert_, &store->deleteAll_};
+  for (int i = 0; i < 3; ++i) {
+    int rc = sqlite3_prepare_v3(db, sql[i], -1, SQLITE_PREPARE_PERSISTENT, slots[i], nullptr);
+    if (rc != SQLITE_OK) {
+      error = describe(db, rc);
+      return nullptr;
+    }
+  }
+  return store;
+}
+
+std::unique_ptr<PrefStore> PrefStore::openFile(const std::filesystem::path& path) {
+  const std::string shown = "'" + path.string() + "'";
+  std::error_code ec;
+  if (path.empty()) {
+    logError("PrefStore: no file given; running on defaults in memory, changes will not be saved");
+    return inMemory();
+  }
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  if (ec) {
+    logError("PrefStore: could not create the folder for " + shown + " (" + ec.message() +
+               "); running on defaults in memory, changes will not be saved");
+    return inMemory();
+  }
+
+  // Returns the ready store, or null with `problem` and `detail` set.
+  auto open = [&path](Problem& problem, std::string& detail) -> std::unique_ptr<PrefStore> {
+    sqlite3* db = openChecked(path, problem, detail);
+    if (!db) return nullptr;
+    std::unique_ptr<PrefStore> store = attach(db, path, detail);
+    if (!store) {
+      problem = Problem::Damaged;  // our ids, but not our tables
+      return nullptr;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return store;
+  };
+
+  Problem problem = Problem::None;
+  std::string detail;
+  if (std::unique_ptr<PrefStore> store = open(problem, detail)) return store;
+  if (problem != Problem::Damaged) {
+    logError("PrefStore: could not open " + shown + " (" + detail +
+               "); running on defaults in memory, changes will not be saved");
+    return inMemory();
+  }
+
+  fs::path moved;
+  std::string moveError;
+  if (!moveAside(path, moved, moveError)) {
+    std::string where = moved.empty() ? "" : "; its main file is now at '" + moved.string() + "'";
+    logError("PrefStore: " + shown + " is not a usable store (" + detail +
+               ") and could not be moved aside (" + moveError + ")" + where +
+               "; running on defaults in memory, changes will not be saved");
+    return inMemory();
+  }
+  const std::string movedShown = "'" + moved.string() + "'";
+  std::string freshDetail;
+  if (std::unique_ptr<PrefStore> store = open(problem, freshDetail)) {
+    logError("PrefStore: " + shown + " is not a usable store (" + detail + "); moved it to " +
+               movedShown + " and started an empty store");
+    return store;
+  }
+  logError("PrefStore: " + shown + " is not a usable store (" + detail + "); moved it to " +
+             movedShown + ", but no new store could be created there (" + freshDetail +
+             "); running on defaults in memory, changes will not be saved");
+  return inMemory();
+}
+
+std::unique_ptr<PrefStore> PrefStore::inMemory() {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) rc = createSchema(db);
+  std::string error = rc == SQLITE_OK ? "" : describe(db, rc);
+  std::unique_ptr<PrefStore> store;
+  if (rc == SQLITE_OK) store = attach(db, {}, error);
+  if (!store) {
+    // Only reachable when out of memory; a store without a database still answers defaults.
+    if (rc != SQLITE_OK) sqlite3_close_v2(db);
+    logError("PrefStore: could not create an in-memory store (" + error + ")");
+    store.reset(new PrefStore(nullptr, {}));
+  }
+  return store;
+}
+
+std::filesystem::path PrefStore::defaultPath() {
+  const fs::path leaf = fs::path("curbside") / "prefs.sqlite";
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / leaf;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* user = getpwuid(getuid());
+    home = user && user->pw_dir && *user->pw_dir ? user->pw_dir : nullptr;
+  }
+  // With no home folder at all, keep the file beside the working folder rather than nowhere.
+  const fs::path base = home ? fs::path(home) : fs::path();
+  return base / ".local" / "share" / leaf;
+}
+
+PrefStore& PrefStore::active() {
+  std::unique_ptr<PrefStore>& store = installed().get();
+  if (!store) store = inMemory();
+  return *store;
+}
+
+void PrefStore::install(std::unique_ptr<PrefStore> store) { installed() = std::move(store); }
+
+bool PrefStore::findRow(std::string_view key, std::string_view action) const {
+  if (!select_) return false;
+  int rc = bindText(select_, 1, key);
+  if (rc == SQLITE_OK) rc = sqlite3_step(select_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc != SQLITE_DONE) logFailure(action, key);
+  sqlite3_reset(select_);
+  return false;
+}
+
+int PrefStore::getInt(std::string_view key, int defaultValue) const {
+  if (!findRow(key, "read")) return defaultValue;
+  int result = defaultValue;
+  if (sqlite3_column_int(select_, 0) == static_cast<int>(Kind::Int) &&
+      sqlite3_column_type(select_, 1) == SQLITE_INTEGER) {
+    const sqlite3_int64 value = sqlite3_column_int64(select_, 1);
+    // Only a hand-edited file can hold a wider number; don't wrap it.
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+      result = static_cast<int>(value);
+    }
+  }
+  sqlite3_reset(select_);
+  return result;
+}
+
+std::string PrefStore::getString(std::string_view key, std::string_view defaultValue) const {
+  std::string result(defaultValue);
+  if (!findRow(key, "read")) return result;
+  if (sqlite3_column_int(select_, 0) == static_cast<int>(Kind::Text) &&
+      sqlite3_column_type(select_, 2) == SQLITE_TEXT) {
+    const unsigned char* text = sqlite3_column_text(select_, 2);
+    const int bytes = sqlite3_column_bytes(select_, 2);
+    result.assign(text ? reinterpret_cast<const char*>(text) : "", text ? bytes : 0);
+  }
+  sqlite3_reset(select_);
+  return result;
+}
+
+bool PrefStore::hasKey(std::string_view key) const {
+  if (!findRow(key, "read")) return false;
+  sqlite3_reset(select_);
+  return true;
+}
+
+void PrefStore::setInt(std::string_view key, int value) { write(key, Kind::Int, value, {}); }
+
+void PrefStore::setString(std::string_view key, std::string_view value) {
+  write(key, Kind::Text, 0, value);
+}
+
+void PrefStore::write(std::string_view key, Kind kind, int intValue, std::string_view textValue) {
+  if (!upsert_) {
+    logFailure("save", key);
+    return;
+  }
+  int rc = bindText(upsert_, 1, key);
+  if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
+  if (rc == SQLITE_OK) {
+    rc = kind == Kind::Int ? sqlite3_bind_int(upsert_, 3, intValue) : sqlite3_bind_null(upsert_, 3);
+  }
+  if (rc == SQLITE_OK) {
+    rc = kind == Kind::Text ? bindText(upsert_, 4, textValue) : sqlite3_bind_null(upsert_, 4);
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_step(upsert_);
+  if (rc != SQLITE_DONE) logFailure("save", key);
+  sqlite3_reset(upsert_);
+  sqlite3_clear_bindings(upsert_);
+}
+
+void PrefStore::deleteAll() {
+  if (!deleteAll_) {
+    logFailure("clear", {});
+    return;
+  }
+  if (sqlite3_step(deleteAll_) != SQLITE_DONE) logFailure("clear", {});
+  sqlite3_reset(deleteAll_);
+}
+
+void PrefStore::logFailure(std::string_view action, std::string_view key) const {
+  std::string line = "PrefStore: could not " + std::string(action);
+  if (action != "clear") line += " '" + std::string(key) + "'";
+  line += path_.empty() ? std::string(" in memory") : " in '" + path_.string() + "'";
+  line += db_ ? ": " + describe(db_, sqlite3_extended_errcode(db_)) : ": the store is not open";
+  logError(std::move(line));
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// Persistent integer and string values under string keys (settings, unlocks, best times), kept in
+/// one SQLite file. A key holds one value at a time: writing an int to a key that held a string
+/// replaces it, and reading a key as the other kind gives the caller's default. Keys and values are
+/// compared and returned byte for byte. Nothing here throws; failures go to the log as one error line
+/// and reads fall back to defaults. Main thread only.
+class PrefStore {
+ public:
+  /// Opens or creates the store at `path`, creating parent folders. A file that is damaged or not a
+  /// store is moved aside to `<path>.damaged-<N>` (with its -wal/-shm/-journal) and replaced by an
+  /// empty store; if no file can be used, returns an in-memory store. Logs one error line for either.
+  static std::unique_ptr<PrefStore> openFile(const std::filesystem::path& path);
+  /// Creates an empty store that lives in memory only; nothing touches the disk.
+  static std::unique_ptr<PrefStore> inMemory();
+  /// Returns where the game keeps its store: $XDG_DATA_HOME/curbside/prefs.sqlite, or
+  /// $HOME/.local/share/curbside/prefs.sqlite when XDG_DATA_HOME is unset, empty or relative.
+  static std::filesystem::path defaultPath();
+
+  /// Returns the store installed for this app run, installing an in-memory one if there is none.
+  static PrefStore& active();
+  /// Installs `store` for this app run, closing the one installed before; the run's end closes it.
+  static void install(std::unique_ptr<PrefStore> store);
+
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+  /// Closes the store; every completed write is already on disk.
+  ~PrefStore();
+
+  /// Returns the int under `key`, or `defaultValue` if the key is absent or holds a string.
+  int getInt(std::string_view key, int defaultValue = 0) const;
+  /// Stores `value` under `key`, replacing any value, and commits it to disk before returning.
+  void setInt(std::string_view key, int value);
+  /// Returns the string under `key`, or `defaultValue` if the key is absent or holds an int.
+  std::string getString(std::string_view key, std::string_view defaultValue = "") const;
+  /// Stores `value` under `key`, replacing any value, and commits it to disk before returning.
+  void setString(std::string_view key, std::string_view value);
+  /// Returns whether `key` holds a value of either kind.
+  bool hasKey(std::string_view key) const;
+  /// Removes every key and commits before returning.
+  void deleteAll();
+
+  /// Returns the store's file; empty for an in-memory store.
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  // Stored in the `kind` column; the numbers are part of the file format.
+  enum class Kind { Int = 0, Text = 1 };
+
+  PrefStore(sqlite3* db, std::filesystem::path path);
+  // Takes over a checked connection; returns null (closing it) if the statements can't be prepared.
+  static std::unique_ptr<PrefStore> attach(sqlite3* db, const std::filesystem::path& path,
+                                           std::string& error);
+
+  // Steps the lookup for `key`; returns true with a row ready, false when absent or on error.
+  bool findRow(std::string_view key, std::string_view action) const;
+  void write(std::string_view key, Kind kind, int intValue, std::string_view textValue);
+  void logFailure(std::string_view action, std::string_view key) const;
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* select_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+  std::filesystem::path path_;
+};
+
+}  // namespace engine
