@@ -55,8 +55,10 @@ Quaternion Quaternion::normalized() const {
 }
 
 float Quaternion::angle(Quaternion a, Quaternion b) {
-  float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-  return 2.0f * std::acos(std::min(d, 1.0f)) * kRadToDeg;
+  // atan2 of the difference rotation stays exact for tiny angles, where acos of a dot loses them.
+  Quaternion d = a.inverse() * b;
+  float s = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  return 2.0f * std::atan2(s, std::fabs(d.w)) * kRadToDeg;
 }
 
 Quaternion Quaternion::operator*(const Quaternion& o) const {

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Random.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+
+class Listener : public Component {
+ public:
+  int calls = 0;
+  int last = 0;
+  void hit() { ++calls; }
+  void add(int amount) {
+    ++calls;
+    last = amount;
+  }
+};
+
+class HandleAndEventTest : public testing_support::EngineFixture {};
+
+TEST_F(HandleAndEventTest, RefsReadNullAfterDestroyEvenWhenTheSlotIsReused) {
+  auto& go = GameObject::create("Doomed");
+  engine::Ref<Listener> component(go.addComponent<Listener>());
+  engine::Ref<GameObject> object(go);
+  engine::destroy(go);
+  runFrames(1);
+  EXPECT_EQ(component, nullptr);
+  EXPECT_EQ(object, nullptr);
+  for (int i = 0; i < 10; ++i) GameObject::create("Reuse");
+  EXPECT_EQ(object.get(), nullptr) << "a reused slot must not revive an old Ref";
+}
+
+TEST_F(HandleAndEventTest, DestroyingAComponentLeavesItsObject) {
+  auto& go = GameObject::create("Holder");
+  auto& l = go.addComponent<Listener>();
+  engine::Ref<Listener> ref(l);
+  engine::destroy(l);
+  EXPECT_EQ(go.getComponent<Listener>(), nullptr) << "pending destroys are not found";
+  runFrames(1);
+  EXPECT_EQ(ref, nullptr);
+  EXPECT_TRUE(go.components().empty());
+}
+
+TEST_F(HandleAndEventTest, EventsSkipDestroyedListenersAndPassConstants) {
+  auto& a = GameObject::create("A").addComponent<Listener>();
+  auto& b = GameObject::create("B").addComponent<Listener>();
+  engine::SceneEvent clicked;
+  clicked.add(engine::Ref<Listener>(a), &Listener::hit);
+  clicked.add(engine::Ref<Listener>(b), &Listener::add, 500);
+  engine::IntEvent changed;
+  changed.add(engine::Ref<Listener>(a), &Listener::add);
+  clicked.invoke();
+  changed.invoke(7);
+  EXPECT_EQ(a.calls, 2);
+  EXPECT_EQ(a.last, 7);
+  EXPECT_EQ(b.last, 500);
+  engine::destroy(b.gameObject());
+  runFrames(1);
+  clicked.invoke();  // must not touch the freed listener
+  EXPECT_EQ(a.calls, 3);
+}
+
+TEST_F(HandleAndEventTest, RandomRangesHonourTheirBounds) {
+  engine::Random::initState(7);
+  bool sawMinInt = false, sawTop = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = engine::Random::range(0, 3);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 3) << "max is excluded";
+    sawMinInt |= v == 0;
+    sawTop |= v == 2;
+    float f = engine::Random::range(-1.0f, 1.0f);
+    ASSERT_GE(f, -1.0f);
+    ASSERT_LE(f, 1.0f);
+  }
+  EXPECT_TRUE(sawMinInt && sawTop);
+  EXPECT_EQ(engine::Random::range(5, 5), 5);
+  EXPECT_EQ(engine::Random::range(1, 2), 1);
+  engine::Random::initState(7);
+  int a = engine::Random::range(0, 1000000);
+  engine::Random::initState(7);
+  EXPECT_EQ(engine::Random::range(0, 1000000), a);
+}
+
+// Reads the escape key in every hook that may see the frame's input.
+class KeyWatcher : public Component {
+ public:
+  int downSeen = 0, heldSeen = 0;
+  void update() override {
+    downSeen += engine::Input::getKeyDown(engine::Key::Escape);
+    heldSeen += engine::Input::getKey(engine::Key::Escape);
+  }
+};
+
+TEST_F(HandleAndEventTest, KeyDownLastsOneFrameAndHeldUntilRelease) {
+  auto& w = GameObject::create("W").addComponent<KeyWatcher>();
+  runFrames(1);
+  engine().input().pressKey(engine::keyFromName("back"));
+  runFrames(3);
+  engine().input().releaseKey(engine::Key::Escape);
+  runFrames(1);
+  EXPECT_EQ(w.downSeen, 1);
+  EXPECT_EQ(w.heldSeen, 3);
+  EXPECT_TRUE(engine().input().keyUp(engine::Key::Escape));
+}
+
+}  // namespace
