@@ -52,29 +52,33 @@ void BM_SetIntVsRawSqlite(benchmark::State& state) {
   std::vector<std::string> keys;
   for (int k = 0; k < kKeys; ++k) keys.push_back("setting." + std::to_string(k));
 
+  if (!ready) state.SkipWithError("raw sqlite setup failed");
+
   double rawSeconds = 0;
   double engineSeconds = 0;
   for (auto _ : state) {
-    if (!ready) {
-      state.SkipWithError("raw sqlite setup failed");
-      break;
-    }
     rawSeconds = 0;
     engineSeconds = 0;
     for (int first = 0; first < kWrites; first += kBlock) {
-      const auto rawStart = Clock::now();
-      for (int i = first; i < first + kBlock; ++i) {
-        const std::string& key = keys[i % kKeys];
-        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(upsert, 2, i);
-        if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError("raw write failed");
-        sqlite3_reset(upsert);
+      // Swap which side goes first each block so neither always meets a warmer cache.
+      const bool rawFirst = (first / kBlock) % 2 == 0;
+      for (int side = 0; side < 2; ++side) {
+        const bool rawTurn = (side == 0) == rawFirst;
+        const auto start = Clock::now();
+        for (int i = first; i < first + kBlock; ++i) {
+          const std::string& key = keys[i % kKeys];
+          if (rawTurn) {
+            sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            sqlite3_bind_int(upsert, 2, i);
+            if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError("raw write failed");
+            sqlite3_reset(upsert);
+          } else {
+            store->setInt(key, i);
+          }
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        (rawTurn ? rawSeconds : engineSeconds) += seconds;
       }
-      const auto engineStart = Clock::now();
-      for (int i = first; i < first + kBlock; ++i) store->setInt(keys[i % kKeys], i);
-      const auto end = Clock::now();
-      rawSeconds += std::chrono::duration<double>(engineStart - rawStart).count();
-      engineSeconds += std::chrono::duration<double>(end - engineStart).count();
     }
     state.SetIterationTime(engineSeconds);
   }

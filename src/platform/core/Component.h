@@ -13,8 +13,10 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
 class Transform;
+struct Collision;
 
 /// Identifies a member function for invoke/cancelInvoke without naming it by string.
 struct MethodKey {
@@ -77,6 +79,20 @@ class Component : public Object {
   virtual void onDisable() {}
   /// Hook: just before the component is freed.
   virtual void onDestroy() {}
+
+  // Physics notifications, delivered after each fixed step (docs/engine.md names the receivers).
+  /// Hook: `other` started overlapping a trigger this object takes part in.
+  virtual void onTriggerEnter(Collider& other) { (void)other; }
+  /// Hook: `other` still overlaps; once per physics step per collider inside.
+  virtual void onTriggerStay(Collider& other) { (void)other; }
+  /// Hook: `other` stopped overlapping (also when it was disabled or destroyed).
+  virtual void onTriggerExit(Collider& other) { (void)other; }
+  /// Hook: a collision began.
+  virtual void onCollisionEnter(const Collision& collision) { (void)collision; }
+  /// Hook: a collision ended.
+  virtual void onCollisionExit(const Collision& collision) { (void)collision; }
+  /// Hook: a joint on this object broke under `breakForce` newtons; the joint is destroyed after.
+  virtual void onJointBreak(float breakForce) { (void)breakForce; }
 
   /// Calls `method` once, `delaySeconds` of scaled time from now.
   template <class T>

@@ -37,17 +37,19 @@ class PrefStore {
   /// Closes the store; every completed write is already on disk.
   ~PrefStore();
 
-  /// Returns the int under `key`, or `defaultValue` if the key is absent or holds a string.
+  /// Returns the int under `key`, or `defaultValue` if the key is absent or holds a string (a failed
+  /// read also logs one error line).
   int getInt(std::string_view key, int defaultValue = 0) const;
-  /// Stores `value` under `key`, replacing any value, and commits it to disk before returning.
+  /// Stores `value` under `key`, replacing any value, and commits it to disk before returning; waits
+  /// up to 1 s for another process's write. On failure logs one error line and keeps the old value.
   void setInt(std::string_view key, int value);
   /// Returns the string under `key`, or `defaultValue` if the key is absent or holds an int.
   std::string getString(std::string_view key, std::string_view defaultValue = "") const;
-  /// Stores `value` under `key`, replacing any value, and commits it to disk before returning.
+  /// Stores `value` under `key` like setInt, with the same waiting and failure rules.
   void setString(std::string_view key, std::string_view value);
   /// Returns whether `key` holds a value of either kind.
   bool hasKey(std::string_view key) const;
-  /// Removes every key and commits before returning.
+  /// Removes every key and commits before returning; on failure logs one error line, keeps them all.
   void deleteAll();
 
   /// Returns the store's file; empty for an in-memory store.

@@ -1,4 +1,4 @@
-// The file store on disk: reopening, recovering from bad files, and failing without losing data.
+// The file store on disk: reopening, moving bad files aside, and failing without losing data.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "LogCapture.h"
+#include "RawSqlite.h"
 #include "TempFolder.h"
 #include "platform/store/PrefStore.h"
 
@@ -14,55 +15,11 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using test::rawOpen;
+using test::rawQuery;
 using test::TempFolder;
-
-// Runs `sql` on a raw connection; returns the first column of the last row as text.
-std::string rawQuery(sqlite3* db, const char* sql) {
-  std::string result;
-  sqlite3_stmt* stmt = nullptr;
-  const char* rest = sql;
-  while (rest && *rest) {
-    if (sqlite3_prepare_v2(db, rest, -1, &stmt, &rest) != SQLITE_OK) {
-      ADD_FAILURE() << "raw sql failed: " << sqlite3_errmsg(db);
-      return result;
-    }
-    if (!stmt) break;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-      const unsigned char* text = sqlite3_column_text(stmt, 0);
-      result = text ? reinterpret_cast<const char*>(text) : "";
-    }
-    if (rc != SQLITE_DONE) ADD_FAILURE() << "raw sql failed: " << sqlite3_errmsg(db);
-    sqlite3_finalize(stmt);
-  }
-  return result;
-}
-
-sqlite3* rawOpen(const fs::path& path) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) ADD_FAILURE() << "raw open failed";
-  return db;
-}
-
-std::string rawQuery(const fs::path& path, const char* sql) {
-  sqlite3* db = rawOpen(path);
-  std::string result = rawQuery(db, sql);
-  sqlite3_close(db);
-  return result;
-}
-
-fs::path withSuffix(const fs::path& path, const char* suffix) {
-  fs::path result = path;
-  result += suffix;
-  return result;
-}
-
-// Writes a store with enough rows to span several pages, then closes it.
-void writeFullStore(const fs::path& file) {
-  auto store = PrefStore::openFile(file);
-  for (int i = 0; i < 300; ++i) store->setString("track." + std::to_string(i), std::string(200, 'r'));
-  store->setInt("unlocked", 1);
-}
+using test::withSuffix;
+using test::writeFullStore;
 
 class PrefStoreFileTest : public testing::Test {
  protected:
@@ -100,89 +57,6 @@ TEST_F(PrefStoreFileTest, DeleteAllSurvivesReopen) {
 TEST_F(PrefStoreFileTest, ClosedStorePassesIntegrityCheck) {
   writeFullStore(file_);
   EXPECT_EQ(rawQuery(file_, "PRAGMA integrity_check"), "ok");
-}
-
-struct DamageCase {
-  const char* name;
-  std::function<void(const fs::path&)> damage;
-};
-
-class PrefStoreDamageTest : public PrefStoreFileTest,
-                            public testing::WithParamInterface<DamageCase> {};
-
-void resizeTo(const fs::path& file, uintmax_t size) {
-  std::error_code ec;
-  fs::resize_file(file, size, ec);
-  ASSERT_FALSE(ec) << ec.message();
-}
-
-const DamageCase kDamageCases[] = {
-    {"Garbage",
-     [](const fs::path& file) {
-       std::string bytes;
-       for (int i = 0; i < 10000; ++i) bytes += static_cast<char>((i * 7919) % 251);
-       TempFolder::writeBytes(file, bytes);
-     }},
-    {"ShortText", [](const fs::path& file) { TempFolder::writeBytes(file, "hi"); }},
-    {"TruncatedToHalf",
-     [](const fs::path& file) {
-       writeFullStore(file);
-       resizeTo(file, fs::file_size(file) / 2);
-     }},
-    {"TruncatedTo100Bytes",
-     [](const fs::path& file) {
-       writeFullStore(file);
-       resizeTo(file, 100);
-     }},
-    {"PagesOverwritten",
-     [](const fs::path& file) {
-       writeFullStore(file);
-       std::string bytes = TempFolder::readBytes(file);
-       ASSERT_GT(bytes.size(), 3 * 4096u);
-       for (size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
-       TempFolder::writeBytes(file, bytes);
-     }},
-    {"ForeignSchema",
-     [](const fs::path& file) {
-       rawQuery(file, "CREATE TABLE scores(name TEXT, points REAL); INSERT INTO scores VALUES('x', 1.5);");
-     }},
-    {"OurFileFromNewerVersion",
-     [](const fs::path& file) {
-       writeFullStore(file);
-       rawQuery(file, "PRAGMA user_version = 99");
-     }},
-    {"OurIdsWithoutTheTable",
-     [](const fs::path& file) {
-       writeFullStore(file);
-       rawQuery(file, "DROP TABLE prefs; CREATE TABLE other(x);");
-     }},
-};
-
-INSTANTIATE_TEST_SUITE_P(Files, PrefStoreDamageTest, testing::ValuesIn(kDamageCases),
-                         [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
-
-TEST_P(PrefStoreDamageTest, BadFileIsMovedAsideAndReplacedByEmptyStore) {
-  fs::create_directories(file_.parent_path());
-  GetParam().damage(file_);
-  if (HasFatalFailure()) return;
-  const std::string original = TempFolder::readBytes(file_);
-  ASSERT_FALSE(original.empty());
-  const fs::path moved = withSuffix(file_, ".damaged-1");
-
-  test::LogCapture log;
-  auto store = PrefStore::openFile(file_);
-
-  ASSERT_EQ(log.errors().size(), 1u);
-  EXPECT_EQ(log.errors()[0].find('\n'), std::string::npos) << log.errors()[0];
-  EXPECT_NE(log.errors()[0].find(file_.string() + "'"), std::string::npos) << log.errors()[0];
-  EXPECT_NE(log.errors()[0].find(moved.string()), std::string::npos) << log.errors()[0];
-  EXPECT_EQ(TempFolder::readBytes(moved), original);
-  EXPECT_EQ(store->path(), file_);
-  EXPECT_FALSE(store->hasKey("unlocked"));
-  store->setInt("fresh", 5);
-  store.reset();
-  EXPECT_EQ(PrefStore::openFile(file_)->getInt("fresh"), 5);
-  EXPECT_EQ(log.errors().size(), 1u);
 }
 
 // A stale -wal left at the old name would be replayed into the new store, so it must move too.
