@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "RawSqlite.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/store/PrefStore.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::rawOpen;
 using test::rawQuery;
-using test::TempFolder;
+using testing_support::TempFolder;
 using test::withSuffix;
 using test::writeFullStore;
 
@@ -30,7 +30,7 @@ class PrefStoreFileTest : public testing::Test {
 };
 
 TEST_F(PrefStoreFileTest, ValuesSurviveReopen) {
-  test::LogCapture log;
+  testing_support::LogCapture log;
   {
     auto store = PrefStore::openFile(file_);
     EXPECT_EQ(store->path(), file_);
@@ -65,7 +65,7 @@ TEST_F(PrefStoreFileTest, CompanionFilesMoveWithTheBadFile) {
   TempFolder::writeBytes(file_, std::string(5000, 'g'));
   TempFolder::writeBytes(withSuffix(file_, "-wal"), "old wal");
   TempFolder::writeBytes(withSuffix(file_, "-shm"), "old shm");
-  test::LogCapture log;
+  testing_support::LogCapture log;
   auto store = PrefStore::openFile(file_);
   EXPECT_EQ(log.errors().size(), 1u);
   const fs::path moved = withSuffix(file_, ".damaged-1");
@@ -78,7 +78,7 @@ TEST_F(PrefStoreFileTest, CompanionFilesMoveWithTheBadFile) {
 
 TEST_F(PrefStoreFileTest, SecondBadFileDoesNotOverwriteTheFirst) {
   fs::create_directories(file_.parent_path());
-  test::LogCapture log;
+  testing_support::LogCapture log;
   TempFolder::writeBytes(file_, "first bad file");
   PrefStore::openFile(file_);
   fs::remove(file_);
@@ -113,7 +113,7 @@ TEST_F(PrefStoreFileTest, UnusablePathFallsBackToMemory) {
     SCOPED_TRACE(c.name);
     TempFolder dir;
     const fs::path path = c.prepare(dir.path());
-    test::LogCapture log;
+    testing_support::LogCapture log;
     auto store = PrefStore::openFile(path);
     ASSERT_TRUE(store);
     EXPECT_EQ(log.errors().size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(PrefStoreFileTest, LockedFileIsLeftInPlace) {
   sqlite3* other = rawOpen(file_);
   rawQuery(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
 
-  test::LogCapture log;
+  testing_support::LogCapture log;
   auto store = PrefStore::openFile(file_);
   EXPECT_EQ(log.errors().size(), 1u);
   EXPECT_TRUE(store->path().empty());
@@ -154,7 +154,7 @@ TEST_F(PrefStoreFileTest, FailedWriteLogsOnceAndKeepsTheOldValue) {
   sqlite3* other = rawOpen(file_);
   rawQuery(other, "BEGIN IMMEDIATE");
 
-  test::LogCapture log;
+  testing_support::LogCapture log;
   store->setInt("laps", 2);
   ASSERT_EQ(log.errors().size(), 1u);
   EXPECT_NE(log.errors()[0].find("laps"), std::string::npos) << log.errors()[0];

@@ -17,8 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "LogCapture.h"
-#include "TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "platform/store/PrefStore.h"
 
 namespace engine {
@@ -92,7 +92,7 @@ std::string integrityCheck(const fs::path& file) {
 }
 
 TEST(PrefStoreKillTest, KilledWriterKeepsEveryReportedWrite) {
-  test::TempFolder folder;
+  testing_support::TempFolder folder;
   ASSERT_FALSE(folder.path().empty());
   const fs::path file = folder.path() / "prefs.sqlite";
   const unsigned seed = 20240611;
@@ -100,7 +100,7 @@ TEST(PrefStoreKillTest, KilledWriterKeepsEveryReportedWrite) {
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> delayUs(0, 20000);
 
-  test::LogCapture log;
+  testing_support::LogCapture log;
   int stored = -1;  // the counter's value on disk, -1 before the first write
   int reportedRounds = 0;
   for (int round = 0; round < 40; ++round) {

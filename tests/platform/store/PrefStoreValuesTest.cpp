@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "LogCapture.h"
-#include "TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "platform/store/PrefStore.h"
 
 namespace engine {
@@ -28,8 +28,8 @@ class PrefStoreValuesTest : public testing::TestWithParam<Backing> {
   }
   void TearDown() override { EXPECT_TRUE(log_.errors().empty()) << log_.errors().front(); }
 
-  test::TempFolder folder_;
-  test::LogCapture log_;
+  testing_support::TempFolder folder_;
+  testing_support::LogCapture log_;
   std::unique_ptr<PrefStore> store_;
 };
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <system_error>
 
-namespace engine::test {
+namespace testing_support {
 
 /// A fresh folder under the test temp dir, removed with everything in it on destruction.
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::path(testing::TempDir()) / "prefstore-XXXXXX").string();
+    std::string pattern = (std::filesystem::path(testing::TempDir()) / "curbside-XXXXXX").string();
     if (mkdtemp(pattern.data())) path_ = pattern;
   }
   TempFolder(const TempFolder&) = delete;
@@ -44,4 +44,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace engine::test
+}  // namespace testing_support
