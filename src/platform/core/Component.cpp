@@ -10,14 +10,11 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
-}
-
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!gameObject_->activeInHierarchy()) return;
+  runnable_ = enabled;
   Engine& engine = Engine::current();
   if (enabled) {
     engine.componentBecameActive(*this);

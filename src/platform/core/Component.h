@@ -59,7 +59,7 @@ class Component : public Object {
   /// Routines keep running while disabled.
   void setEnabled(bool enabled);
   /// Returns whether the component is enabled and its object is active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return runnable_; }
 
   /// Hook: right after creation (after the whole hierarchy is wired when built by a scene or prefab).
   virtual void awake() {}
@@ -146,6 +146,7 @@ class Component : public Object {
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
+  bool runnable_ = false;  // enabled_ and the object active in the hierarchy; read every frame
   bool awoken_ = false;
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not
   bool started_ = false;

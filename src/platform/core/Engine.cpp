@@ -49,12 +49,12 @@ void Engine::frame(double realSeconds) {
 
   runPendingStarts();
   runFixedSteps();
-  callHooks(kUpdate, &Component::update);
+  callHooks<&Component::update>(kUpdate);
   invocations_.runDue(t.time);
   routines_.runDue(t.frameCount, t.time, t.realtimeSinceStartup);
-  callHooks(kLate, &Component::lateUpdate);
+  callHooks<&Component::lateUpdate>(kLate);
   for (auto& m : modules_) m->render();
-  callHooks(kGui, &Component::onGUI);
+  callHooks<&Component::onGUI>(kGui);
   for (auto& m : modules_) m->gui();
   endOfFrame();
 }
@@ -69,7 +69,7 @@ void Engine::runFixedSteps() {
     t.fixedAccumulator -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
-    callHooks(kFixed, &Component::fixedUpdate);
+    callHooks<&Component::fixedUpdate>(kFixed);
     for (auto& m : modules_) m->fixedStep(t.fixedDeltaTime);
     t.inFixedStep = false;
     ++steps;
@@ -77,13 +77,15 @@ void Engine::runFixedSteps() {
   if (steps == maxSteps) t.fixedAccumulator = std::min(t.fixedAccumulator, t.fixedDeltaTime);
 }
 
-void Engine::callHooks(HookList list, void (Component::*hook)()) {
+// The hook is a template argument so each pass is a plain virtual call, not a member-pointer call.
+template <void (Component::*Hook)()>
+void Engine::callHooks(HookList list) {
   std::vector<Component*>& v = hookLists_[list];
   // Entries appended during the pass belong to components started later; they wait a frame.
   const std::size_t n = v.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = v[i];
-    if (c && c->enabled_ && c->gameObject_->activeInHierarchy_) (c->*hook)();
+    if (c && c->runnable_) (c->*Hook)();
   }
 }
 

@@ -116,7 +116,8 @@ class Engine {
   void runPendingStarts();
   void registerHooks(Component& c);
   void unregisterHooks(Component& c);
-  void callHooks(HookList list, void (Component::*hook)());
+  template <void (Component::*Hook)()>
+  void callHooks(HookList list);
   void runFixedSteps();
   void endOfFrame();
   void destroyNow(GameObject& go);

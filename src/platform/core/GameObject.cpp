@@ -50,6 +50,7 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
     // Index loops: hooks may add components or children.
     for (std::size_t i = 0; i < components_.size(); ++i) {
       Component& c = *components_[i];
+      c.runnable_ = now && c.enabled_;
       if (now) {
         if (c.enabled_) engine.componentBecameActive(c);
       } else {
@@ -67,6 +68,7 @@ void GameObject::attach(std::unique_ptr<Component> component, std::uint8_t hooks
   Component& c = *component;
   c.gameObject_ = this;
   c.hooks_ = hooks;
+  c.runnable_ = c.enabled_ && activeInHierarchy_;
   components_.push_back(std::move(component));
   Engine::current().componentAttached(c);
 }

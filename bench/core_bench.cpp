@@ -1,0 +1,161 @@
+// Engine core costs against baselines measured in the same run:
+//  (a) a frame of 10,000 objects with an every-frame component vs 10,000 plain virtual calls (goal <= 2);
+//  (b) a frame with 10,000 waiting routines and invocations vs the same frame with none (goal <= 1.1);
+//  (d) bytes of heap per empty object.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+std::atomic<long long> g_allocated{0};
+
+}  // namespace
+
+// Counts heap bytes so (d) can report what one object costs.
+void* operator new(std::size_t size) {
+  g_allocated += static_cast<long long>(size);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t size) noexcept {
+  g_allocated -= static_cast<long long>(size);
+  std::free(p);
+}
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+
+constexpr int kCount = 10000;
+constexpr double kFrame = 1.0 / 60.0;
+
+int g_sink = 0;
+
+class Ticker : public Component {
+ public:
+  [[gnu::noinline]] void update() override { ++g_sink; }
+};
+
+class Waiter : public Component {
+ public:
+  void never() { ++g_sink; }
+  engine::Routine sleepy() { co_await engine::waitSeconds(1.0e6); }
+};
+
+// The baseline: the same work as Ticker::update behind a plain virtual call.
+struct PlainBase {
+  virtual ~PlainBase() = default;
+  virtual void update() = 0;
+};
+struct PlainTicker : PlainBase {
+  // Not inlinable, like the engine's hook call, so the loop can't fold into one addition.
+  [[gnu::noinline]] void update() override { ++g_sink; }
+};
+
+std::unique_ptr<engine::Engine> makeEngine() {
+  engine::Log::setEchoToStderr(false);
+  auto e = std::make_unique<engine::Engine>();
+  e->frame(kFrame);
+  return e;
+}
+
+void BM_PlainVirtualCalls(benchmark::State& state) {
+  std::vector<std::unique_ptr<PlainBase>> objects;
+  for (int i = 0; i < kCount; ++i) objects.push_back(std::make_unique<PlainTicker>());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(objects.data());
+    for (auto& o : objects) o->update();
+    benchmark::DoNotOptimize(g_sink);
+  }
+}
+BENCHMARK(BM_PlainVirtualCalls);
+
+void BM_FrameWithUpdatingObjects(benchmark::State& state) {
+  auto e = makeEngine();
+  for (int i = 0; i < kCount; ++i) GameObject::create("T").addComponent<Ticker>();
+  e->frame(kFrame);  // starts
+  for (auto _ : state) {
+    e->frame(kFrame);
+    benchmark::DoNotOptimize(g_sink);
+  }
+}
+BENCHMARK(BM_FrameWithUpdatingObjects);
+
+// (b): both frames carry 1,000 updating objects so the comparison is of real frames.
+void frameWithWaiters(benchmark::State& state, bool waiting) {
+  auto e = makeEngine();
+  for (int i = 0; i < 1000; ++i) GameObject::create("T").addComponent<Ticker>();
+  if (waiting) {
+    for (int i = 0; i < kCount / 2; ++i) {
+      auto& w = GameObject::create("W").addComponent<Waiter>();
+      w.invoke(&Waiter::never, 1.0e6f);
+      w.startRoutine(w.sleepy());
+    }
+  }
+  e->frame(kFrame);
+  for (auto _ : state) e->frame(kFrame);
+  state.counters["waiting"] = static_cast<double>(e->waitingTimerCount());
+}
+void BM_FrameNoWaiters(benchmark::State& state) { frameWithWaiters(state, false); }
+void BM_FrameTenThousandWaiters(benchmark::State& state) { frameWithWaiters(state, true); }
+BENCHMARK(BM_FrameNoWaiters);
+BENCHMARK(BM_FrameTenThousandWaiters);
+
+void BM_BytesPerEmptyObject(benchmark::State& state) {
+  auto e = makeEngine();
+  long long perObject = 0;
+  for (auto _ : state) {
+    long long before = g_allocated;
+    for (int i = 0; i < kCount; ++i) GameObject::create("GameObject");
+    perObject = (g_allocated - before) / kCount;
+    state.PauseTiming();
+    e.reset();
+    e = makeEngine();
+    state.ResumeTiming();
+  }
+  state.counters["bytes_per_object"] = static_cast<double>(perObject);
+}
+BENCHMARK(BM_BytesPerEmptyObject)->Iterations(3);
+
+// Prints the ratios the goals are stated in.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    auto ratio = [&](const char* a, const char* b) {
+      return times_.count(a) && times_.count(b) && times_[b] > 0 ? times_[a] / times_[b] : 0.0;
+    };
+    std::printf("ratio (a) engine frame / plain virtual calls: %.2f (goal <= 2)\n",
+                ratio("BM_FrameWithUpdatingObjects", "BM_PlainVirtualCalls"));
+    std::printf("ratio (b) frame with 10,000 waiters / without: %.2f (goal <= 1.1)\n",
+                ratio("BM_FrameTenThousandWaiters", "BM_FrameNoWaiters"));
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
