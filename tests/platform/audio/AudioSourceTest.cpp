@@ -1,0 +1,127 @@
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioSource;
+
+std::shared_ptr<AudioClip> clipOf(double seconds) {
+  return std::make_shared<AudioClip>(std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000)), 1, 1000);
+}
+
+// Writes a mono 16-bit WAV of `frames` samples at 8 kHz.
+void writeWav(const std::filesystem::path& file, std::uint32_t frames) {
+  auto u32 = [](std::ofstream& o, std::uint32_t v) { o.write(reinterpret_cast<char*>(&v), 4); };
+  auto u16 = [](std::ofstream& o, std::uint16_t v) { o.write(reinterpret_cast<char*>(&v), 2); };
+  std::ofstream o(file, std::ios::binary);
+  o.write("RIFF", 4);
+  u32(o, 36 + frames * 2);
+  o.write("WAVEfmt ", 8);
+  u32(o, 16);
+  u16(o, 1);
+  u16(o, 1);
+  u32(o, 8000);
+  u32(o, 16000);
+  u16(o, 2);
+  u16(o, 16);
+  o.write("data", 4);
+  u32(o, frames * 2);
+  for (std::uint32_t i = 0; i < frames; ++i) u16(o, static_cast<std::uint16_t>(i * 97));
+}
+
+class AudioSourceTest : public testing_support::EngineFixture {
+ protected:
+  AudioSource& source() {
+    auto& s = engine::GameObject::create("Speaker").addComponent<AudioSource>();
+    s.setPlayOnAwake(false);
+    return s;
+  }
+};
+
+TEST_F(AudioSourceTest, IsPlayingFollowsTheClipLengthInRealTime) {
+  AudioSource& s = source();
+  s.setClip(clipOf(0.5));
+  s.play();
+  EXPECT_TRUE(s.isPlaying());
+  engine::Time::setTimeScale(0.01f);  // sound is not slowed by the paused game
+  runSeconds(0.4);
+  EXPECT_TRUE(s.isPlaying());
+  runSeconds(0.2);
+  EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioSourceTest, OneShotsOverlapAndStopEndsThemAll) {
+  AudioSource& s = source();
+  s.playOneShot(clipOf(1.0));
+  s.playOneShot(clipOf(1.0));
+  EXPECT_EQ(s.voiceCount(), 2);
+  s.stop();
+  EXPECT_FALSE(s.isPlaying());
+  s.playOneShot(nullptr);
+  EXPECT_FALSE(s.isPlaying());
+  EXPECT_EQ(log.countContaining("null audio clip"), 1);
+}
+
+TEST_F(AudioSourceTest, LoopingNeverEndsAndGlobalVolumeScalesNewVoices) {
+  AudioSource& s = source();
+  s.setClip(clipOf(0.1));
+  s.setLoop(true);
+  engine::AudioListener::setVolume(0.0f);
+  s.play();
+  runSeconds(5.0);
+  EXPECT_TRUE(s.isPlaying());
+  auto& out = dynamic_cast<engine::NullAudioOutput&>(engine::AudioOutput::current());
+  EXPECT_FLOAT_EQ(out.lastVolume(), 0.0f);
+}
+
+TEST_F(AudioSourceTest, PlayOnAwakePlaysWhenEnabled) {
+  auto& go = engine::GameObject::create("Speaker");
+  go.setActive(false);
+  auto& s = go.addComponent<AudioSource>();
+  s.setClip(clipOf(1.0));
+  EXPECT_FALSE(s.isPlaying());
+  go.setActive(true);
+  EXPECT_TRUE(s.isPlaying());
+}
+
+TEST_F(AudioSourceTest, WavAssetsLoadByNameAndBadFilesLogOnce) {
+  testing_support::TempFolder folder;
+  writeWav(folder.path() / "beep.wav", 4000);
+  std::ofstream(folder.path() / "junk.wav") << "not a wav";
+  engine::Resources::setRoot(folder.path());
+  AudioClip::registerWavReader();
+  auto beep = engine::Resources::load<AudioClip>("beep");
+  ASSERT_TRUE(beep);
+  EXPECT_EQ(beep->frequency(), 8000);
+  EXPECT_DOUBLE_EQ(beep->length(), 0.5);
+  EXPECT_EQ(engine::Resources::load<AudioClip>("junk"), nullptr);
+  EXPECT_EQ(log.errorCount(), 1);
+}
+
+TEST_F(AudioSourceTest, ShippedSettingsSoundsAreRealClips) {
+  AudioClip::registerWavReader();
+  for (const char* name : {"click", "coin_tick", "success", "failure"}) {
+    SCOPED_TRACE(name);
+    auto clip = engine::Resources::load<AudioClip>(name);
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->length(), 0.01);
+    EXPECT_LT(clip->length(), 2.0);
+  }
+}
+
+}  // namespace
