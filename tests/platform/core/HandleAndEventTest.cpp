@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -34,6 +35,16 @@ TEST_F(HandleAndEventTest, RefsReadNullAfterDestroyEvenWhenTheSlotIsReused) {
   EXPECT_EQ(object, nullptr);
   for (int i = 0; i < 10; ++i) GameObject::create("Reuse");
   EXPECT_EQ(object.get(), nullptr) << "a reused slot must not revive an old Ref";
+}
+
+TEST_F(HandleAndEventTest, DelayedDestroyCountsScaledTime) {
+  engine::Ref<GameObject> doomed(GameObject::create("Doomed"));
+  engine::destroy(doomed, 1.0f);
+  engine::Time::setTimeScale(0.5f);
+  runSeconds(1.9);
+  EXPECT_TRUE(doomed);
+  runSeconds(0.2);
+  EXPECT_EQ(doomed, nullptr);
 }
 
 TEST_F(HandleAndEventTest, DestroyingAComponentLeavesItsObject) {

@@ -1,0 +1,35 @@
+#include "ads/AdsHandler.h"
+
+#include "platform/core/Log.h"
+
+namespace Ravelin {
+
+engine::RunStatic<engine::Ref<AdsHandler>> AdsHandler::instance;
+engine::RunStatic<std::optional<engine::SceneEvent>> AdsHandler::rewardedVideoCompletionEvent;
+
+engine::Ref<AdsHandler> AdsHandler::Instance() { return *instance; }
+
+void AdsHandler::awake() {
+  // A Ref reads null once its handler is destroyed, so the next scene's handler takes over.
+  if (*instance != nullptr) {
+    engine::Log::error("Already Instance defined");
+    return;
+  }
+  instance = engine::Ref<AdsHandler>(this);
+}
+
+void AdsHandler::showStartupAd() { engine::Log::info("Show Start up AD"); }
+
+void AdsHandler::showGameCompleteAd() {}
+
+void AdsHandler::showGameFailAd() {}
+
+void AdsHandler::showGamePauseAd() {}
+
+void AdsHandler::showBackToHomeAd() {}
+
+void AdsHandler::showLoadingAd() {}
+
+void AdsHandler::showRewardedVideoAd() {}
+
+}  // namespace Ravelin

@@ -1,0 +1,61 @@
+#include "app/RunOptions.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc{} && ptr == end;
+}
+
+}  // namespace
+
+const char* RunOptions::usage() {
+  return "usage: curbside [--headless] [--level N] [--seed N] [--frame-time SECONDS] [--store FILE]";
+}
+
+std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
+  RunOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--level") {
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, o.level) || o.level < 0) {
+        error = "--level needs a level number from 0, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, o.seed)) {
+        error = "--seed needs a whole number, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--frame-time") {
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, o.frameTime) || !(o.frameTime > 0.0) || o.frameTime > 1.0) {
+        error = "--frame-time needs seconds above 0 and at most 1, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--store") {
+      if (!value(o.storeFile)) return std::nullopt;
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Command-line options of the game.
+struct RunOptions {
+  bool headless = false;
+  int level = 0;
+  std::uint64_t seed = 1;
+  double frameTime = 1.0 / 60.0;  // seconds per frame, fixed
+  std::string storeFile;          // empty: a fresh temporary store (headless)
+
+  /// Parses argv; on a bad option returns nullopt and sets `error` to one line saying why.
+  static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);
+  /// Returns the usage text.
+  static const char* usage();
+};

@@ -1,0 +1,38 @@
+#include "foundation/GameSettings.h"
+
+#include "foundation/GameSettingsReader.h"
+#include "platform/core/Resources.h"
+#include "platform/store/PrefStore.h"
+
+namespace Ravelin {
+namespace {
+// Kept in the store rather than the asset, so a player's choice outlives asset updates.
+constexpr const char* kShowUiAnimationKey = "SHOW_UI_ANIMATION_RAVELIN";
+}  // namespace
+
+engine::RunStatic<std::shared_ptr<GameSettings>> GameSettings::instance;
+
+bool GameSettings::showUIAnimation() const {
+  return engine::PrefStore::active().getInt(kShowUiAnimationKey, 0) == 1;
+}
+
+void GameSettings::setShowUIAnimation(bool show) {
+  engine::PrefStore::active().setInt(kShowUiAnimationKey, show ? 1 : 0);
+}
+
+GameSettings& GameSettings::Instance() {
+  std::shared_ptr<GameSettings>& current = *instance;
+  if (!current) {
+    GameSettingsReader::registerKind();
+    current = engine::Resources::load<GameSettings>(gameSettingsAssetName);
+    if (!current) current = std::make_shared<GameSettings>();
+  }
+  return *current;
+}
+
+void GameSettings::SetIsShowUiAnimation(bool isShowAnimation) {
+  GameSettings& settings = Instance();
+  if (settings.showUIAnimation() != isShowAnimation) settings.setShowUIAnimation(isShowAnimation);
+}
+
+}  // namespace Ravelin

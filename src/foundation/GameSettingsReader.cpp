@@ -1,0 +1,117 @@
+#include "foundation/GameSettingsReader.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+
+namespace Ravelin {
+
+void GameSettingsReader::registerKind() {
+  engine::AudioClip::registerWavReader();
+  engine::Resources::registerKind(
+      "GameSettings", [](const nlohmann::json& doc, const std::string& file) {
+        return std::static_pointer_cast<engine::Asset>(GameSettingsReader(doc, file).read());
+      });
+}
+
+GameSettingsReader::GameSettingsReader(const nlohmann::json& doc, std::string file)
+    : doc_(doc), file_(std::move(file)) {}
+
+std::shared_ptr<GameSettings> GameSettingsReader::read() {
+  auto settings = std::make_shared<GameSettings>();
+  GameSettings& s = *settings;
+  field("mainMenuSceneName", s.mainMenuSceneName);
+  field("loadingSceneName", s.loadingSceneName);
+  field("levelSelectionSceneName", s.levelSelectionSceneName);
+  field("garageSceneName", s.garageSceneName);
+  field("gamePlaySceneName", s.gamePlaySceneName);
+  field("startupLoadingSceneName", s.startupLoadingSceneName);
+  field("gameCompleteSceneName", s.gameCompleteSceneName);
+  field("pausedTimeScale", s.pausedTimeScale);
+  field("resumedTimeScale", s.resumedTimeScale);
+  field("buttonClickSound", s.buttonClickSound);
+  field("coinsCountingSound", s.coinsCountingSound);
+  field("successfulEventSound", s.successfulEventSound);
+  field("unsuccessfulEventSound", s.unsuccessfulEventSound);
+  field("isTestBuild", s.isTestBuild);
+  field("uiAnimationDistanceValue", s.uiAnimationDistanceValue);
+  field("uiAnimationDurationValue", s.uiAnimationDurationValue);
+  if (!failure_.empty()) {
+    engine::Log::error("Settings asset '" + file_ + "' is damaged: " + failure_ +
+                       "; using the default settings");
+    return nullptr;
+  }
+  loadSounds();
+  return settings;
+}
+
+const nlohmann::json* GameSettingsReader::present(const char* name) const {
+  if (!failure_.empty()) return nullptr;
+  auto it = doc_.find(name);
+  return it == doc_.end() ? nullptr : &*it;
+}
+
+void GameSettingsReader::fail(const char* name, const char* expected) {
+  failure_ = std::string("\"") + name + "\" must be " + expected;
+}
+
+void GameSettingsReader::field(const char* name, std::string& out) {
+  const nlohmann::json* v = present(name);
+  if (!v) return;
+  if (!v->is_string()) return fail(name, "a text");
+  out = v->get<std::string>();
+}
+
+void GameSettingsReader::field(const char* name, float& out) {
+  const nlohmann::json* v = present(name);
+  if (!v) return;
+  if (!v->is_number()) return fail(name, "a number");
+  out = v->get<float>();
+}
+
+void GameSettingsReader::field(const char* name, int& out) {
+  const nlohmann::json* v = present(name);
+  if (!v) return;
+  // Non-negative numbers parse as unsigned; read each kind as itself so huge values can't wrap.
+  bool fits = false;
+  if (v->is_number_unsigned()) {
+    fits = v->get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()};
+  } else if (v->is_number_integer()) {
+    const auto n = v->get<std::int64_t>();
+    fits = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+  }
+  if (!fits) return fail(name, "a whole number");
+  out = v->get<int>();
+}
+
+void GameSettingsReader::field(const char* name, bool& out) {
+  const nlohmann::json* v = present(name);
+  if (!v) return;
+  if (!v->is_boolean()) return fail(name, "true or false");
+  out = v->get<bool>();
+}
+
+void GameSettingsReader::field(const char* name, GameSettings::Clip& out) {
+  const nlohmann::json* v = present(name);
+  if (!v) return;
+  if (v->is_null()) {
+    out = nullptr;
+    return;
+  }
+  if (!v->is_string()) return fail(name, "a sound name or null");
+  sounds_.push_back({name, v->get<std::string>(), &out});
+}
+
+void GameSettingsReader::loadSounds() {
+  for (const SoundRequest& sound : sounds_) {
+    *sound.out = engine::Resources::load<engine::AudioClip>(sound.resource);
+    if (!*sound.out) {
+      engine::Log::error("Settings asset '" + file_ + "': no sound named \"" + sound.resource +
+                         "\" for \"" + sound.field + "\"; it stays silent");
+    }
+  }
+}
+
+}  // namespace Ravelin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/GameSettings.h"
+
+namespace Ravelin {
+
+/// Reads JSON assets of kind "GameSettings". Every field is optional and keeps its default when
+/// absent; sounds are named by resource ("click" finds assets/click.wav) or null for none.
+/// A field of the wrong type makes the whole asset unusable: one error line, and the caller falls
+/// back to the defaults, just as for a malformed file.
+class GameSettingsReader {
+ public:
+  /// Registers this reader and the WAV reader with Resources; safe to call more than once.
+  static void registerKind();
+
+ private:
+  GameSettingsReader(const nlohmann::json& doc, std::string file);
+
+  std::shared_ptr<GameSettings> read();
+  void field(const char* name, std::string& out);
+  void field(const char* name, float& out);
+  void field(const char* name, int& out);
+  void field(const char* name, bool& out);
+  void field(const char* name, GameSettings::Clip& out);
+  // Returns the field's value when present and no earlier field has failed.
+  const nlohmann::json* present(const char* name) const;
+  void fail(const char* name, const char* expected);
+  void loadSounds();
+
+  const nlohmann::json& doc_;
+  std::string file_;
+  std::string failure_;  // the first wrong-typed field; empty while the asset is usable
+  struct SoundRequest {
+    const char* field;
+    std::string resource;
+    GameSettings::Clip* out;
+  };
+  std::vector<SoundRequest> sounds_;  // loaded only once every type has checked out
+};
+
+}  // namespace Ravelin

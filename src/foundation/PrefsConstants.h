@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+namespace Ravelin {
+
+/// The names of every stored-progress key, and the seven scene names taken from the settings asset.
+class PrefsConstants {
+ public:
+  PrefsConstants() = delete;
+
+  static constexpr const char* UNLOCKED_LEVELS_COUNT = "UnlockedLevelsCount";
+  static constexpr const char* SELECTED_LEVEL = "SelectedLevel";
+  static constexpr const char* TOTAL_LEVELS = "TotalLevels";
+  static constexpr const char* FREE_MODE = "FreeMode";
+  static constexpr const char* SELECTED_VEHICLE = "SelectedVehicle";
+  static constexpr const char* UNLOCKED_VEHICLE = "UnlockedVehicle";
+  static constexpr const char* VEHICLE_COLOR_PREF = "VehicleColorPref";
+  static constexpr const char* AFTER_LOADING_SCENE_NAME = "SceneToLoad";
+  static constexpr const char* TOTAL_COINS = "TotalCoins";
+  static constexpr const char* RATE_US_DIALOG_COUNT = "RateUsDialogCount";
+  static constexpr const char* LAST_CAR_CONTROLS = "LastCarControls";
+  static constexpr const char* SELECTED_ENVIRONMENT = "SelectedEnvironment";
+  static constexpr const char* CONSENT_FORM = "ConsentForm";
+  static constexpr const char* WELCOME_BONUS_CLAIMED = "WelcomeBonusClaimed";
+
+  // The first call of any of these copies all seven names from GameSettings, once per app run;
+  // later setter changes on the settings don't reach them.
+
+  /// Returns the main-menu scene name.
+  static const std::string& MAIN_MENU_SCENE_NAME();
+  /// Returns the loading scene name.
+  static const std::string& LOADING_SCENE_NAME();
+  /// Returns the start-up loading scene name.
+  static const std::string& START_UP_LOADING_SCENE_NAME();
+  /// Returns the gameplay scene name.
+  static const std::string& GAMEPLAY_SCENE_NAME();
+  /// Returns the result scene name.
+  static const std::string& GAME_COMPLETE_SCENE_NAME();
+  /// Returns the level-selection scene name.
+  static const std::string& LEVEL_SELECTION_SCENE_NAME();
+  /// Returns the garage scene name.
+  static const std::string& GARAGE_SCENE_NAME();
+};
+
+}  // namespace Ravelin

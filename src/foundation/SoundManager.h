@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
+
+namespace Ravelin {
+
+/// Plays the interface sounds of a scene: the button click and one-shot event jingles. Its two
+/// players are added to its own object on the first frame; the clips come from GameSettings.
+class SoundManager : public engine::Component {
+ public:
+  /// Returns the sound manager of the current scene; null before one is created.
+  static engine::Ref<SoundManager> Instance();
+
+  engine::Ref<engine::AudioSource> buttonClickAudioSource;
+  engine::Ref<engine::AudioSource> eventAudioSource;  // others play one-shot jingles on it
+
+  void awake() override;
+  void start() override;
+
+  /// Plays the click from the start, cutting a click still sounding; reads the clip every call.
+  void playButtonClickSound();
+  /// Plays `clip` once on the event player, on top of whatever it already plays.
+  void PlayClip(std::shared_ptr<engine::AudioClip> clip);
+
+ private:
+  static engine::RunStatic<engine::Ref<SoundManager>> instance;
+};
+
+}  // namespace Ravelin

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/EnvironmentSelection.h"
+#include "level/FreeModeInfo.h"
+#include "level/LevelCompleteStatus.h"
+#include "level/LevelInfo.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/RunStatic.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Text.h"
+
+/// The gameplay scene's controller. On its first frame it starts the stored level (or free mode)
+/// with the stored vehicle; LevelCompleted and levelFailed end it and open the result scene.
+/// Missing references and stored indices outside the scene's lists get one error line each and
+/// the rest goes on.
+class GameController : public engine::Component {
+ public:
+  /// Returns the controller of the current gameplay scene; null before one is created.
+  static engine::Ref<GameController> Instance();
+  /// Result of the last level; outlives the scene so the result scene can read it.
+  static engine::RunStatic<LevelCompleteStatus> levelCompleteStatus;
+
+  int currentLevelNo = 0;
+  std::vector<LevelInfo> levelInfo;  // index = level number
+  FreeModeInfo freeMode;
+  std::vector<engine::Ref<engine::GameObject>> vehicleArray;  // in the garage's order
+  engine::Ref<engine::GameObject> currentVehicle;
+  float gameCompleteSceneTime = 2.0f;  // real seconds from completion to the result scene
+  engine::Ref<engine::GameObject> gameCompleteDialog;
+  float gameFailedSceneTime = 2.0f;  // real seconds from failure to the result scene
+  engine::Ref<engine::GameObject> gameFailedDialog;
+  bool showObjectiveScreen = false;
+  engine::Ref<engine::Text> objectiveText;
+  engine::Ref<engine::GameObject> objectiveScreen;
+  int coinsReward = 1000;
+  std::shared_ptr<engine::Material> fieldMat;                  // shared ground material
+  std::vector<EnvironmentSelection> environmentSelections;     // index = Environment_Type value
+  std::vector<std::shared_ptr<engine::Material>> skyboxesMat;  // random skybox candidates
+  engine::Ref<engine::Camera> vehicleCamera;  // found under the follow camera at start
+  // Camera blink state for the vehicle respawn flicker.
+  bool isShowing = true;
+  int layerMask = 0;
+  int fluctuateTime = 4;
+  bool isFreeMode = false;
+  int selectedEnvironment = 0;
+
+  /// Registers this controller as Instance.
+  void awake() override;
+  /// Starts the stored level or free mode; may pause the game behind the objective screen.
+  void start() override;
+
+  /// Activates the current level's environment and dresses its skybox and textures.
+  void selectEnvironment();
+  /// Activates the stored vehicle only and makes it currentVehicle.
+  void initVehicles();
+  /// Places the vehicle, starts the countdown and activates the current level only.
+  void initLevel();
+  /// Places the vehicle in the free area, activates it and deactivates every level.
+  void initFreeMode();
+  /// Closes the objective screen, fires the level's objective event and resumes normal speed.
+  void objectiveOkClickListener();
+  /// Sets the follow camera's far clipping distance in metres.
+  void setCameraFar(int far);
+  /// Returns a uniform index in 0 .. length-2 (0 when length is 1; -1 when length < 1).
+  int getRandomIndex(int length);
+
+  /// Ends the level with success: pauses, unlocks, pays coinsReward, opens the result scene later.
+  void LevelCompleted();
+  /// Ends the level with failure: pauses and opens the result scene later; stores nothing.
+  void levelFailed();
+  /// Calls LevelCompleted after `time` seconds of scaled game time.
+  void TimedLevelComplete(float time);
+  /// Calls levelFailed after `time` seconds of scaled game time.
+  void TimedLevelFailed(float time);
+  /// Routine: waits `delayTime` real seconds, then loads `nextSceneName`.
+  engine::Routine showNextScreen(std::string nextSceneName, float delayTime);
+
+ private:
+  // Returns the record of currentLevelNo; null when the scene has no such level.
+  LevelInfo* currentLevel();
+  // Keeps a stored index inside a list of `count`, falling back to 0 with an error line.
+  static int storedIndex(const char* key, std::size_t count, const char* list);
+  static void setActive(const engine::Ref<engine::GameObject>& object, bool active,
+                        const std::string& what);
+  static void setAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active,
+                           const std::string& what);
+  void placeVehicle(const engine::Ref<engine::GameObject>& marker);
+  void dressEnvironment(const EnvironmentSelection& entry);
+
+  static engine::RunStatic<engine::Ref<GameController>> instance;
+};

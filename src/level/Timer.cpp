@@ -1,0 +1,125 @@
+#include "level/Timer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "level/GameController.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+// At least two digits, zero-filled, with a leading minus when negative: -1 shows as "-01".
+std::string d2(std::int64_t value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  return value < 0 ? "-" + digits : digits;
+}
+
+// Splits seconds into a time span's hours (0-23), minutes and seconds: rounded to the nearest
+// millisecond (halves away from zero), each component truncated toward zero, so a negative time
+// has components of 0 or below.
+std::string formatTimeSpan(double seconds, bool withHours) {
+  // About 10.7 million days, the most a span of 64-bit 100 ns ticks holds; clamping there (and
+  // reading NaN as 0) keeps the conversion below defined for any float.
+  constexpr double kMaxMilliseconds = 922337203685477.0;
+  if (std::isnan(seconds)) seconds = 0.0;
+  const auto ms = static_cast<std::int64_t>(
+      std::llround(std::clamp(seconds * 1000.0, -kMaxMilliseconds, kMaxMilliseconds)));
+  const std::int64_t hours = ms / 3600000 % 24;
+  const std::int64_t minutes = ms / 60000 % 60;
+  const std::int64_t secs = ms / 1000 % 60;
+  if (withHours) return d2(hours) + ":" + d2(minutes) + ":" + d2(secs);
+  return d2(minutes) + ":" + d2(secs);
+}
+
+}  // namespace
+
+engine::RunStatic<engine::Ref<Timer>> Timer::instance;
+
+engine::Ref<Timer> Timer::Instance() { return *instance; }
+
+void Timer::awake() { instance = engine::Ref<Timer>(this); }
+
+void Timer::start() {
+  if (HurryText) HurryText->setActive(false);
+  isHurry = true;
+  CurrentTimeSeconds = CurrentTime;
+  invoke(&Timer::InitHuury, 5.0f);
+}
+
+void Timer::StartTimer(float startTime) {
+  if (isRunning) cancelInvoke(&Timer::TimerTickMS);
+  scheduleTicks();
+  CurrentTime = startTime;
+  std::string text = GetTImeValueFormated();
+  if (TimerText) {
+    TimerText->setText(std::move(text));
+  } else {
+    engine::Log::error("Timer Text Missing!!!");
+  }
+}
+
+void Timer::TimerTickMS() {
+  CurrentTime -= Interval;
+  formatedTime = GetTImeValueFormated();
+  if (TimerText) {
+    TimerText->setText(formatedTime);
+  } else {
+    engine::Log::error("Timer Text Missing!!!");
+  }
+  TimeOver();
+}
+
+std::string Timer::GetTImeValueFormated() {
+  std::string text = formatTimeSpan(CurrentTime, isCheckPointFormat);
+  if (CurrentTime <= 1.0f && isHurry) {
+    engine::Log::info("Hide HurryTrue");
+    HideHurry();
+  } else if (CurrentTime > 1.0f && CurrentTime <= 10.0f && !isHurry) {
+    isHurry = true;
+    if (HurryText) HurryText->setActive(true);
+  } else if (CurrentTime > 10.0f && isHurry) {
+    HideHurry();
+  }
+  return text;
+}
+
+void Timer::TimeOver() {
+  if (CurrentTime > 0.0f) return;
+  engine::Log::info("Time's Up . . . . .. . . . .  .");
+  cancelInvoke(&Timer::TimerTickMS);
+  if (engine::Ref<GameController> controller = GameController::Instance()) {
+    controller->levelFailed();
+  } else {
+    engine::Log::error("Timer: no GameController in the scene; the level can't be failed");
+  }
+}
+
+void Timer::InitHuury() { isHurry = false; }
+
+void Timer::HideHurry() {
+  if (HurryText) HurryText->setActive(false);
+  isHurry = false;
+}
+
+void Timer::PauseTimer() {
+  if (!isRunning) return;
+  isRunning = false;
+  cancelInvoke(&Timer::TimerTickMS);
+}
+
+void Timer::StopTimer() { PauseTimer(); }
+
+void Timer::ResumeTimer() {
+  if (isRunning) return;
+  scheduleTicks();
+}
+
+void Timer::ResetTimer() { CurrentTime = MaxTime; }
+
+void Timer::scheduleTicks() {
+  invokeRepeating(&Timer::TimerTickMS, Interval, Interval);
+  isRunning = true;
+}

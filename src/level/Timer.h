@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
+#include "platform/ui/Text.h"
+
+/// The level countdown: ticks every `Interval` seconds of scaled game time, shows the remaining
+/// time, raises a hurry warning for the last ten seconds and fails the level when time is up.
+class Timer : public engine::Component {
+ public:
+  /// Returns the timer of the current gameplay scene; null before one is created.
+  static engine::Ref<Timer> Instance();
+
+  float MaxTime = 0.0f;             // seconds ResetTimer restores
+  float CurrentTime = 0.0f;         // seconds remaining
+  float CurrentTimeSeconds = 0.0f;  // CurrentTime as it was on the first frame
+  float Interval = 1.0f;            // scaled seconds per tick, and the amount each tick takes off
+  std::string formatedTime;         // text of the last tick
+  engine::Ref<engine::Text> TimerText;
+  engine::Ref<engine::GameObject> HurryText;  // optional
+  bool isHurry = false;
+  bool isRunning = false;
+  bool isCheckPointFormat = false;  // show hours too
+
+  /// Registers this timer as Instance.
+  void awake() override;
+  /// Hides the hurry warning and schedules InitHuury 5 scaled seconds later.
+  void start() override;
+
+  /// Counts down from `startTime` seconds, restarting the tick schedule, and shows the time.
+  void StartTimer(float startTime);
+  /// Takes one Interval off, shows the time and ends the level when it has run out.
+  void TimerTickMS();
+  /// Returns CurrentTime as "mm:ss" (or "hh:mm:ss") and shows or hides the hurry warning.
+  std::string GetTImeValueFormated();
+  /// Stops the ticks and fails the level once CurrentTime is 0 or less.
+  void TimeOver();
+  /// Lets the hurry warning show again.
+  void InitHuury();
+  /// Hides the hurry warning.
+  void HideHurry();
+  /// Stops the ticks, keeping the remaining time.
+  void PauseTimer();
+  /// Same as PauseTimer.
+  void StopTimer();
+  /// Restarts the ticks (first one a full Interval from now) if they are stopped.
+  void ResumeTimer();
+  /// Sets CurrentTime back to MaxTime; the schedule and text are left alone.
+  void ResetTimer();
+
+ private:
+  void scheduleTicks();
+
+  static engine::RunStatic<engine::Ref<Timer>> instance;
+};

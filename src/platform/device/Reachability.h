@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/device/NetworkReachability.h"
+
+namespace engine {
+
+/// The device's network reachability, read from the machine's network interfaces.
+class Reachability {
+ public:
+  /// Returns the override when set; otherwise a local-area network when any non-loopback interface
+  /// is up with an IPv4 or IPv6 address, else not reachable. Reads the interfaces at most once per
+  /// second of real time and reuses the last reading in between.
+  static NetworkReachability current();
+  /// Replaces the reading for this run (tests, automation); nullopt goes back to the interfaces.
+  static void setOverride(std::optional<NetworkReachability> reachability);
+};
+
+}  // namespace engine
