@@ -4,11 +4,10 @@
 //  (d) bytes of heap per empty object.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -16,21 +15,10 @@
 
 namespace {
 
-std::atomic<long long> g_allocated{0};
+// Heap bytes in use, from the allocator itself, so (d) needs no hook into operator new.
+long long heapInUse() { return static_cast<long long>(mallinfo2().uordblks); }
 
 }  // namespace
-
-// Counts heap bytes so (d) can report what one object costs.
-void* operator new(std::size_t size) {
-  g_allocated += static_cast<long long>(size);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t size) noexcept {
-  g_allocated -= static_cast<long long>(size);
-  std::free(p);
-}
 
 namespace {
 
@@ -116,9 +104,9 @@ void BM_BytesPerEmptyObject(benchmark::State& state) {
   auto e = makeEngine();
   long long perObject = 0;
   for (auto _ : state) {
-    long long before = g_allocated;
+    long long before = heapInUse();
     for (int i = 0; i < kCount; ++i) GameObject::create("GameObject");
-    perObject = (g_allocated - before) / kCount;
+    perObject = (heapInUse() - before) / kCount;
     state.PauseTiming();
     e.reset();
     e = makeEngine();

@@ -7,14 +7,7 @@ namespace engine {
 std::uint32_t InvocationScheduler::schedule(Component* owner, MethodKey key,
                                             std::function<void()> call, double now, double delay,
                                             double period, bool repeat) {
-  std::uint32_t slot;
-  if (!free_.empty()) {
-    slot = free_.back();
-    free_.pop_back();
-  } else {
-    slot = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  std::uint32_t slot = slots_.take();
   Slot& s = slots_[slot];
   s.owner = owner;
   s.key = key;
@@ -48,7 +41,7 @@ void InvocationScheduler::release(std::uint32_t slot) {
     mine.erase(std::remove(mine.begin(), mine.end(), slot), mine.end());
   }
   s.owner = nullptr;
-  free_.push_back(slot);
+  slots_.give(slot);
 }
 
 void InvocationScheduler::runDue(double now) {
@@ -74,7 +67,6 @@ void InvocationScheduler::runDue(double now) {
 
 void InvocationScheduler::clear() {
   slots_.clear();
-  free_.clear();
   queue_.clear();
   live_ = 0;
 }

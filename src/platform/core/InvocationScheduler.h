@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/SlotPool.h"
 #include "platform/core/TimerQueue.h"
 
 namespace engine {
@@ -47,8 +48,7 @@ class InvocationScheduler {
   };
   void release(std::uint32_t slot);
 
-  std::vector<Slot> slots_;
-  std::vector<std::uint32_t> free_;
+  SlotPool<Slot> slots_;
   TimerQueue<Ticket> queue_;
   std::vector<Ticket> due_;
   std::size_t live_ = 0;

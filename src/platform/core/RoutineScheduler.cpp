@@ -23,14 +23,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::start(Component* owner, Routine::Handle coroutine) {
-  std::uint32_t slot;
-  if (!free_.empty()) {
-    slot = free_.back();
-    free_.pop_back();
-  } else {
-    slot = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  std::uint32_t slot = slots_.take();
   Slot& s = slots_[slot];
   s.coroutine = coroutine;
   s.owner = owner;
@@ -69,7 +62,7 @@ void RoutineScheduler::release(std::uint32_t slot) {
   s.owner = nullptr;
   ++s.generation;
   --alive_;
-  free_.push_back(slot);
+  slots_.give(slot);
   if (owner) {
     auto& mine = owner->routines_;
     mine.erase(std::remove(mine.begin(), mine.end(), handle), mine.end());

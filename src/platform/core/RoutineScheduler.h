@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Routine.h"
+#include "platform/core/SlotPool.h"
 #include "platform/core/TimerQueue.h"
 
 namespace engine {
@@ -48,8 +49,7 @@ class RoutineScheduler {
   void resume(RoutineHandle handle);
   void release(std::uint32_t slot);
 
-  std::vector<Slot> slots_{1};  // slot 0 unused: the null handle
-  std::vector<std::uint32_t> free_;
+  SlotPool<Slot> slots_{1};  // slot 0 unused: the null handle
   std::vector<RoutineHandle> frameWaiters_;
   TimerQueue<RoutineHandle> scaled_;
   TimerQueue<RoutineHandle> real_;
