@@ -10,18 +10,18 @@ namespace engine {
 /// "AdNetworkSimulation"), or these defaults when there is none. Times are real seconds.
 class AdNetworkSimulation : public Asset {
  public:
-  static constexpr const char* kAssetName = "Ad Network Simulation";
-  static constexpr const char* kKind = "AdNetworkSimulation";
+  static constexpr const char* kAssetName = "Ad Network Simulation";  // the asset's name
+  static constexpr const char* kKind = "AdNetworkSimulation";          // its "kind" field
 
   /// When an ad of one kind is ready: once it fills, after `afterRequests` requests (load calls
   /// and loaded queries) and `afterSeconds` since initialisation or since the last one was used.
   struct Fill {
-    bool fills = true;
-    int afterRequests = 1;
-    double afterSeconds = 0.0;
+    bool fills = true;          // false: never fills
+    int afterRequests = 1;      // requests in this fill cycle
+    double afterSeconds = 0.0;  // real seconds into this fill cycle
   };
 
-  bool initializeSucceeds = true;
+  bool initializeSucceeds = true;  // false: the initialisation callback reports failure
   Fill banner;
   Fill interstitial;
   Fill rewardedVideo;

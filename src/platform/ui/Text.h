@@ -2,27 +2,40 @@
 
 #include <string>
 
-#include "platform/core/Color.h"
-#include "platform/core/Component.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
 
-/// A screen text. The content may carry colour markup (<color=#rrggbb>...</color>).
-class Text : public Component {
+/// A screen text. The content may carry colour markup (<color=#rrggbb>...</color>, <color=red>);
+/// TextMarkup strips and parses it.
+class Text : public Graphic {
  public:
+  /// Where the text sits inside its rectangle.
+  enum class Alignment {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+  };
+
+  /// Makes an empty black text, 14 units high.
+  Text() : Graphic(Color::black()) {}
+
+  /// Returns the content, markup included.
   const std::string& text() const { return text_; }
   /// Replaces the content.
   void setText(std::string text) { text_ = std::move(text); }
-  Color color() const { return color_; }
-  void setColor(Color c) { color_ = c; }
   /// Returns the font size in UI units.
   int fontSize() const { return fontSize_; }
-  void setFontSize(int size) { fontSize_ = size; }
+  /// Sets the font size in UI units; a size below 1 logs an error and is ignored.
+  void setFontSize(int size);
+  /// Returns the alignment; UpperLeft unless set.
+  Alignment alignment() const { return alignment_; }
+  void setAlignment(Alignment alignment) { alignment_ = alignment; }
 
  private:
   std::string text_;
-  Color color_ = Color::black();
   int fontSize_ = 14;
+  Alignment alignment_ = Alignment::UpperLeft;
 };
 
 }  // namespace engine

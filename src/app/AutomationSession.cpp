@@ -1,0 +1,333 @@
+#include "app/AutomationSession.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ObjectPath.h"
+#include "foundation/PrefsConstants.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Time.h"
+#include "platform/device/Reachability.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/GuiModule.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEventSystem.h"
+
+namespace {
+
+bool parseInt(const std::string& s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc{} && p == s.data() + s.size();
+}
+
+bool parseDouble(const std::string& s, double& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
+}
+
+bool needArgs(const AutomationCommand& c, std::size_t n, const char* usage, std::string& error) {
+  if (c.args.size() == n) return true;
+  error = c.name + " takes " + usage;
+  return false;
+}
+
+// The object a command names, or an error saying it isn't there.
+engine::GameObject* objectAt(const AutomationCommand& c, std::string& error) {
+  if (c.text.empty()) {
+    error = c.name + " needs an object path";
+    return nullptr;
+  }
+  engine::GameObject* go = findObjectByPath(c.text);
+  if (!go) error = "no object at '" + c.text + "'";
+  return go;
+}
+
+}  // namespace
+
+AutomationSession::AutomationSession(engine::Engine& engine, double frameTime, std::ostream& out)
+    : engine_(engine), frameTime_(frameTime), out_(out) {
+  engine::UiEventSystem::install();
+  engine::GuiModule::install();
+  logListener_ = engine::Log::addListener(
+      [this](const engine::LogMessage& m) { logSinceQuery_.push_back(m); });
+}
+
+AutomationSession::~AutomationSession() { engine::Log::removeListener(logListener_); }
+
+const std::map<std::string, AutomationSession::Handler>& AutomationSession::handlers() {
+  static const std::map<std::string, Handler> table = {
+      {"wait", &AutomationSession::wait},         {"frames", &AutomationSession::frames},
+      {"tap", &AutomationSession::tap},           {"gui", &AutomationSession::gui},
+      {"press", &AutomationSession::press},       {"release", &AutomationSession::release},
+      {"hold", &AutomationSession::hold},         {"network", &AutomationSession::network},
+      {"set", &AutomationSession::set},           {"setstring", &AutomationSession::setString},
+      {"scene", &AutomationSession::scene},       {"active", &AutomationSession::active},
+      {"position", &AutomationSession::position}, {"text", &AutomationSession::text},
+      {"pref", &AutomationSession::pref},         {"prefstring", &AutomationSession::prefString},
+      {"timescale", &AutomationSession::timeScale}, {"volume", &AutomationSession::volume},
+      {"coins", &AutomationSession::coins},       {"log", &AutomationSession::log},
+  };
+  return table;
+}
+
+bool AutomationSession::run(const AutomationCommand& command, std::string& error) {
+  auto it = handlers().find(command.name);
+  if (it == handlers().end()) {
+    error = "unknown command '" + command.name + "'";
+    return false;
+  }
+  return (this->*it->second)(command, error);
+}
+
+bool AutomationSession::runScript(std::istream& script, std::ostream& errors) {
+  std::string source;
+  for (int line = 1; std::getline(script, source); ++line) {
+    AutomationCommand command;
+    if (!AutomationCommand::parse(source, line, command)) continue;
+    std::string error;
+    if (!run(command, error)) {
+      errors << "script line " << line << ": " << error << '\n';
+      return false;
+    }
+    if (engine_.quitRequested()) break;
+  }
+  return true;
+}
+
+void AutomationSession::advanceFrames(int frames) {
+  for (int i = 0; i < frames && !engine_.quitRequested(); ++i) engine_.frame(frameTime_);
+}
+
+// ---- time -----------------------------------------------------------------------------------
+
+bool AutomationSession::wait(const AutomationCommand& c, std::string& error) {
+  double seconds = 0;
+  if (!needArgs(c, 1, "seconds of real time", error)) return false;
+  if (!parseDouble(c.args[0], seconds) || seconds < 0) {
+    error = "wait needs seconds of 0 or more, not '" + c.args[0] + "'";
+    return false;
+  }
+  // Whole frames, rounded, so a script's timing doesn't drift with floating-point sums.
+  advanceFrames(static_cast<int>(std::llround(seconds / frameTime_)));
+  return true;
+}
+
+bool AutomationSession::frames(const AutomationCommand& c, std::string& error) {
+  int n = 0;
+  if (!needArgs(c, 1, "a number of frames", error)) return false;
+  if (!parseInt(c.args[0], n) || n < 0) {
+    error = "frames needs a whole number of 0 or more, not '" + c.args[0] + "'";
+    return false;
+  }
+  advanceFrames(n);
+  return true;
+}
+
+// ---- input ----------------------------------------------------------------------------------
+
+bool AutomationSession::tap(const AutomationCommand& c, std::string& error) {
+  engine::GameObject* go = objectAt(c, error);
+  if (!go) return false;
+  if (!go->activeInHierarchy()) {
+    error = "'" + c.text + "' is inactive";
+    return false;
+  }
+  if (!engine::UiEventSystem::install().clickObject(*go)) {
+    error = "'" + c.text + "' is not interactable or takes no taps";
+    return false;
+  }
+  return true;
+}
+
+bool AutomationSession::gui(const AutomationCommand& c, std::string& error) {
+  if (c.text.empty()) {
+    error = "gui needs a button label";
+    return false;
+  }
+  auto request = engine::GuiModule::install().queueClick(c.text);
+  advanceFrames(1);
+  if (!request->clicked()) {
+    error = "no GUI button labelled '" + c.text + "' was drawn";
+    return false;
+  }
+  return true;
+}
+
+bool AutomationSession::press(const AutomationCommand& c, std::string& error) {
+  if (!needArgs(c, 1, "a key name", error)) return false;
+  engine::Key key = engine::keyFromName(c.args[0]);
+  if (key == engine::Key::Count) {
+    error = "unknown key '" + c.args[0] + "'";
+    return false;
+  }
+  engine_.input().pressKey(key);
+  return true;
+}
+
+bool AutomationSession::release(const AutomationCommand& c, std::string& error) {
+  if (!needArgs(c, 1, "a key name", error)) return false;
+  engine::Key key = engine::keyFromName(c.args[0]);
+  if (key == engine::Key::Count) {
+    error = "unknown key '" + c.args[0] + "'";
+    return false;
+  }
+  engine_.input().releaseKey(key);
+  return true;
+}
+
+bool AutomationSession::hold(const AutomationCommand& c, std::string& error) {
+  struct Axis {
+    const char* word;
+    const char* axis;
+    double min;
+  };
+  static const Axis axes[] = {
+      {"throttle", "Throttle", 0}, {"brake", "Brake", 0}, {"handbrake", "Handbrake", 0},
+      {"steer", "Steer", -1}};
+  if (!needArgs(c, 2, "an input (throttle, brake, handbrake, steer) and a value", error)) return false;
+  for (const Axis& a : axes) {
+    if (c.args[0] != a.word) continue;
+    double v = 0;
+    if (!parseDouble(c.args[1], v) || v < a.min || v > 1) {
+      error = std::string("hold ") + a.word + " needs a value from " + (a.min < 0 ? "-1" : "0") +
+              " to 1, not '" + c.args[1] + "'";
+      return false;
+    }
+    engine_.input().setAxis(a.axis, static_cast<float>(v));
+    return true;
+  }
+  error = "unknown vehicle input '" + c.args[0] + "'";
+  return false;
+}
+
+bool AutomationSession::network(const AutomationCommand& c, std::string& error) {
+  if (!needArgs(c, 1, "none, carrier, lan or auto", error)) return false;
+  using engine::NetworkReachability;
+  const std::string& w = c.args[0];
+  if (w == "none") {
+    engine::Reachability::setOverride(NetworkReachability::NotReachable);
+  } else if (w == "carrier") {
+    engine::Reachability::setOverride(NetworkReachability::ReachableViaCarrierDataNetwork);
+  } else if (w == "lan") {
+    engine::Reachability::setOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
+  } else if (w == "auto") {
+    engine::Reachability::setOverride(std::nullopt);
+  } else {
+    error = "network takes none, carrier, lan or auto, not '" + w + "'";
+    return false;
+  }
+  return true;
+}
+
+// ---- store ----------------------------------------------------------------------------------
+
+bool AutomationSession::set(const AutomationCommand& c, std::string& error) {
+  int value = 0;
+  if (!needArgs(c, 2, "a key and a whole number", error)) return false;
+  if (!parseInt(c.args[1], value)) {
+    error = "set needs a whole number for '" + c.args[0] + "', not '" + c.args[1] + "'";
+    return false;
+  }
+  engine::PrefStore::active().setInt(c.args[0], value);
+  return true;
+}
+
+bool AutomationSession::setString(const AutomationCommand& c, std::string& error) {
+  if (c.args.empty()) {
+    error = "setstring takes a key and a text";
+    return false;
+  }
+  std::string value = c.text.substr(c.args[0].size());
+  std::size_t start = value.find_first_not_of(" \t");
+  engine::PrefStore::active().setString(c.args[0],
+                                        start == std::string::npos ? "" : value.substr(start));
+  return true;
+}
+
+// ---- queries --------------------------------------------------------------------------------
+
+namespace {
+void answer(std::ostream& out, const AutomationCommand& c, const nlohmann::json& value) {
+  nlohmann::json line = {{"line", c.line}, {"query", c.name}, {"value", value}};
+  if (!c.text.empty()) line["of"] = c.text;
+  out << line.dump() << '\n';
+}
+}  // namespace
+
+bool AutomationSession::scene(const AutomationCommand& c, std::string&) {
+  answer(out_, c, engine_.activeScene().name());
+  return true;
+}
+
+bool AutomationSession::active(const AutomationCommand& c, std::string& error) {
+  engine::GameObject* go = objectAt(c, error);
+  if (!go) return false;
+  answer(out_, c, go->activeInHierarchy());
+  return true;
+}
+
+bool AutomationSession::position(const AutomationCommand& c, std::string& error) {
+  engine::GameObject* go = objectAt(c, error);
+  if (!go) return false;
+  engine::Vector3 p = go->transform().position();
+  answer(out_, c, {p.x, p.y, p.z});
+  return true;
+}
+
+bool AutomationSession::text(const AutomationCommand& c, std::string& error) {
+  engine::GameObject* go = objectAt(c, error);
+  if (!go) return false;
+  auto* t = go->getComponent<engine::Text>();
+  if (!t) {
+    error = "'" + c.text + "' has no text";
+    return false;
+  }
+  answer(out_, c, t->text());
+  return true;
+}
+
+bool AutomationSession::pref(const AutomationCommand& c, std::string& error) {
+  if (!needArgs(c, 1, "a key", error)) return false;
+  auto& prefs = engine::PrefStore::active();
+  answer(out_, c, prefs.hasKey(c.args[0]) ? nlohmann::json(prefs.getInt(c.args[0])) : nlohmann::json());
+  return true;
+}
+
+bool AutomationSession::prefString(const AutomationCommand& c, std::string& error) {
+  if (!needArgs(c, 1, "a key", error)) return false;
+  auto& prefs = engine::PrefStore::active();
+  answer(out_, c, prefs.hasKey(c.args[0]) ? nlohmann::json(prefs.getString(c.args[0])) : nlohmann::json());
+  return true;
+}
+
+bool AutomationSession::timeScale(const AutomationCommand& c, std::string&) {
+  answer(out_, c, engine::Time::timeScale());
+  return true;
+}
+
+bool AutomationSession::volume(const AutomationCommand& c, std::string&) {
+  answer(out_, c, engine::AudioListener::volume());
+  return true;
+}
+
+bool AutomationSession::coins(const AutomationCommand& c, std::string&) {
+  answer(out_, c, engine::PrefStore::active().getInt(Ravelin::PrefsConstants::TOTAL_COINS, 0));
+  return true;
+}
+
+bool AutomationSession::log(const AutomationCommand& c, std::string&) {
+  nlohmann::json lines = nlohmann::json::array();
+  for (const auto& m : logSinceQuery_) {
+    lines.push_back({{"type", engine::logTypeName(m.type)}, {"message", m.message}});
+  }
+  logSinceQuery_.clear();
+  answer(out_, c, lines);
+  return true;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/AutomationCommand.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+class Engine;
+}
+
+/// Runs automation commands against a running engine (docs/automation.md). Queries answer with
+/// one JSON line each on `out`. A command that fails says why in `error` and changes nothing.
+class AutomationSession {
+ public:
+  AutomationSession(engine::Engine& engine, double frameTime, std::ostream& out);
+  ~AutomationSession();
+  AutomationSession(const AutomationSession&) = delete;
+  AutomationSession& operator=(const AutomationSession&) = delete;
+
+  /// Runs one command; returns false with `error` set when it fails.
+  bool run(const AutomationCommand& command, std::string& error);
+  /// Runs a whole script; on the first failure prints "script line N: why" to `errors` and
+  /// returns false.
+  bool runScript(std::istream& script, std::ostream& errors);
+  /// Runs `frames` frames of the session's frame time.
+  void advanceFrames(int frames);
+
+ private:
+  using Handler = bool (AutomationSession::*)(const AutomationCommand&, std::string&);
+  static const std::map<std::string, Handler>& handlers();
+
+  bool wait(const AutomationCommand& c, std::string& error);
+  bool frames(const AutomationCommand& c, std::string& error);
+  bool tap(const AutomationCommand& c, std::string& error);
+  bool gui(const AutomationCommand& c, std::string& error);
+  bool press(const AutomationCommand& c, std::string& error);
+  bool release(const AutomationCommand& c, std::string& error);
+  bool hold(const AutomationCommand& c, std::string& error);
+  bool network(const AutomationCommand& c, std::string& error);
+  bool set(const AutomationCommand& c, std::string& error);
+  bool setString(const AutomationCommand& c, std::string& error);
+  bool scene(const AutomationCommand& c, std::string& error);
+  bool active(const AutomationCommand& c, std::string& error);
+  bool position(const AutomationCommand& c, std::string& error);
+  bool text(const AutomationCommand& c, std::string& error);
+  bool pref(const AutomationCommand& c, std::string& error);
+  bool prefString(const AutomationCommand& c, std::string& error);
+  bool timeScale(const AutomationCommand& c, std::string& error);
+  bool volume(const AutomationCommand& c, std::string& error);
+  bool coins(const AutomationCommand& c, std::string& error);
+  bool log(const AutomationCommand& c, std::string& error);
+
+  engine::Engine& engine_;
+  double frameTime_;
+  std::ostream& out_;
+  engine::Log::ListenerId logListener_;
+  std::vector<engine::LogMessage> logSinceQuery_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/render/Renderer.h"
+
+namespace engine {
+
+/// Draws the mesh of the MeshFilter on the same object with its materials.
+class MeshRenderer : public Renderer {};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/Material.h"
+
+namespace engine {
+
+/// Base of everything drawn in 3D: a material per sub-mesh. Disabling the component (setEnabled)
+/// hides it; the object's layer decides which cameras see it.
+class Renderer : public Component {
+ public:
+  /// Returns the materials, one per sub-mesh in order.
+  const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+  /// Replaces the materials.
+  void setSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    materials_ = std::move(materials);
+  }
+  /// Returns the first material, or null when there is none.
+  std::shared_ptr<Material> sharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_.front();
+  }
+  /// Replaces the materials with this single one.
+  void setSharedMaterial(std::shared_ptr<Material> material) {
+    materials_.assign(1, std::move(material));
+  }
+
+ private:
+  std::vector<std::shared_ptr<Material>> materials_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Vector2.h"
+
+namespace engine {
+
+/// Scales a canvas so a layout made for a reference resolution fits the current screen. The
+/// factor blends, on a logarithmic scale, between fitting the width (match 0) and the height
+/// (match 1), so halfway between a screen twice and half as big as the reference gives 1.
+class CanvasScaler : public Component {
+ public:
+  /// Returns the resolution in pixels the layout was made for; 800 × 600 unless set.
+  Vector2 referenceResolution() const { return referenceResolution_; }
+  /// Sets the reference resolution in pixels; a side not above 0 logs an error and is ignored.
+  void setReferenceResolution(Vector2 pixels);
+  /// Returns the width-or-height match, 0 (width) to 1 (height).
+  float matchWidthOrHeight() const { return match_; }
+  /// Sets the match, clamped to [0, 1]; a value that is not a number logs an error and is ignored.
+  void setMatchWidthOrHeight(float match);
+  /// Returns screen pixels per canvas unit for the current Screen size.
+  float scaleFactor() const;
+
+ private:
+  Vector2 referenceResolution_{800, 600};
+  float match_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Sprite.h"
+
+namespace engine {
+
+/// A screen picture: a sprite tinted by the colour, drawn whole or partly (filled).
+class Image : public Graphic {
+ public:
+  /// How the sprite is drawn.
+  enum class Type { Simple, Filled };
+  /// Which way a filled image fills.
+  enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+  /// Makes a white image without a sprite, fully filled.
+  Image() : Graphic(Color::white()) {}
+
+  /// Returns the sprite; null when the image has none (a plain coloured rectangle).
+  const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+  void setSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  /// Returns the display type; Simple unless set.
+  Type type() const { return type_; }
+  void setType(Type type) { type_ = type; }
+  /// Returns the fill direction of a filled image; Horizontal unless set.
+  FillMethod fillMethod() const { return fillMethod_; }
+  void setFillMethod(FillMethod method) { fillMethod_ = method; }
+  /// Returns where filling starts: for Horizontal 0 left, 1 right; for Vertical 0 bottom, 1 top;
+  /// for Radial360 0 bottom, 1 right, 2 top, 3 left.
+  int fillOrigin() const { return fillOrigin_; }
+  /// Sets the fill origin; a value outside 0-3 logs an error and is ignored.
+  void setFillOrigin(int origin);
+  /// Returns the drawn share of a filled image, 0 to 1.
+  float fillAmount() const { return fillAmount_; }
+  /// Sets the drawn share, clamped to [0, 1]; a value that is not a number logs an error and is
+  /// ignored.
+  void setFillAmount(float amount);
+
+ private:
+  std::shared_ptr<Sprite> sprite_;
+  Type type_ = Type::Simple;
+  FillMethod fillMethod_ = FillMethod::Horizontal;
+  int fillOrigin_ = 0;
+  float fillAmount_ = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "platform/ui/UiEventSystem.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerClickHandler.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+bool takesPart(const GameObject& object) { return object.activeInHierarchy() && !object.destroyPending(); }
+
+bool isHitBy(const GameObject& object, Vector2 point) {
+  const RectTransform* rt = object.getComponent<RectTransform>();
+  if (!rt) return false;
+  for (const Graphic* g : object.getComponents<Graphic>()) {
+    if (g->isActiveAndEnabled() && g->raycastTarget() && rt->containsScreenPoint(point)) return true;
+  }
+  return false;
+}
+
+// Depth first in draw order, so the last hit found is the topmost.
+void findTopmost(GameObject& object, Vector2 point, GameObject*& topmost) {
+  if (!takesPart(object)) return;
+  if (isHitBy(object, point)) topmost = &object;
+  Transform& t = object.transform();
+  for (int i = 0; i < t.childCount(); ++i) findTopmost(t.child(i)->gameObject(), point, topmost);
+}
+
+std::vector<std::pair<Component*, PointerClickHandler*>> liveHandlersOn(const GameObject& object) {
+  std::vector<std::pair<Component*, PointerClickHandler*>> found;
+  for (Component* c : object.getComponents<Component>()) {
+    auto* handler = dynamic_cast<PointerClickHandler*>(c);
+    if (handler && c->isActiveAndEnabled()) found.emplace_back(c, handler);
+  }
+  return found;
+}
+
+}  // namespace
+
+UiEventSystem& UiEventSystem::install() {
+  Engine& engine = Engine::current();
+  if (UiEventSystem* existing = engine.module<UiEventSystem>()) return *existing;
+  return engine.addModule(std::make_unique<UiEventSystem>());
+}
+
+GameObject* UiEventSystem::raycast(Vector2 screenPoint) const {
+  const std::vector<Canvas*> canvases = Canvas::rootCanvasesInDrawOrder();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    GameObject* topmost = nullptr;
+    findTopmost((*it)->gameObject(), screenPoint, topmost);
+    if (topmost) return topmost;
+  }
+  return nullptr;
+}
+
+bool UiEventSystem::click(Vector2 screenPoint) {
+  GameObject* target = handlerObjectAt(screenPoint);
+  return target && deliver(*target, screenPoint);
+}
+
+bool UiEventSystem::clickObject(GameObject& object) {
+  if (!takesPart(object)) return false;
+  GameObject* target = handlerObjectFrom(&object);
+  if (!target) return false;
+  const RectTransform* rt = object.getComponent<RectTransform>();
+  return deliver(*target, rt ? rt->screenRect().center() : Vector2{});
+}
+
+void UiEventSystem::render() {
+  const InputState& input = Engine::current().input();
+  const Vector3 p = input.pointerPosition();
+  const Vector2 point{p.x, p.y};
+  if (input.pointerDown()) pressed_ = handlerObjectAt(point);
+  if (!input.pointerUp()) return;
+  GameObject* pressed = pressed_.get();
+  pressed_ = nullptr;
+  if (pressed && pressed == handlerObjectAt(point)) deliver(*pressed, point);
+}
+
+GameObject* UiEventSystem::handlerObjectFrom(GameObject* object) {
+  for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
+    if (!liveHandlersOn(t->gameObject()).empty()) return &t->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* UiEventSystem::handlerObjectAt(Vector2 screenPoint) const {
+  return handlerObjectFrom(raycast(screenPoint));
+}
+
+bool UiEventSystem::deliver(GameObject& handlerObject, Vector2 screenPoint) {
+  bool taken = false;
+  for (auto [component, handler] : liveHandlersOn(handlerObject)) {
+    // An earlier handler may have disabled this one.
+    if (!component->isActiveAndEnabled() || !handler->acceptsClicks()) continue;
+    taken = true;
+    handler->onPointerClick(screenPoint);
+  }
+  return taken;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/EngineModule.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector2.h"
+
+namespace engine {
+
+class GameObject;
+
+/// Routes pointer clicks to the screen UI. A click lands on the topmost raycast-target graphic
+/// under the point: canvases by draw order, inside a canvas later siblings over earlier ones and
+/// children over parents; only active, enabled graphics with a RectTransform count. It then goes
+/// to the click handlers (Button, any PointerClickHandler) of the first object from there up the
+/// parents that has an active and enabled one; a handler that refuses it (a non-interactable
+/// button) still keeps it from going further. Each frame the engine's pointer is read as well: a
+/// press and a release over the same handler make a click, delivered in the render step.
+class UiEventSystem : public EngineModule {
+ public:
+  /// Returns the running engine's event system, adding one when it has none. Hazard: the engine
+  /// must not be inside a module call then, so runners and test fixtures install it up front.
+  static UiEventSystem& install();
+
+  /// Returns the object of the topmost raycast target under `screenPoint` (pixels, origin lower
+  /// left), or nullptr.
+  GameObject* raycast(Vector2 screenPoint) const;
+  /// Clicks at `screenPoint` now; returns whether a handler took the click.
+  bool click(Vector2 screenPoint);
+  /// Clicks `object` now as a tap on it would, without looking at what covers it; returns false,
+  /// logging nothing, when it is inactive in the hierarchy, no handler is found on it or above, or
+  /// every handler refuses (not interactable).
+  bool clickObject(GameObject& object);
+
+  /// Turns this frame's pointer press and release into a click.
+  void render() override;
+
+ private:
+  static GameObject* handlerObjectFrom(GameObject* object);
+  GameObject* handlerObjectAt(Vector2 screenPoint) const;
+  static bool deliver(GameObject& handlerObject, Vector2 screenPoint);
+
+  Ref<GameObject> pressed_;
+};
+
+}  // namespace engine
