@@ -1,0 +1,133 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/AutomationSession.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+// Counts button presses and draws one immediate-mode button.
+class Panel : public engine::Component {
+ public:
+  int taps = 0;
+  int guiClicks = 0;
+  void tapped() { ++taps; }
+  void onGUI() override {
+    if (engine::Gui::button("Gift Coins")) ++guiClicks;
+  }
+};
+
+class AutomationSessionTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    session_ = std::make_unique<AutomationSession>(engine(), 1.0 / 60.0, out_);
+    loadSceneNow("Menu", [this] {
+      auto& canvas = GameObject::create("Canvas");
+      canvas.addComponent<engine::Canvas>();
+      canvas.addComponent<engine::RectTransform>();
+      panel_ = &canvas.addComponent<Panel>();
+      button("PlayButton", canvas, true);
+      button("LockedButton", canvas, false);
+      button("HiddenButton", canvas, true).setActive(false);
+      GameObject::create("Title", &canvas.transform()).addComponent<engine::Text>().setText("Curbside");
+    });
+  }
+  GameObject& button(const char* name, GameObject& canvas, bool interactable) {
+    auto& go = GameObject::create(name, &canvas.transform());
+    go.addComponent<engine::RectTransform>();
+    go.addComponent<engine::Image>();
+    auto& b = go.addComponent<engine::Button>();
+    b.setInteractable(interactable);
+    b.onClick.add(engine::Ref<Panel>(panel_), &Panel::tapped);
+    return go;
+  }
+  bool run(const std::string& script) {
+    std::istringstream in(script);
+    errors_.str("");
+    return session_->runScript(in, errors_);
+  }
+  std::vector<nlohmann::json> answers() {
+    std::vector<nlohmann::json> out;
+    std::istringstream lines(out_.str());
+    for (std::string l; std::getline(lines, l);) out.push_back(nlohmann::json::parse(l));
+    return out;
+  }
+
+  std::ostringstream out_, errors_;
+  std::unique_ptr<AutomationSession> session_;
+  Panel* panel_ = nullptr;
+};
+
+TEST_F(AutomationSessionTest, QueriesAnswerOneJsonLineEach) {
+  ASSERT_TRUE(run("# a comment\n\nscene\ntext Canvas/Title\nactive Canvas/HiddenButton\n"
+                  "set TotalCoins 1500\ncoins\npref Missing\ntimescale\nposition Canvas\n"));
+  auto a = answers();
+  ASSERT_EQ(a.size(), 7u);
+  EXPECT_EQ(a[0]["value"], "Menu");
+  EXPECT_EQ(a[0]["line"], 3);
+  EXPECT_EQ(a[1]["value"], "Curbside");
+  EXPECT_EQ(a[2]["value"], false);
+  EXPECT_EQ(a[3]["value"], 1500);
+  EXPECT_TRUE(a[4]["value"].is_null()) << "an absent key answers null, not a default";
+  EXPECT_EQ(a[5]["value"], 1.0);
+  EXPECT_EQ(a[6]["value"], nlohmann::json({0.0, 0.0, 0.0}));
+}
+
+TEST_F(AutomationSessionTest, TapsAndGuiClicksReachTheirHandlers) {
+  ASSERT_TRUE(run("tap Canvas/PlayButton\ngui Gift Coins\n")) << errors_.str();
+  EXPECT_EQ(panel_->taps, 1);
+  EXPECT_EQ(panel_->guiClicks, 1);
+}
+
+TEST_F(AutomationSessionTest, FailuresNameTheLineAndTouchNothing) {
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  for (Case c : {Case{"scene\nfly away", "script line 2: unknown command 'fly'"},
+                 Case{"tap Canvas/Nowhere", "script line 1: no object at 'Canvas/Nowhere'"},
+                 Case{"tap Canvas/HiddenButton", "script line 1: 'Canvas/HiddenButton' is inactive"},
+                 Case{"tap Canvas/LockedButton", "not interactable"},
+                 Case{"gui Unlock Levels", "no GUI button labelled 'Unlock Levels' was drawn"},
+                 Case{"set TotalCoins lots", "whole number"},
+                 Case{"hold steer 2", "from -1 to 1"},
+                 Case{"press hyperspace", "unknown key 'hyperspace'"},
+                 Case{"wait -1", "0 or more"}}) {
+    SCOPED_TRACE(c.script);
+    EXPECT_FALSE(run(c.script));
+    EXPECT_NE(errors_.str().find(c.says), std::string::npos) << errors_.str();
+  }
+  EXPECT_EQ(panel_->taps, 0);
+  EXPECT_FALSE(prefs().hasKey("TotalCoins"));
+}
+
+TEST_F(AutomationSessionTest, WaitAdvancesWholeFramesOfRealTime) {
+  engine::Time::setTimeScale(0.01f);
+  double before = engine::Time::realtimeSinceStartup();
+  ASSERT_TRUE(run("wait 2\nframes 30\n"));
+  EXPECT_NEAR(engine::Time::realtimeSinceStartup() - before, 2.5, 1e-6);
+}
+
+TEST_F(AutomationSessionTest, LogQueryReturnsLinesSinceTheLastQuery) {
+  engine::Log::info("first");
+  ASSERT_TRUE(run("log\nlog\n"));
+  auto a = answers();
+  ASSERT_EQ(a.size(), 2u);
+  ASSERT_EQ(a[0]["value"].size(), 1u);
+  EXPECT_EQ(a[0]["value"][0]["message"], "first");
+  EXPECT_TRUE(a[1]["value"].empty());
+}
+
+}  // namespace
