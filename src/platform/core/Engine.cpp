@@ -53,10 +53,15 @@ void Engine::frame(double realSeconds) {
   invocations_.runDue(t.time);
   routines_.runDue(t.frameCount, t.time, t.realtimeSinceStartup);
   callHooks<&Component::lateUpdate>(kLate);
-  for (auto& m : modules_) m->render();
+  forEachModule([&](EngineModule& m) { m.render(); });
   callHooks<&Component::onGUI>(kGui);
-  for (auto& m : modules_) m->gui();
+  forEachModule([&](EngineModule& m) { m.gui(); });
   endOfFrame();
+}
+
+void Engine::forEachModule(const std::function<void(EngineModule&)>& fn) {
+  // Index loop: a module may be installed from inside another module's call.
+  for (std::size_t i = 0; i < modules_.size(); ++i) fn(*modules_[i]);
 }
 
 void Engine::runFixedSteps() {
@@ -70,7 +75,7 @@ void Engine::runFixedSteps() {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     callHooks<&Component::fixedUpdate>(kFixed);
-    for (auto& m : modules_) m->fixedStep(t.fixedDeltaTime);
+    forEachModule([&](EngineModule& m) { m.fixedStep(t.fixedDeltaTime); });
     t.inFixedStep = false;
     ++steps;
   }
@@ -310,14 +315,14 @@ void Engine::replacePendingLoad(std::string name, std::shared_ptr<AsyncOperation
 }
 
 void Engine::performLoad(const std::string& name) {
-  for (auto& m : modules_) m->sceneUnloading();
+  forEachModule([&](EngineModule& m) { m.sceneUnloading(); });
   unloadActive();
   active_ = std::make_unique<Scene>(name);
   SceneBuilder builder = builders_[name];
   beginBuild();
   builder();
   endBuild();
-  for (auto& m : modules_) m->sceneLoaded();
+  forEachModule([&](EngineModule& m) { m.sceneLoaded(); });
 }
 
 void Engine::unloadActive() {

@@ -64,7 +64,8 @@ class Engine {
   /// Calls `fn` for every live object of the active scene, then of the kept scene, in creation order.
   void forEachObject(const std::function<void(GameObject&)>& fn);
 
-  /// Adds a subsystem; the engine owns it. Returns it.
+  /// Adds a subsystem; the engine owns it. Safe to call from inside a module's own call: the new
+  /// module is visited by the pass that is running. Returns it.
   template <class T>
   T& addModule(std::unique_ptr<T> module) {
     T& ref = *module;
@@ -112,6 +113,7 @@ class Engine {
   };
   enum HookList { kUpdate, kFixed, kLate, kGui, kListCount };
 
+  void forEachModule(const std::function<void(EngineModule&)>& fn);
   void runCreationHooks(Component& c);
   void runPendingStarts();
   void registerHooks(Component& c);
