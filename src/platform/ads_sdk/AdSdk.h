@@ -29,6 +29,8 @@ class AdSdk {
   static void initialize();
   /// Returns whether initialisation has finished successfully.
   static bool isInitialized();
+  /// Returns whether initialize() was called in this run, whatever its outcome.
+  static bool initializeCalled();
 
   /// Replaces the network's behaviour for this run; unusable settings log one error line.
   static void setSimulation(const AdNetworkSimulation& simulation);
@@ -42,8 +44,6 @@ class AdSdk {
   friend class InterstitialAd;
   friend class RewardedVideoAd;
 
-  // Returns whether initialize() was called.
-  static bool initializeCalled();
   // Returns whether initialize() was called; otherwise logs that `operation` was misused.
   static bool requireInitialize(std::string_view operation);
   // Returns whether initialisation failed.

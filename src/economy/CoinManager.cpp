@@ -1,0 +1,128 @@
+#include "economy/CoinManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "economy/CoinCounter.h"
+#include "foundation/GameSettings.h"
+#include "foundation/PrefsConstants.h"
+#include "foundation/SoundManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/store/PrefStore.h"
+
+namespace Ravelin {
+namespace {
+
+// A gift of at least this many coins counts up in about this many frames (steps of coins / it).
+constexpr int kCountingFrames = 200;
+
+int saturated(std::int64_t coins) {
+  return static_cast<int>(std::clamp<std::int64_t>(coins, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+bool refusedAsNegative(int coins, const char* operation) {
+  if (coins >= 0) return false;
+  engine::Log::error(std::string("CoinManager.") + operation + ": refused the negative amount " +
+                     std::to_string(coins) + "; the balance is unchanged");
+  return true;
+}
+
+void reportMissingEntry(const char* list, std::size_t index) {
+  engine::Log::error(std::string("CoinManager: ") + list + " entry " + std::to_string(index) +
+                     " is missing");
+}
+
+void showInTexts(const std::vector<engine::Ref<engine::Text>>& texts, int total,
+                 const char* list) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i]) {
+      texts[i]->setText(std::to_string(total));
+    } else {
+      reportMissingEntry(list, i);
+    }
+  }
+}
+
+}  // namespace
+
+engine::RunStatic<engine::Ref<CoinManager>> CoinManager::instance;
+
+engine::Ref<CoinManager> CoinManager::Instance() { return *instance; }
+
+void CoinManager::awake() { instance = engine::Ref<CoinManager>(this); }
+
+void CoinManager::start() {
+  const int total = getTotalCoins();
+  showInTexts(coinsTextArray, total, "coinsTextArray");
+  showInTexts(coinsTextWithCountingAnim, total, "coinsTextWithCountingAnim");
+}
+
+void CoinManager::AddCoins(int coins) {
+  if (refusedAsNegative(coins, "AddCoins")) return;
+  const int previous = getTotalCoins();
+  const int total = saturated(std::int64_t{previous} + coins);
+  storeAndAnnounce(previous, total);
+  showInTexts(coinsTextArray, total, "coinsTextArray");
+  const int step = coins >= kCountingFrames ? coins / kCountingFrames : 1;
+  for (std::size_t i = 0; i < coinsTextWithCountingAnim.size(); ++i) {
+    const engine::Ref<engine::Text>& text = coinsTextWithCountingAnim[i];
+    if (!text) {
+      reportMissingEntry("coinsTextWithCountingAnim", i);
+      continue;
+    }
+    text->setText(std::to_string(total));
+    engine::GameObject& owner = text->gameObject();
+    if (!owner.activeInHierarchy()) {
+      engine::Log::info("Not Active in hierarchy");
+      continue;
+    }
+    auto* counter = owner.getComponent<CoinCounter>();
+    if (!counter) counter = &owner.addComponent<CoinCounter>();
+    counter->playCountingAnimation(previous, total, step);
+  }
+}
+
+void CoinManager::RemoveCoins(int coins) {
+  if (refusedAsNegative(coins, "RemoveCoins")) return;
+  const int previous = getTotalCoins();
+  const std::int64_t remaining = std::int64_t{previous} - coins;
+  if (remaining < 0) return;
+  const int total = static_cast<int>(remaining);
+  storeAndAnnounce(previous, total);
+  showInTexts(coinsTextArray, total, "coinsTextArray");
+  showInTexts(coinsTextWithCountingAnim, total, "coinsTextWithCountingAnim");
+  if (animatedText) {
+    animatedText->showAnimatedText("-" + std::to_string(coins));
+  } else {
+    engine::Log::error("CoinManager: animatedText is missing; the spend is not floated");
+  }
+}
+
+bool CoinManager::hasCoins(int coins, bool playSound) {
+  const int total = getTotalCoins();
+  engine::Log::info("total Coins are : " + std::to_string(total));
+  if (total >= coins) return true;
+  if (playSound) {
+    if (engine::Ref<SoundManager> sounds = SoundManager::Instance()) {
+      sounds->PlayClip(GameSettings::getUnSuccessfulEventSound());
+    } else {
+      engine::Log::error("CoinManager: no SoundManager registered; the failure sound is skipped");
+    }
+  }
+  return false;
+}
+
+int CoinManager::getTotalCoins() const {
+  return engine::PrefStore::active().getInt(PrefsConstants::TOTAL_COINS, 0);
+}
+
+void CoinManager::storeAndAnnounce(int previous, int total) {
+  engine::PrefStore::active().setInt(PrefsConstants::TOTAL_COINS, total);
+  OnCoinsUpgrade.invoke(previous);
+}
+
+}  // namespace Ravelin

@@ -1,0 +1,232 @@
+#include "economy/GarageManager.h"
+
+#include "ads/AdsHandler.h"
+#include "economy/CoinManager.h"
+#include "economy/VehiclePaintHandler.h"
+#include "foundation/GameSettings.h"
+#include "foundation/PrefsConstants.h"
+#include "foundation/SoundManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/store/PrefStore.h"
+
+using Ravelin::PrefsConstants;
+
+namespace {
+
+void reportMissing(const std::string& what, const std::string& consequence = {}) {
+  engine::Log::error("GarageManager: " + what + " is missing" +
+                     (consequence.empty() ? "" : "; " + consequence));
+}
+
+void setActive(const engine::Ref<engine::GameObject>& object, bool active, const char* what) {
+  if (object) {
+    object->setActive(active);
+  } else {
+    reportMissing(what);
+  }
+}
+
+void clickSound() {
+  if (engine::Ref<Ravelin::SoundManager> sounds = Ravelin::SoundManager::Instance()) {
+    sounds->playButtonClickSound();
+  } else {
+    reportMissing("the SoundManager", "no click sound");
+  }
+}
+
+// The hand-off every menu uses: the loading scene opens whatever "SceneToLoad" names.
+void openThroughLoading(const std::string& scene) {
+  engine::PrefStore::active().setString(PrefsConstants::AFTER_LOADING_SCENE_NAME, scene);
+  engine::Engine::current().loadScene(PrefsConstants::LOADING_SCENE_NAME());
+}
+
+void storeSelectedVehicle(int index) {
+  engine::PrefStore::active().setInt(PrefsConstants::SELECTED_VEHICLE, index);
+}
+
+}  // namespace
+
+engine::RunStatic<engine::Ref<GarageManager>> GarageManager::instance;
+
+engine::Ref<GarageManager> GarageManager::Instance() { return *instance; }
+
+std::string GarageManager::unlockedVehicleKey(int index) {
+  return PrefsConstants::UNLOCKED_VEHICLE + std::to_string(index);
+}
+
+void GarageManager::awake() { instance = engine::Ref<GarageManager>(this); }
+
+void GarageManager::start() {
+  setActive(nextScreenButton, false, "nextScreenButton");
+  setActive(purchaseBtn, false, "purchaseBtn");
+  totalCoins = engine::PrefStore::active().getInt(PrefsConstants::TOTAL_COINS, 0);
+  if (totalCoinsText) {
+    totalCoinsText->setText(std::to_string(totalCoins));
+  } else {
+    reportMissing("totalCoinsText");
+  }
+  for (std::size_t i = 0; i < carsArray.size(); ++i) {
+    const engine::Ref<engine::GameObject>& model = carsArray[i].carModel;
+    if (!model) {
+      reportMissing("the carModel of vehicle " + std::to_string(i));
+      continue;
+    }
+    model->setActive(false);
+    // PHYSICS_PENDING
+  }
+  showSelectedCar();
+}
+
+void GarageManager::selectCarNextBtn() { stepCar(1); }
+
+void GarageManager::selectCarPrevBtn() { stepCar(-1); }
+
+void GarageManager::stepCar(int delta) {
+  if (carsArray.empty()) {
+    reportMissing("every vehicle (carsArray is empty)", "nothing to browse");
+  } else {
+    if (selectedCarWithProps.carModel) selectedCarWithProps.carModel->setActive(false);
+    const int count = static_cast<int>(carsArray.size());
+    selectedCarIndex = ((selectedCarIndex % count) + delta + count) % count;
+    showSelectedCar();
+  }
+  clickSound();
+}
+
+void GarageManager::showSelectedCar() {
+  if (carsArray.empty()) {
+    reportMissing("every vehicle (carsArray is empty)", "no vehicle on show");
+    return;
+  }
+  const int count = static_cast<int>(carsArray.size());
+  if (selectedCarIndex < 0 || selectedCarIndex >= count) {
+    engine::Log::error("GarageManager: selectedCarIndex " + std::to_string(selectedCarIndex) +
+                       " is outside carsArray (0-" + std::to_string(count - 1) +
+                       "); showing vehicle 0");
+    selectedCarIndex = 0;
+  }
+  selectedCarWithProps = carsArray[selectedCarIndex];
+  if (const engine::Ref<engine::GameObject>& model = selectedCarWithProps.carModel) {
+    model->setActive(true);
+    if (rotatingCam) {
+      rotatingCam->transform().setPosition(model->transform().position());
+    } else {
+      reportMissing("rotatingCam", "the camera stays where it is");
+    }
+  } else {
+    reportMissing("the carModel of vehicle " + std::to_string(selectedCarIndex));
+  }
+  checkVehiclePurchaseStatus();
+  if (engine::Ref<VehiclePaintHandler> paint = VehiclePaintHandler::Instance()) {
+    paint->changeValue();
+  } else {
+    reportMissing("the VehiclePaintHandler", "the vehicle keeps its paint");
+  }
+  setActive(colorPicker, false, "colorPicker");
+}
+
+void GarageManager::checkVehiclePurchaseStatus() {
+  setActive(purchaseBtn, false, "purchaseBtn");
+  setActive(nextScreenButton, false, "nextScreenButton");
+  const bool owned =
+      engine::PrefStore::active().getInt(unlockedVehicleKey(selectedCarIndex), 0) == 1 ||
+      selectedCarWithProps.price <= 0;
+  if (owned) {
+    setActive(nextScreenButton, true, "nextScreenButton");
+    return;
+  }
+  if (purchaseBtn) {
+    engine::Transform* label = purchaseBtn->transform().child(0);
+    auto* price = label ? label->gameObject().getComponent<engine::Text>() : nullptr;
+    if (price) {
+      price->setText("Purchase\n" + std::to_string(selectedCarWithProps.price) + "$");
+    } else {
+      reportMissing("the price Text in the first child of purchaseBtn");
+    }
+  }
+  setActive(purchaseBtn, true, "purchaseBtn");
+}
+
+void GarageManager::purchaseVehicle() {
+  purchasingObject = PurchasingObject::Vehicle;
+  showPurchaseDialog();
+}
+
+void GarageManager::showPurchaseDialog() {
+  setActive(purchaseDialog, true, "purchaseDialog");
+  clickSound();
+}
+
+void GarageManager::purchaseDialogYesBtn() {
+  setActive(purchaseDialog, false, "purchaseDialog");
+  const int price = selectedCarWithProps.price;
+  engine::Ref<Ravelin::CoinManager> wallet = Ravelin::CoinManager::Instance();
+  if (!wallet) {
+    reportMissing("the CoinManager", "nothing bought");
+  } else if (wallet->hasCoins(price, false)) {
+    setActive(purchaseConfirmationDialog, true, "purchaseConfirmationDialog");
+    wallet->RemoveCoins(price);
+    if (purchasingObject == PurchasingObject::Vehicle) vehiclePurchased();
+  } else {
+    setActive(notEnoughCoinsDialog, true, "notEnoughCoinsDialog");
+  }
+  clickSound();
+}
+
+void GarageManager::vehiclePurchased() {
+  engine::PrefStore::active().setInt(unlockedVehicleKey(selectedCarIndex), 1);
+  setActive(nextScreenButton, true, "nextScreenButton");
+  setActive(purchaseBtn, false, "purchaseBtn");
+  playSuccessfulEventSound();
+}
+
+void GarageManager::playSuccessfulEventSound() {
+  if (engine::Ref<Ravelin::SoundManager> sounds = Ravelin::SoundManager::Instance()) {
+    sounds->PlayClip(Ravelin::GameSettings::getSuccessfulEventSound());
+  } else {
+    reportMissing("the SoundManager", "no success sound");
+  }
+}
+
+void GarageManager::purchaseDialogNoBtn() {
+  setActive(purchaseDialog, false, "purchaseDialog");
+  clickSound();
+}
+
+void GarageManager::purchaseConfirmationDialogOkBtn() {
+  setActive(purchaseConfirmationDialog, false, "purchaseConfirmationDialog");
+  clickSound();
+}
+
+void GarageManager::toggleColorSelection() {
+  if (colorPicker) {
+    colorPicker->setActive(!colorPicker->activeSelf());
+  } else {
+    reportMissing("colorPicker");
+  }
+  clickSound();
+}
+
+void GarageManager::startLevelSelection() {
+  clickSound();
+  storeSelectedVehicle(selectedCarIndex);
+  openThroughLoading(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
+}
+
+void GarageManager::startGamePlay() {
+  storeSelectedVehicle(selectedCarIndex);
+  openThroughLoading(PrefsConstants::GAMEPLAY_SCENE_NAME());
+  clickSound();
+}
+
+void GarageManager::backToMainMenu() {
+  openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  clickSound();
+  if (engine::Ref<Ravelin::AdsHandler> ads = Ravelin::AdsHandler::Instance()) {
+    ads->showBackToHomeAd();
+  } else {
+    reportMissing("the AdsHandler", "no ad moment marked");
+  }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "economy/CarWithProperties.h"
+#include "economy/PurchasingObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
+#include "platform/ui/Text.h"
+
+/// Runs the garage: one vehicle on show at a time, browsing with wrap-around, buying through the
+/// purchase dialogs and the scene's CoinManager, painting through VehiclePaintHandler, and leading
+/// on through the loading scene with the vehicle stored as "SelectedVehicle". Missing references
+/// get one error line each and the rest goes on.
+class GarageManager : public engine::Component {
+ public:
+  /// Returns the garage of the current scene; null before one is created.
+  static engine::Ref<GarageManager> Instance();
+
+  std::vector<CarWithProperties> carsArray;  // index = vehicle number
+  engine::Ref<engine::Text> totalCoinsText;
+  engine::Ref<engine::GameObject> nextScreenButton;  // shown for an owned vehicle only
+  engine::Ref<engine::GameObject> purchaseBtn;       // child 0 holds the price text
+  engine::Ref<engine::GameObject> purchaseDialog;
+  engine::Ref<engine::GameObject> notEnoughCoinsDialog;
+  engine::Ref<engine::GameObject> purchaseConfirmationDialog;
+  engine::Ref<engine::GameObject> colorPicker;  // the colour picker's panel
+  engine::Ref<engine::GameObject> rotatingCam;  // rig that circles the vehicle on show
+  int totalCoins = 0;                           // balance read on the first frame
+  int selectedCarIndex = 0;                     // vehicle on show; 0 on entry
+  int selectedColorIndex = 0;
+  CarWithProperties selectedCarWithProps;
+  PurchasingObject purchasingObject = PurchasingObject::Vehicle;
+
+  /// Registers this garage as Instance.
+  void awake() override;
+  /// Hides both buttons, shows the balance, parks every display model and shows vehicle 0.
+  void start() override;
+
+  /// Button: shows the next vehicle, wrapping to the first; click sound.
+  void selectCarNextBtn();
+  /// Button: shows the previous vehicle, wrapping to the last; click sound.
+  void selectCarPrevBtn();
+  /// Button: opens the purchase dialog for the vehicle on show.
+  void purchaseVehicle();
+  /// Button: buys when the balance covers the price (confirmation dialog), else opens the
+  /// not-enough-coins dialog; click sound.
+  void purchaseDialogYesBtn();
+  /// Button: closes the purchase dialog; click sound.
+  void purchaseDialogNoBtn();
+  /// Button: closes the confirmation dialog; click sound.
+  void purchaseConfirmationDialogOkBtn();
+  /// Button: shows or hides the colour picker; click sound.
+  void toggleColorSelection();
+  /// Button: stores the vehicle on show and opens level selection through loading.
+  void startLevelSelection();
+  /// Button: stores the vehicle on show and opens gameplay through loading.
+  void startGamePlay();
+  /// Button: opens the main menu through loading without storing a vehicle; marks the ad moment.
+  void backToMainMenu();
+
+  /// Activates the vehicle on show, moves the camera rig to it, shows its buttons and paint.
+  void showSelectedCar();
+  /// Shows the lead-on button for an owned (or free) vehicle, else the purchase button and price.
+  void checkVehiclePurchaseStatus();
+  /// Opens the purchase dialog; click sound.
+  void showPurchaseDialog();
+  /// Records the vehicle on show as bought, shows the lead-on button and plays the success jingle.
+  void vehiclePurchased();
+  /// Plays the success jingle on the sound manager.
+  void playSuccessfulEventSound();
+
+  /// Returns the stored key of vehicle `index`: "UnlockedVehicle" followed by the index.
+  static std::string unlockedVehicleKey(int index);
+
+ private:
+  // Steps the vehicle on show by `delta`, wrapping round the list.
+  void stepCar(int delta);
+
+  static engine::RunStatic<engine::Ref<GarageManager>> instance;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+
+namespace Ravelin {
+
+/// Rewarded video for coins in a scene without a wallet: the reward is added to the stored
+/// balance directly and shown in its own texts.
+class RewardedVideoCompletionManager : public engine::Component {
+ public:
+  int coinsToGift = 0;  // amount of the pending request
+  std::vector<engine::Ref<engine::Text>> coinsText;
+
+  /// Button: makes addCoins the only completion listener, remembers `coinsToGift` and requests
+  /// the video.
+  void showRewardedVideoAd(int coinsToGift);
+  /// Completion: logs "coins Added<n>", adds coinsToGift to "TotalCoins" (saturating) and shows
+  /// the new balance in coinsText.
+  void addCoins();
+};
+
+}  // namespace Ravelin

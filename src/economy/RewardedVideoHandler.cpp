@@ -1,0 +1,49 @@
+#include "economy/RewardedVideoHandler.h"
+
+#include "ads/AdsHandler.h"
+#include "economy/CoinManager.h"
+#include "platform/core/Log.h"
+
+namespace Ravelin {
+
+engine::RunStatic<engine::Ref<RewardedVideoHandler>> RewardedVideoHandler::instance;
+
+engine::Ref<RewardedVideoHandler> RewardedVideoHandler::Instance() { return *instance; }
+
+void RewardedVideoHandler::awake() { instance = engine::Ref<RewardedVideoHandler>(this); }
+
+void RewardedVideoHandler::AddCoinsOnVideoReward(int coinsCount) {
+  removePreviousListeners();
+  // Not bound to this handler: the reward is paid to whichever wallet is registered on completion.
+  AdsHandler::rewardedVideoCompletionEvent->value().add([coinsCount] {
+    if (engine::Ref<CoinManager> wallet = CoinManager::Instance()) {
+      wallet->AddCoins(coinsCount);
+    } else {
+      engine::Log::error("RewardedVideoHandler: no CoinManager registered; " +
+                         std::to_string(coinsCount) + " reward coins not paid");
+    }
+  });
+  requestRewardedVideo();
+}
+
+void RewardedVideoHandler::purchasePaintOnVideoReward(int colorIndex) {
+  (void)colorIndex;  // what a watched video unlocks for a colour is not decided yet
+  removePreviousListeners();
+  requestRewardedVideo();
+}
+
+void RewardedVideoHandler::removePreviousListeners() {
+  auto& event = *AdsHandler::rewardedVideoCompletionEvent;
+  if (!event) event.emplace();
+  event->removeAllListeners();
+}
+
+void RewardedVideoHandler::requestRewardedVideo() {
+  if (engine::Ref<AdsHandler> ads = AdsHandler::Instance()) {
+    ads->showRewardedVideoAd();
+  } else {
+    engine::Log::error("No AdsHandler registered; the rewarded video is not requested");
+  }
+}
+
+}  // namespace Ravelin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
+
+namespace Ravelin {
+
+/// Asks for rewarded videos in exchange for coins (paid through the wallet) or a paint colour.
+/// Each request replaces whatever an earlier one registered on
+/// AdsHandler::rewardedVideoCompletionEvent, then calls the rewarded-video placement.
+class RewardedVideoHandler : public engine::Component {
+ public:
+  /// Returns the handler of the current scene; null before one is created.
+  static engine::Ref<RewardedVideoHandler> Instance();
+
+  /// Registers this handler as Instance.
+  void awake() override;
+
+  /// Button: registers a completion that pays `coinsCount` through the wallet registered when it
+  /// completes, then requests the video.
+  void AddCoinsOnVideoReward(int coinsCount);
+  /// Button: clears the completion event and requests the video; nothing is granted for now.
+  void purchasePaintOnVideoReward(int colorIndex);
+  /// Clears the completion event, creating it when it does not exist yet.
+  static void removePreviousListeners();
+  /// Calls the rewarded-video placement of the registered AdsHandler; without one, an error line.
+  static void requestRewardedVideo();
+
+ private:
+  static engine::RunStatic<engine::Ref<RewardedVideoHandler>> instance;
+};
+
+}  // namespace Ravelin

@@ -1,0 +1,57 @@
+#include "economy/WelcomeBonus.h"
+
+#include "economy/CoinManager.h"
+#include "foundation/PrefsConstants.h"
+#include "platform/core/Log.h"
+#include "platform/store/PrefStore.h"
+
+namespace Ravelin {
+namespace {
+
+constexpr std::string_view kCoinsPlaceholder = "[coins]";
+
+std::string replaceAll(std::string text, std::string_view placeholder, const std::string& value) {
+  for (std::size_t at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + value.size())) {
+    text.replace(at, placeholder.size(), value);
+  }
+  return text;
+}
+
+}  // namespace
+
+bool WelcomeBonus::claimed() {
+  return engine::PrefStore::active().getInt(PrefsConstants::WELCOME_BONUS_CLAIMED, 0) == 1;
+}
+
+void WelcomeBonus::start() {
+  if (!showWelcomeBonus || claimed()) return;
+  if (welcomeBonusDialog) {
+    welcomeBonusDialog->setActive(true);
+  } else {
+    engine::Log::error("WelcomeBonus: welcomeBonusDialog is missing");
+  }
+  if (WelcomeBonusDialogText) {
+    WelcomeBonusDialogText->setText(
+        replaceAll(welcomeBonusWording, kCoinsPlaceholder, std::to_string(coinsGiftOnWelcome)));
+  } else {
+    engine::Log::error("WelcomeBonus: WelcomeBonusDialogText is missing");
+  }
+}
+
+void WelcomeBonus::ClaimWelcomeBonus() {
+  bool paid = false;
+  // A second claim (a repeated tap, a stale dialog) must not pay the one-time gift again.
+  if (claimed()) {
+    engine::Log::error("WelcomeBonus: the welcome bonus was already claimed; nothing paid");
+  } else if (engine::Ref<CoinManager> wallet = CoinManager::Instance()) {
+    wallet->AddCoins(coinsGiftOnWelcome);
+    paid = true;
+  } else {
+    engine::Log::error("WelcomeBonus: no CoinManager registered; the bonus stays unclaimed");
+  }
+  if (welcomeBonusDialog) welcomeBonusDialog->setActive(false);
+  if (paid) engine::PrefStore::active().setInt(PrefsConstants::WELCOME_BONUS_CLAIMED, 1);
+}
+
+}  // namespace Ravelin

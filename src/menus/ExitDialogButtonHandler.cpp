@@ -1,0 +1,27 @@
+#include "menus/ExitDialogButtonHandler.h"
+
+#include "foundation/PrefsConstants.h"
+#include "menus/GameBackHandler.h"
+#include "menus/MenuServices.h"
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
+
+namespace Ravelin {
+
+void ExitDialogButtonHandler::ExitNoPressed() { GameBackHandler::closeExitDialog(gameObject()); }
+
+void ExitDialogButtonHandler::ExitYesPressed() {
+  MenuServices::playClickSound();
+  switch (exitDialogScene) {
+    case ExitDialogScene::OtherScene:
+      MenuServices::resumeTimeScale();
+      MenuServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
+      break;
+    case ExitDialogScene::MainMenu:
+      engine::Log::info("Quitting Application");
+      engine::Application::quit();
+      break;
+  }
+}
+
+}  // namespace Ravelin

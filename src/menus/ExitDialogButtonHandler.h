@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace Ravelin {
+
+/// What the exit dialog's Yes does: quit (main menu) or go back to the main menu.
+enum class ExitDialogScene { MainMenu = 0, OtherScene = 1 };
+
+/// The exit dialog's buttons, set per dialog template to quit (MainMenu) or to return to the main
+/// menu (OtherScene). Sits on the dialog's root object.
+class ExitDialogButtonHandler : public engine::Component {
+ public:
+  ExitDialogScene exitDialogScene = ExitDialogScene::MainMenu;
+
+  /// Restores normal speed, closes the dialog, clicks and lets the back key open a new one.
+  void ExitNoPressed();
+  /// Clicks; MainMenu: logs "Quitting Application" and quits; OtherScene: restores normal speed
+  /// and opens the main menu through the loading scene.
+  void ExitYesPressed();
+};
+
+}  // namespace Ravelin

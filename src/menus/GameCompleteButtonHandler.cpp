@@ -1,0 +1,103 @@
+#include "menus/GameCompleteButtonHandler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ads/AdsHandler.h"
+#include "foundation/GameSettings.h"
+#include "foundation/PrefsConstants.h"
+#include "foundation/SoundManager.h"
+#include "level/GameController.h"
+#include "menus/MenuServices.h"
+#include "menus/RateUsDialog.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Log.h"
+#include "platform/store/PrefStore.h"
+
+namespace Ravelin {
+namespace {
+
+constexpr int kDefaultTotalLevels = 10;
+// The default level reward; the result screen shows it whatever the level paid.
+constexpr const char* kRewardText = "+ 1000";
+
+void playJingle(GameSettings::Clip clip) {
+  if (auto sounds = SoundManager::Instance()) {
+    sounds->PlayClip(std::move(clip));
+  } else {
+    engine::Log::error("No SoundManager in this scene; result jingle skipped");
+  }
+}
+
+engine::Ref<RateUsDialog> rateUs() {
+  auto dialog = RateUsDialog::Instance();
+  if (!dialog) engine::Log::error("No RateUsDialog in this scene; rate-us count unchanged");
+  return dialog;
+}
+
+}  // namespace
+
+void GameCompleteButtonHandler::awake() {
+  totalLevels = engine::PrefStore::active().getInt(PrefsConstants::TOTAL_LEVELS, kDefaultTotalLevels);
+}
+
+void GameCompleteButtonHandler::start() {
+  // The gameplay scene ended the level at the paused time scale.
+  MenuServices::resumeTimeScale();
+  if (*GameController::levelCompleteStatus == LevelCompleteStatus::Successful) {
+    showSuccess();
+  } else {
+    showFailure();
+  }
+}
+
+void GameCompleteButtonHandler::showSuccess() {
+  const int coins = engine::PrefStore::active().getInt(PrefsConstants::TOTAL_COINS, 0);
+  if (coinsText) {
+    coinsText->setText(std::to_string(coins));
+  } else {
+    engine::Log::error("GameCompleteButtonHandler: coinsText missing");
+  }
+  if (animateText) {
+    animateText->showAnimatedText(kRewardText);
+  } else {
+    engine::Log::error("GameCompleteButtonHandler: animateText missing");
+  }
+  MenuServices::setActive(levelCompleteScreen, true, "GameCompleteButtonHandler: levelCompleteScreen");
+  if (auto dialog = rateUs()) dialog->addRateUsCount();
+  playJingle(GameSettings::getSuccessfulEventSound());
+}
+
+void GameCompleteButtonHandler::showFailure() {
+  MenuServices::setActive(levelFailedScreen, true, "GameCompleteButtonHandler: levelFailedScreen");
+  if (auto dialog = rateUs()) dialog->subtractRateUsCount();
+  playJingle(GameSettings::getUnSuccessfulEventSound());
+}
+
+void GameCompleteButtonHandler::NextLevelBtnClicked() {
+  MenuServices::playClickSound();
+  engine::PrefStore& store = engine::PrefStore::active();
+  // Widened so a stored INT_MAX can't overflow; a level count below 1 still leaves level 0.
+  const long long last = std::max(static_cast<long long>(totalLevels) - 1, 0LL);
+  const long long next = static_cast<long long>(store.getInt(PrefsConstants::SELECTED_LEVEL, 0)) + 1;
+  store.setInt(PrefsConstants::SELECTED_LEVEL, static_cast<int>(std::clamp(next, 0LL, last)));
+  MenuServices::openThroughLoading(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
+  MenuServices::resumeTimeScale();
+}
+
+void GameCompleteButtonHandler::RestartBtnClicked() {
+  MenuServices::playClickSound();
+  MenuServices::openThroughLoading(PrefsConstants::GAMEPLAY_SCENE_NAME());
+  MenuServices::resumeTimeScale();
+  engine::AudioListener::setVolume(1.0f);
+}
+
+void GameCompleteButtonHandler::BackToHomeBtnClicked() {
+  MenuServices::playClickSound();
+  MenuServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  MenuServices::resumeTimeScale();
+  engine::AudioListener::setVolume(1.0f);
+  MenuServices::placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
+}
+
+}  // namespace Ravelin

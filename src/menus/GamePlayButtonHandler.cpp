@@ -1,0 +1,55 @@
+#include "menus/GamePlayButtonHandler.h"
+
+#include "ads/AdsHandler.h"
+#include "foundation/PrefsConstants.h"
+#include "menus/MenuServices.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Log.h"
+
+namespace Ravelin {
+
+engine::RunStatic<engine::Ref<GamePlayButtonHandler>> GamePlayButtonHandler::instance;
+
+engine::Ref<GamePlayButtonHandler> GamePlayButtonHandler::Instance() { return *instance; }
+
+void GamePlayButtonHandler::awake() { instance = engine::Ref<GamePlayButtonHandler>(this); }
+
+void GamePlayButtonHandler::showPauseScreen(bool show) {
+  if (pauseScreen) {
+    pauseScreen->setActive(show);
+  } else {
+    engine::Log::error("Pause Screen Missing!!!");
+  }
+}
+
+void GamePlayButtonHandler::PauseBtnClicked() {
+  showPauseScreen(true);
+  MenuServices::pauseTimeScale();
+  MenuServices::playClickSound();
+  MenuServices::placeAd(&AdsHandler::showGamePauseAd, "pause ad");
+  engine::AudioListener::setVolume(0.0f);
+}
+
+void GamePlayButtonHandler::ResumeBtnClicked() {
+  showPauseScreen(false);
+  MenuServices::resumeTimeScale();
+  MenuServices::playClickSound();
+  engine::AudioListener::setVolume(1.0f);
+}
+
+void GamePlayButtonHandler::RestartBtnClicked() {
+  MenuServices::playClickSound();
+  MenuServices::openThroughLoading(PrefsConstants::GAMEPLAY_SCENE_NAME());
+  MenuServices::resumeTimeScale();
+  engine::AudioListener::setVolume(1.0f);
+}
+
+void GamePlayButtonHandler::BackToHomeBtnClicked() {
+  MenuServices::playClickSound();
+  MenuServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  MenuServices::placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
+  MenuServices::resumeTimeScale();
+  engine::AudioListener::setVolume(1.0f);
+}
+
+}  // namespace Ravelin

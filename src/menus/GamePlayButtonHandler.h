@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
+
+namespace Ravelin {
+
+/// The gameplay scene's pause button and pause screen. Pausing slows the game to the paused time
+/// scale and silences it; resume, restart and home undo both.
+class GamePlayButtonHandler : public engine::Component {
+ public:
+  /// Returns the handler of the current scene; null before one is created.
+  static engine::Ref<GamePlayButtonHandler> Instance();
+
+  engine::Ref<engine::GameObject> pauseScreen;  // inactive while the level runs
+
+  /// Registers this handler as Instance, replacing an earlier one.
+  void awake() override;
+
+  /// Shows the pause screen, slows time to the paused scale, clicks, marks the pause for ads and
+  /// mutes all audio.
+  void PauseBtnClicked();
+  /// Hides the pause screen, restores normal speed, clicks and unmutes.
+  void ResumeBtnClicked();
+  /// Clicks and restarts the same level through the loading scene at normal speed and volume.
+  void RestartBtnClicked();
+  /// Clicks and opens the main menu through the loading scene at normal speed and volume.
+  void BackToHomeBtnClicked();
+
+ private:
+  void showPauseScreen(bool show);
+
+  static engine::RunStatic<engine::Ref<GamePlayButtonHandler>> instance;
+};
+
+}  // namespace Ravelin

@@ -1,0 +1,86 @@
+#include "menus/LevelManager.h"
+
+#include <string>
+
+#include "foundation/PrefsConstants.h"
+#include "menus/HelperFunctions.h"
+#include "menus/MenuServices.h"
+#include "menus/SelectionScreensManager.h"
+#include "platform/core/Log.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/Button.h"
+
+namespace Ravelin {
+namespace {
+constexpr int kLockIconChild = 1;
+}  // namespace
+
+engine::RunStatic<engine::Ref<LevelManager>> LevelManager::instance;
+
+engine::Ref<LevelManager> LevelManager::Instance() { return *instance; }
+
+void LevelManager::awake() { instance = engine::Ref<LevelManager>(this); }
+
+void LevelManager::start() {
+  bool collected = true;
+  switch (levelSelectionType) {
+    case LevelSelectionType::SimpleButtons:
+      collected = useLayout(simpleButtonsParent, simpleButtonsParent, scrollView,
+                            "LevelManager: simpleButtonsParent");
+      break;
+    case LevelSelectionType::ScrollViewButtons:
+      collected = useLayout(scrollViewButtonsParent, scrollView, simpleButtonsParent,
+                            "LevelManager: scrollViewButtonsParent");
+      break;
+  }
+  // Without its buttons the scene can't know the level count; a stored 0 would stop unlocking.
+  if (collected) {
+    engine::PrefStore::active().setInt(PrefsConstants::TOTAL_LEVELS,
+                                       static_cast<int>(levelsArray.size()));
+  }
+  manageUiLock();
+}
+
+bool LevelManager::useLayout(const engine::Ref<engine::GameObject>& parent,
+                             const engine::Ref<engine::GameObject>& shown,
+                             const engine::Ref<engine::GameObject>& hidden, const char* what) {
+  if (!parent) {
+    engine::Log::error(std::string(what) + " missing; level count not stored");
+    return false;
+  }
+  levelsArray = HelperFunctions::GetAllChildObjects(*parent, false);
+  MenuServices::setActive(shown, true, "LevelManager: scrollView");
+  if (hidden) hidden->setActive(false);
+  return true;
+}
+
+void LevelManager::manageUiLock() {
+  const int open = engine::PrefStore::active().getInt(PrefsConstants::UNLOCKED_LEVELS_COUNT, 0);
+  for (std::size_t i = 0; i < levelsArray.size(); ++i) {
+    const engine::Ref<engine::GameObject>& slot = levelsArray[i];
+    if (!slot) continue;
+    const bool unlocked = static_cast<long long>(i) <= open;
+    if (auto* button = slot->getComponent<engine::Button>()) {
+      button->setInteractable(unlocked);
+    } else {
+      engine::Log::error("Level button '" + slot->name() + "' has no Button");
+    }
+    if (engine::Transform* lock = slot->transform().child(kLockIconChild)) {
+      lock->gameObject().setActive(!unlocked);
+    } else {
+      engine::Log::error("Level button '" + slot->name() + "' has no lock icon (child 1)");
+    }
+  }
+}
+
+void LevelManager::selectLevel(int selectedLevel) {
+  engine::PrefStore::active().setInt(PrefsConstants::SELECTED_LEVEL, selectedLevel);
+  MenuServices::playClickSound();
+  if (auto screens = SelectionScreensManager::Instance()) {
+    screens->startGamePlay();
+  } else {
+    engine::Log::error("No SelectionScreensManager in this scene; level not started");
+  }
+}
+
+}  // namespace Ravelin

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
+
+namespace Ravelin {
+
+/// Which layout holds the level buttons.
+enum class LevelSelectionType { SimpleButtons = 0, ScrollViewButtons = 1 };
+
+/// The level grid of the level-selection scene. On its first frame it collects the buttons of the
+/// chosen layout, publishes their number as "TotalLevels" and locks every level beyond the stored
+/// "UnlockedLevelsCount". A level button's child 1 is its lock icon; its click calls selectLevel
+/// with its position.
+class LevelManager : public engine::Component {
+ public:
+  /// Returns the level grid of the current scene; null before one is created.
+  static engine::Ref<LevelManager> Instance();
+
+  LevelSelectionType levelSelectionType = LevelSelectionType::SimpleButtons;
+  engine::Ref<engine::GameObject> simpleButtonsParent;      // its children are the grid buttons
+  engine::Ref<engine::GameObject> scrollViewButtonsParent;  // its children are the scrolling buttons
+  engine::Ref<engine::GameObject> scrollView;
+  std::vector<engine::Ref<engine::GameObject>> levelsArray;  // null slots hold no button
+
+  /// Registers this grid as Instance.
+  void awake() override;
+  /// Collects the buttons, stores "TotalLevels" and applies the locks.
+  void start() override;
+
+  /// Stores `selectedLevel` under "SelectedLevel", clicks and opens the gameplay scene.
+  void selectLevel(int selectedLevel);
+  /// Opens the levels up to the stored "UnlockedLevelsCount" and locks the rest.
+  void manageUiLock();
+
+ private:
+  // Collects the buttons of `parent` and shows `shown` instead of `hidden`; false without a parent.
+  bool useLayout(const engine::Ref<engine::GameObject>& parent,
+                 const engine::Ref<engine::GameObject>& shown,
+                 const engine::Ref<engine::GameObject>& hidden, const char* what);
+
+  static engine::RunStatic<engine::Ref<LevelManager>> instance;
+};
+
+}  // namespace Ravelin

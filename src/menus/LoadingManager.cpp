@@ -1,0 +1,67 @@
+#include "menus/LoadingManager.h"
+
+#include <cmath>
+
+#include "ads/AdsHandler.h"
+#include "foundation/PrefsConstants.h"
+#include "menus/MenuServices.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/PrefStore.h"
+
+namespace Ravelin {
+
+void LoadingManager::start() {
+  engine::PrefStore& store = engine::PrefStore::active();
+  // A cold start always ends in the main menu, whatever the last run left behind.
+  if (engine::Engine::current().activeScene().name() ==
+      PrefsConstants::START_UP_LOADING_SCENE_NAME()) {
+    store.setString(PrefsConstants::AFTER_LOADING_SCENE_NAME,
+                    PrefsConstants::MAIN_MENU_SCENE_NAME());
+  }
+  LoadScene(store.getString(PrefsConstants::AFTER_LOADING_SCENE_NAME,
+                            PrefsConstants::MAIN_MENU_SCENE_NAME()));
+}
+
+void LoadingManager::LoadScene(std::string sceneName) {
+  startRoutine(loadAsychronously(std::move(sceneName)));
+}
+
+engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
+  engine::Engine& engine = engine::Engine::current();
+  // A stale or mistyped target would leave the player on the loading screen for good.
+  if (!engine.hasScene(sceneName)) {
+    engine::Log::error("There is no scene '" + sceneName + "' to load; opening the main menu");
+    sceneName = PrefsConstants::MAIN_MENU_SCENE_NAME();
+  }
+  if (sceneName == PrefsConstants::MAIN_MENU_SCENE_NAME()) {
+    co_await engine::waitSeconds(2.0);
+    engine.loadScene(sceneName);
+    co_return;
+  }
+  if (sceneName == PrefsConstants::GAMEPLAY_SCENE_NAME()) {
+    MenuServices::placeAd(&AdsHandler::showLoadingAd, "loading ad");
+    co_await engine::waitSeconds(4.0);
+    engine.loadScene(sceneName);
+    co_return;
+  }
+  std::shared_ptr<engine::AsyncOperation> operation = engine.loadSceneAsync(sceneName);
+  MenuServices::setActive(loadingScreen, true, "LoadingManager: loadingScreen");
+  if (loadingText) loadingText->setActive(showLoadingText);
+  while (true) {
+    showProgress(*operation);
+    if (operation->isDone()) co_return;
+    co_await engine::nextFrame();
+  }
+}
+
+void LoadingManager::showProgress(const engine::AsyncOperation& operation) {
+  // Both displays are optional: a loading screen may show no numbers at all.
+  const float progress = operation.progress();
+  if (slider) slider->setValue(slider->minValue() + progress * (slider->maxValue() - slider->minValue()));
+  if (loadingPercentage) {
+    loadingPercentage->setText(std::to_string(std::lround(progress * 100.0f)) + "%");
+  }
+}
+
+}  // namespace Ravelin

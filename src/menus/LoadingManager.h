@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace Ravelin {
+
+/// Runs the two loading scenes: opens the scene named under "SceneToLoad" (always the main menu
+/// from the start-up loading scene). The main menu opens after 2 s and the gameplay scene after
+/// 4 s of scaled time; any other scene loads asynchronously behind `loadingScreen`, which shows
+/// the progress. A name no scene is registered under logs one error line and opens the main menu.
+class LoadingManager : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> loadingScreen;  // inactive in the scene
+  engine::Ref<engine::Slider> slider;              // load progress, 0 to 1
+  engine::Ref<engine::Text> loadingPercentage;     // load progress, "90%"
+  bool showLoadingText = false;
+  engine::Ref<engine::GameObject> loadingText;     // shown with the screen when showLoadingText
+
+  /// Decides the target and starts loading it.
+  void start() override;
+
+  /// Starts loading `sceneName` as the first frame does; leaves "SceneToLoad" untouched.
+  void LoadScene(std::string sceneName);
+  /// Routine: waits or loads asynchronously, then switches to `sceneName`.
+  engine::Routine loadAsychronously(std::string sceneName);
+
+ private:
+  void showProgress(const engine::AsyncOperation& operation);
+};
+
+}  // namespace Ravelin

@@ -1,0 +1,71 @@
+#include "menus/MainMenuButtonHandler.h"
+
+#include "ads/AdsHandler.h"
+#include "economy/CoinManager.h"
+#include "foundation/GameSettings.h"
+#include "foundation/PrefsConstants.h"
+#include "menus/MenuServices.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/Gui.h"
+
+namespace Ravelin {
+namespace {
+constexpr int kCoinsGift = 1000000;
+constexpr int kDefaultTotalLevels = 10;
+}  // namespace
+
+void MainMenuButtonHandler::startLevelSelection() {
+  openFromMenu(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
+}
+
+void MainMenuButtonHandler::startGarage() { openFromMenu(PrefsConstants::GARAGE_SCENE_NAME()); }
+
+void MainMenuButtonHandler::openFromMenu(const std::string& sceneName) {
+  engine::Engine& engine = engine::Engine::current();
+  engine::PrefStore::active().setString(PrefsConstants::AFTER_LOADING_SCENE_NAME, sceneName);
+  if (engine.activeScene().name() == PrefsConstants::MAIN_MENU_SCENE_NAME()) {
+    MenuServices::placeAd(&AdsHandler::showStartupAd, "start-up ad");
+  }
+  engine.loadScene(PrefsConstants::LOADING_SCENE_NAME());
+  MenuServices::playClickSound();
+}
+
+void MainMenuButtonHandler::moreAppsButtonPressed() {
+  engine::Application::openUrl(moreAppsUrl);
+  MenuServices::playClickSound();
+}
+
+void MainMenuButtonHandler::privacyPolicyButtonPressed() {
+  engine::Application::openUrl(privacyPolicyUrl);
+  MenuServices::playClickSound();
+}
+
+void MainMenuButtonHandler::rateUsButtonPressed() {
+  MenuServices::playClickSound();
+  engine::Application::openUrl(MenuServices::storePageUrl());
+}
+
+void MainMenuButtonHandler::onGUI() {
+  if (!GameSettings::getIsTestBuild()) return;
+  engine::PrefStore& store = engine::PrefStore::active();
+  if (engine::Gui::button("Delete Pref")) {
+    store.deleteAll();
+    engine::Log::info("Pref Deleted");
+  }
+  if (engine::Gui::button("Coins Gift")) {
+    if (auto wallet = CoinManager::Instance()) {
+      wallet->AddCoins(kCoinsGift);
+    } else {
+      engine::Log::error("No CoinManager in this scene; coin gift skipped");
+    }
+  }
+  if (engine::Gui::button("Unlock Levels")) {
+    store.setInt(PrefsConstants::UNLOCKED_LEVELS_COUNT,
+                 store.getInt(PrefsConstants::TOTAL_LEVELS, kDefaultTotalLevels));
+  }
+}
+
+}  // namespace Ravelin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace Ravelin {
+
+/// The main menu's buttons: play, garage, more games, privacy policy and rate us. In a test build
+/// it also draws the developer panel ("Delete Pref", "Coins Gift", "Unlock Levels") in every GUI
+/// pass.
+class MainMenuButtonHandler : public engine::Component {
+ public:
+  std::string moreAppsUrl;       // the developer's store page; set by the scene
+  std::string privacyPolicyUrl;  // set by the scene
+
+  /// Opens level selection through the loading scene; marks start-up for ads in the main menu.
+  void startLevelSelection();
+  /// Opens the garage through the loading scene; marks start-up for ads in the main menu.
+  void startGarage();
+  /// Opens the developer's store page, then clicks.
+  void moreAppsButtonPressed();
+  /// Opens the privacy policy, then clicks.
+  void privacyPolicyButtonPressed();
+  /// Clicks, then opens this app's store page.
+  void rateUsButtonPressed();
+
+  /// Draws the developer panel in a test build.
+  void onGUI() override;
+
+ private:
+  void openFromMenu(const std::string& sceneName);
+};
+
+}  // namespace Ravelin

@@ -1,0 +1,54 @@
+#include "menus/MenuServices.h"
+
+#include "foundation/GameSettings.h"
+#include "foundation/PrefsConstants.h"
+#include "foundation/SoundManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/store/PrefStore.h"
+
+namespace Ravelin {
+
+void MenuServices::openThroughLoading(const std::string& sceneName) {
+  engine::PrefStore::active().setString(PrefsConstants::AFTER_LOADING_SCENE_NAME, sceneName);
+  engine::Engine::current().loadScene(PrefsConstants::LOADING_SCENE_NAME());
+}
+
+void MenuServices::playClickSound() {
+  if (auto sounds = SoundManager::Instance()) {
+    sounds->playButtonClickSound();
+  } else {
+    engine::Log::error("No SoundManager in this scene; click sound skipped");
+  }
+}
+
+void MenuServices::placeAd(void (AdsHandler::*placement)(), std::string_view what) {
+  if (auto ads = AdsHandler::Instance()) {
+    (ads.get()->*placement)();
+  } else {
+    engine::Log::error("No AdsHandler in this scene; " + std::string(what) + " skipped");
+  }
+}
+
+void MenuServices::pauseTimeScale() { engine::Time::setTimeScale(GameSettings::getPausedTimeScale()); }
+
+void MenuServices::resumeTimeScale() {
+  engine::Time::setTimeScale(GameSettings::getResumedTimeScale());
+}
+
+void MenuServices::setActive(const engine::Ref<engine::GameObject>& object, bool active,
+                             std::string_view what) {
+  if (object) {
+    object->setActive(active);
+  } else {
+    engine::Log::error(std::string(what) + " missing");
+  }
+}
+
+std::string MenuServices::storePageUrl() {
+  return "market://details?id=" + engine::Application::identifier();
+}
+
+}  // namespace Ravelin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ads/AdsHandler.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace Ravelin {
+
+/// What nearly every menu button does besides its own job: change scene through the loading
+/// scene, click, mark an ad moment, switch the time scale. A scene without the manager a step
+/// needs gets one error line and the rest of the operation goes on.
+class MenuServices {
+ public:
+  MenuServices() = delete;
+
+  /// Stores `sceneName` under "SceneToLoad" and loads the loading scene at the end of this frame.
+  static void openThroughLoading(const std::string& sceneName);
+  /// Plays the click on the scene's SoundManager.
+  static void playClickSound();
+  /// Calls the ad placement `placement` (named `what` in the error line) on the scene's AdsHandler.
+  static void placeAd(void (AdsHandler::*placement)(), std::string_view what);
+  /// Sets the global time scale to the settings' paused value (0.01 by default).
+  static void pauseTimeScale();
+  /// Sets the global time scale to the settings' resumed value (1.0 by default).
+  static void resumeTimeScale();
+  /// Activates or deactivates `object`; a missing one logs "<what> missing".
+  static void setActive(const engine::Ref<engine::GameObject>& object, bool active,
+                        std::string_view what);
+  /// Returns the store page of this app: "market://details?id=" followed by its identifier.
+  static std::string storePageUrl();
+};
+
+}  // namespace Ravelin

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
+
+namespace Ravelin {
+
+/// The two panels of the level-selection scene.
+enum class SELECTION_SCREENS_ENUM { LEVEL_SELECTION = 0, GAME_MODE = 1 };
+
+/// The panels and game modes of the level-selection scene: level or free mode, panel switches,
+/// and the ways out. Every visit starts in level mode at level 0.
+class SelectionScreensManager : public engine::Component {
+ public:
+  /// Returns the manager of the current scene; null before one is created.
+  static engine::Ref<SelectionScreensManager> Instance();
+
+  int levelToUnlockForFreeMode = 5;  // "UnlockedLevelsCount" needed for free mode
+  engine::Ref<engine::GameObject> noticeScreen;  // shown while free mode is closed
+  engine::Ref<engine::GameObject> levelSelectionPanel;
+  engine::Ref<engine::GameObject> gameModePanel;
+
+  /// Registers this manager as Instance.
+  void awake() override;
+  /// Stores 0 under "SelectedLevel" and "FreeMode".
+  void start() override;
+
+  /// Clicks and opens the gameplay scene through the loading scene.
+  void startGamePlay();
+  /// Clicks; opens free mode when enough levels are open, else shows the notice.
+  void startFreeMode();
+  /// Clicks and shows the level panel instead of the game-mode panel.
+  void showLevelSelectionPanel();
+  /// Clicks and shows the game-mode panel instead of the level panel.
+  void showGameModePanel();
+  /// Clicks and hides the notice.
+  void NoticeOkButton();
+  /// Opens the main menu through the loading scene, clicks and marks the way home for ads.
+  void backToMainMenu();
+  /// Opens the garage through the loading scene and clicks.
+  void backToGarage();
+
+ private:
+  static engine::RunStatic<engine::Ref<SelectionScreensManager>> instance;
+};
+
+}  // namespace Ravelin

@@ -1,0 +1,117 @@
+#pragma once
+
+// Internal: turns Bullet's manifold start/end callbacks into trigger and collision pairs, and
+// pairs into the step's notifications.
+//
+// Bullet reports a manifold when it gains its first point and when it loses its last (or is
+// freed), so bookkeeping costs nothing for contacts that persist, and a sleeping body resting in
+// a trigger keeps its manifold and keeps reporting "stay". A pair is one trigger collider with
+// one other collider (a compound body's children count one by one), or two parties of a
+// collision (a body with all its colliders, or one static collider).
+//
+// Invariant: every pair whose manifold count is 0 is listed as changed, so the changed lists
+// alone say which pairs a record being deleted still takes part in.
+
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+
+#include "platform/core/Ref.h"
+#include "platform/physics/Collision.h"
+
+namespace engine {
+class Collider;
+class GameObject;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+struct BodyRecord;
+struct ColliderRecord;
+
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+/// One side of a collision: a body, or a static collider.
+struct Party {
+  BodyRecord* body = nullptr;
+  ColliderRecord* collider = nullptr;  // set when body is null
+  std::uint64_t id() const;
+  const btCollisionObject* object() const;
+};
+
+struct TriggerEvent {
+  enum Kind { Exit, Enter, Stay };
+  Kind kind;
+  PairKey key;
+  Ref<Collider> a;
+  Ref<Collider> b;
+};
+
+struct CollisionEvent {
+  bool enter;
+  PairKey key;
+  Collision record[2];                       // what side i is told about the other side
+  std::vector<Ref<GameObject>> receivers[2];  // objects whose components hear side i
+};
+
+class ContactTracker {
+ public:
+  ContactTracker();
+  ~ContactTracker();
+  ContactTracker(const ContactTracker&) = delete;
+  ContactTracker& operator=(const ContactTracker&) = delete;
+
+  /// Appends the step's notifications in delivery order: trigger exits, enters, stays; collision
+  /// exits, enters; each sorted by pair key (creation ids).
+  void collect(std::vector<TriggerEvent>& triggers, std::vector<CollisionEvent>& collisions);
+  /// Ends now every pair of a collider record about to be deleted; appends their exits.
+  void endPairsOf(const ColliderRecord& record, std::vector<TriggerEvent>& triggers,
+                  std::vector<CollisionEvent>& collisions);
+  /// Ends now every collision pair of a body record about to be deleted; appends their exits.
+  void endPairsOf(const BodyRecord& record, std::vector<CollisionEvent>& collisions);
+  /// Returns whether a trigger pair is currently reported as overlapping.
+  bool triggerTouching(const PairKey& key) const;
+  /// Returns whether a collision pair is currently reported as touching.
+  bool collisionTouching(const PairKey& key) const;
+  /// Forgets every pair without notifications (scene change).
+  void clear();
+
+  void manifoldStarted(btPersistentManifold* manifold);
+  void manifoldEnded(btPersistentManifold* manifold);
+
+ private:
+  struct TriggerPair {
+    ColliderRecord* a;  // lower id
+    ColliderRecord* b;
+    int manifolds = 0;
+    bool reported = false;
+    bool entered = false;  // reported this step: no stay until the next
+  };
+  struct CollisionPair {
+    Party parties[2];  // lower id first
+    std::vector<btPersistentManifold*> manifolds;
+    bool reported = false;
+    Collision exitRecord[2];
+    std::vector<Ref<GameObject>> receivers[2];
+  };
+  struct ManifoldEntry {
+    bool trigger;
+    PairKey key;
+  };
+
+  CollisionEvent enterEvent(const PairKey& key, CollisionPair& pair);
+  CollisionEvent exitEvent(const PairKey& key, const CollisionPair& pair);
+  static void dedupe(std::vector<PairKey>& keys);
+
+  std::map<PairKey, TriggerPair> triggers_;
+  std::map<PairKey, CollisionPair> collisions_;
+  std::unordered_map<const btPersistentManifold*, ManifoldEntry> manifolds_;
+  std::vector<PairKey> changedTriggers_;
+  std::vector<PairKey> changedCollisions_;
+};
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,29 @@
+#pragma once
+
+// Internal: how a btCollisionObject of ours says what record it belongs to. Objects with another
+// user index (a raw Bullet world in the same process) are ignored by every callback.
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include "platform/physics/BodyRecord.h"
+#include "platform/physics/ColliderRecord.h"
+
+namespace engine::physics_detail {
+
+enum WorldObjectTag : int {
+  kBodyObject = 1,      // a btRigidBody; user pointer: BodyRecord
+  kColliderObject = 2,  // a static collider or a trigger; user pointer: ColliderRecord
+};
+
+inline BodyRecord* bodyOf(const btCollisionObject* o) {
+  return o->getUserIndex() == kBodyObject ? static_cast<BodyRecord*>(o->getUserPointer()) : nullptr;
+}
+inline ColliderRecord* colliderObjectOf(const btCollisionObject* o) {
+  return o->getUserIndex() == kColliderObject ? static_cast<ColliderRecord*>(o->getUserPointer())
+                                              : nullptr;
+}
+inline bool isOurs(const btCollisionObject* o) {
+  return o->getUserIndex() == kBodyObject || o->getUserIndex() == kColliderObject;
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,145 @@
+#include "scenes/MenuWidgets.h"
+
+#include "ads/AdsHandler.h"
+#include "economy/CoinManager.h"
+#include "foundation/SoundManager.h"
+#include "menus/GameBackHandler.h"
+#include "menus/LoadingManager.h"
+#include "platform/core/Color.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector2;
+
+namespace menu_widgets {
+namespace {
+
+constexpr engine::Color kPanelColor{0.12f, 0.14f, 0.18f, 1.0f};
+constexpr engine::Color kButtonColor{0.95f, 0.62f, 0.1f, 1.0f};
+constexpr engine::Color kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr int kDialogSortingOrder = 100;
+
+engine::RectTransform& stretch(GameObject& object) {
+  auto& rect = object.addComponent<engine::RectTransform>();
+  rect.setAnchorMin({0, 0});
+  rect.setAnchorMax({1, 1});
+  rect.setSizeDelta({0, 0});
+  return rect;
+}
+
+// The exit dialog: a shade over the whole screen (so nothing behind takes taps) and a panel with
+// the question and Yes/No, served by the ExitDialogButtonHandler on its root.
+engine::Prefab exitDialog(Ravelin::ExitDialogScene exitTo) {
+  return engine::Prefab("ExitDialog", [exitTo]() -> GameObject& {
+    GameObject& root = canvas("ExitDialog", kDialogSortingOrder);
+    auto& handler = root.addComponent<Ravelin::ExitDialogButtonHandler>();
+    handler.exitDialogScene = exitTo;
+    GameObject& shade = GameObject::create("Shade", &root.transform());
+    stretch(shade);
+    shade.addComponent<engine::Image>().setColor(kShadeColor);
+    GameObject& box = element(root, "Panel", {0, 0}, {640, 320});
+    box.addComponent<engine::Image>().setColor(kPanelColor);
+    const bool quits = exitTo == Ravelin::ExitDialogScene::MainMenu;
+    label(box, "Message", quits ? "Quit the game?" : "Back to the main menu?", {0, 70}, {560, 80},
+          32);
+    Ref<Ravelin::ExitDialogButtonHandler> target(handler);
+    button(box, "YesButton", "Yes", {-140, -70}, {220, 80})
+        .onClick.add(target, &Ravelin::ExitDialogButtonHandler::ExitYesPressed);
+    button(box, "NoButton", "No", {140, -70}, {220, 80})
+        .onClick.add(target, &Ravelin::ExitDialogButtonHandler::ExitNoPressed);
+    return root;
+  });
+}
+
+}  // namespace
+
+GameObject& canvas(const std::string& name, int sortingOrder) {
+  GameObject& root = GameObject::create(name);
+  root.addComponent<engine::Canvas>().setSortingOrder(sortingOrder);
+  auto& scaler = root.addComponent<engine::CanvasScaler>();
+  scaler.setReferenceResolution({1280, 720});
+  scaler.setMatchWidthOrHeight(0.5f);
+  return root;
+}
+
+GameObject& element(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+  GameObject& object = GameObject::create(name, &parent.transform());
+  auto& rect = object.addComponent<engine::RectTransform>();
+  rect.setAnchoredPosition(position);
+  rect.setSizeDelta(size);
+  return object;
+}
+
+GameObject& panel(GameObject& parent, const std::string& name, bool active) {
+  GameObject& object = GameObject::create(name, &parent.transform());
+  stretch(object);
+  object.addComponent<engine::Image>().setColor(kPanelColor);
+  object.setActive(active);
+  return object;
+}
+
+engine::Text& label(GameObject& parent, const std::string& name, const std::string& text,
+                    Vector2 position, Vector2 size, int fontSize) {
+  auto& t = element(parent, name, position, size).addComponent<engine::Text>();
+  t.setText(text);
+  t.setFontSize(fontSize);
+  t.setColor(engine::Color::white());
+  t.setAlignment(engine::Text::Alignment::MiddleCenter);
+  t.setRaycastTarget(false);
+  return t;
+}
+
+engine::Button& button(GameObject& parent, const std::string& name, const std::string& caption,
+                       Vector2 position, Vector2 size) {
+  GameObject& object = element(parent, name, position, size);
+  object.addComponent<engine::Image>().setColor(kButtonColor);
+  auto& b = object.addComponent<engine::Button>();
+  label(object, "Label", caption, {0, 0}, size);
+  return b;
+}
+
+GameObject& managers() {
+  GameObject& root = GameObject::create("Managers");
+  root.addComponent<Ravelin::SoundManager>();
+  root.addComponent<Ravelin::AdsHandler>();
+  return root;
+}
+
+void backKey(GameObject& managers, Ravelin::ExitDialogScene exitTo) {
+  managers.addComponent<Ravelin::GameBackHandler>().exitDialogTemplate = exitDialog(exitTo);
+}
+
+Ravelin::CoinManager& wallet(GameObject& managers, GameObject& canvas) {
+  GameObject& bar = element(canvas, "TopBar", {0, 320}, {1280, 80});
+  auto& coins = label(bar, "CoinsText", "0", {500, 0}, {240, 60}, 32);
+  coins.setAlignment(engine::Text::Alignment::MiddleRight);
+  auto& wallet = managers.addComponent<Ravelin::CoinManager>();
+  wallet.coinsTextArray.push_back(Ref<engine::Text>(coins));
+  return wallet;
+}
+
+void loadingScene(const std::string& caption) {
+  GameObject& root = GameObject::create("Managers");
+  root.addComponent<Ravelin::AdsHandler>();
+  auto& loader = root.addComponent<Ravelin::LoadingManager>();
+
+  GameObject& ui = canvas("Canvas");
+  label(ui, "Title", caption, {0, 120}, {900, 120}, 56);
+  GameObject& screen = element(ui, "LoadingScreen", {0, -180}, {900, 160});
+  auto& slider = element(screen, "Slider", {0, 20}, {800, 30}).addComponent<engine::Slider>();
+  loader.slider = Ref<engine::Slider>(slider);
+  loader.loadingPercentage =
+      Ref<engine::Text>(label(screen, "PercentageText", "0%", {0, -30}, {200, 50}));
+  loader.loadingText = Ref<GameObject>(
+      label(screen, "LoadingText", "Loading...", {0, 60}, {400, 50}).gameObject());
+  loader.showLoadingText = true;
+  screen.setActive(false);
+  loader.loadingScreen = Ref<GameObject>(screen);
+}
+
+}  // namespace menu_widgets

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "menus/ExitDialogButtonHandler.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Vector2.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Ravelin {
+class CoinManager;
+}
+
+/// Building blocks of the menu scenes. Every object gets a stable name: automation taps UI by
+/// object path ("Canvas/MainPanel/PlayButton"). Layout is in canvas units of a 1280 × 720
+/// reference screen, positions relative to the parent's centre.
+namespace menu_widgets {
+
+/// Creates a root screen canvas named `name`, drawn over canvases with a lower `sortingOrder`.
+engine::GameObject& canvas(const std::string& name, int sortingOrder = 0);
+/// Creates a UI element under `parent`, centred at `position` with `size`.
+engine::GameObject& element(engine::GameObject& parent, const std::string& name,
+                            engine::Vector2 position, engine::Vector2 size);
+/// Creates a panel under `parent` covering all of it, with a plain background picture.
+engine::GameObject& panel(engine::GameObject& parent, const std::string& name, bool active = true);
+/// Creates a text element; texts let clicks through to what lies below.
+engine::Text& label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                    engine::Vector2 position, engine::Vector2 size, int fontSize = 28);
+/// Creates a button with a "Label" child showing `caption`.
+engine::Button& button(engine::GameObject& parent, const std::string& name,
+                       const std::string& caption, engine::Vector2 position,
+                       engine::Vector2 size = {320, 80});
+
+/// Creates the root "Managers" with the scene's SoundManager and AdsHandler, created first so
+/// their first frame comes before that of the menus that use them.
+engine::GameObject& managers();
+/// Adds the back-key handler to `managers`, with an exit dialog that quits (MainMenu) or returns
+/// to the main menu (OtherScene).
+void backKey(engine::GameObject& managers, Ravelin::ExitDialogScene exitTo);
+/// Adds the coin wallet to `managers`; it shows the balance in "<canvas>/TopBar/CoinsText".
+Ravelin::CoinManager& wallet(engine::GameObject& managers, engine::GameObject& canvas);
+
+/// Builds a loading scene: a LoadingManager, an AdsHandler and an inactive "LoadingScreen" with
+/// the progress slider and percentage, under a title saying `caption`.
+void loadingScene(const std::string& caption);
+
+}  // namespace menu_widgets

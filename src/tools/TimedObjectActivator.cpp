@@ -1,0 +1,54 @@
+#include "tools/TimedObjectActivator.h"
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace Ravelin::Utilities {
+
+void TimedObjectActivator::awake() {
+  for (const Entry& entry : entries.entries) {
+    switch (entry.action) {
+      case Action::Activate:
+        startRoutine(Activate(entry));
+        break;
+      case Action::Deactivate:
+        startRoutine(Deactivate(entry));
+        break;
+      case Action::Destroy:
+        if (hasTarget(entry, "Destroy")) engine::destroy(entry.target, entry.delay);
+        break;
+      case Action::ReloadLevel:
+        startRoutine(ReloadLevel(entry));
+        break;
+      case Action::Call:
+        break;
+    }
+  }
+}
+
+engine::Routine TimedObjectActivator::Activate(Entry entry) {
+  co_await engine::waitSeconds(entry.delay);
+  if (hasTarget(entry, "Activate")) entry.target->setActive(true);
+}
+
+engine::Routine TimedObjectActivator::Deactivate(Entry entry) {
+  co_await engine::waitSeconds(entry.delay);
+  if (hasTarget(entry, "Deactivate")) entry.target->setActive(false);
+}
+
+engine::Routine TimedObjectActivator::ReloadLevel(Entry entry) {
+  co_await engine::waitSeconds(entry.delay);
+  engine::Engine& current = engine::Engine::current();
+  current.loadScene(current.activeScene().name());
+}
+
+bool TimedObjectActivator::hasTarget(const Entry& entry, const char* action) const {
+  if (entry.target) return true;
+  engine::Log::error("TimedObjectActivator on '" + gameObject().name() + "': a " + action +
+                     " entry has no target; skipped");
+  return false;
+}
+
+}  // namespace Ravelin::Utilities
