@@ -46,16 +46,17 @@ void MyAnimatorController::ResetTrigger(int index) {
 
 const std::string* MyAnimatorController::parameter(const std::vector<std::string>& list, int index,
                                                    const char* operation, const char* listName) {
-  const std::string where = "MyAnimatorController on '" + gameObject().name() + "': ";
   if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-    engine::Log::error(where + operation + "(" + std::to_string(index) + ") is outside " +
-                       listName + " (" + std::to_string(list.size()) + " entries); ignored");
+    engine::Log::error("MyAnimatorController on '" + gameObject().name() + "': " + operation + "(" +
+                       std::to_string(index) + ") is outside " + listName + " (" +
+                       std::to_string(list.size()) + " entries); ignored");
     return nullptr;
   }
   // A scene event may fire before the first frame has found the animator.
   if (!animator) animator = gameObject().getComponent<engine::Animator>();
   if (!animator) {
-    engine::Log::error(where + "no Animator on its object; " + operation + " ignored");
+    engine::Log::error("MyAnimatorController on '" + gameObject().name() +
+                       "': no Animator on its object; " + operation + " ignored");
     return nullptr;
   }
   return &list[static_cast<std::size_t>(index)];
