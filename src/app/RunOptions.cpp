@@ -14,7 +14,8 @@ bool parseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* RunOptions::usage() {
-  return "usage: curbside [--headless] [--level N] [--seed N] [--frame-time SECONDS] [--store FILE]";
+  return "usage: curbside [--headless] [--script FILE|-] [--autoplay] [--levels N] [--seed N]\n"
+         "                [--frame-time SECONDS] [--store FILE]";
 }
 
 std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -32,10 +33,14 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
     std::string v;
     if (a == "--headless") {
       o.headless = true;
-    } else if (a == "--level") {
+    } else if (a == "--script") {
+      if (!value(o.scriptFile)) return std::nullopt;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--levels") {
       if (!value(v)) return std::nullopt;
-      if (!parseNumber(v, o.level) || o.level < 0) {
-        error = "--level needs a level number from 0, not '" + v + "'";
+      if (!parseNumber(v, o.levels) || o.levels < 1) {
+        error = "--levels needs a count from 1, not '" + v + "'";
         return std::nullopt;
       }
     } else if (a == "--seed") {
@@ -56,6 +61,10 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (o.autoplay && !o.scriptFile.empty()) {
+    error = "--autoplay and --script exclude each other";
+    return std::nullopt;
   }
   return o;
 }

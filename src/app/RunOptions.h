@@ -8,10 +8,12 @@
 /// Command-line options of the game.
 struct RunOptions {
   bool headless = false;
-  int level = 0;
   std::uint64_t seed = 1;
   double frameTime = 1.0 / 60.0;  // seconds per frame, fixed
   std::string storeFile;          // empty: a fresh temporary store (headless)
+  std::string scriptFile;         // automation script; "-" reads standard input
+  bool autoplay = false;          // the bot plays; also the headless default without a script
+  int levels = 0;                 // levels the bot plays; 0: every level
 
   /// Parses argv; on a bad option returns nullopt and sets `error` to one line saying why.
   static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);

@@ -1,7 +1,5 @@
 #include "economy/CoinCounter.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <string>
 
 #include "foundation/GameSettings.h"
@@ -27,16 +25,17 @@ void CoinCounter::update() {
     incrementValue = 1;
   }
   if (currentValue < maxValue) {
-    currentValue = static_cast<int>(
-        std::min<std::int64_t>(std::int64_t{currentValue} + incrementValue, maxValue));
-    if (currentValue < maxValue && audioSource && !audioSource->isPlaying()) audioSource->play();
+    currentValue += incrementValue;
+    if (currentValue >= maxValue) {
+      currentValue = maxValue;
+    } else if (audioSource && !audioSource->isPlaying()) {
+      audioSource->play();  // the clip repeats for as long as the count runs
+    }
     if (text) text->setText(std::to_string(currentValue));
-    return;
+  } else if (audioSource && audioSource->isPlaying()) {
+    playAnimation = false;
+    audioSource->stop();
   }
-  // Done: clear the flag even when the sound already ended (or there is none), so the counter
-  // does not report counting for ever.
-  playAnimation = false;
-  if (audioSource && audioSource->isPlaying()) audioSource->stop();
 }
 
 void CoinCounter::playCountingAnimation(int from, int maximumValue, int step) {

@@ -21,7 +21,8 @@ class CoinCounter : public engine::Component {
 
   /// Takes the own text and readies the counting sound (adding a quiet player when needed).
   void start() override;
-  /// Advances the count by one step; one frame after reaching the maximum, stops it and the sound.
+  /// Advances the count by one step; one frame after reaching the maximum, ends the count and
+  /// stops the sound when it is still sounding.
   void update() override;
 
   /// Starts counting from `currentValue` to `maximumValue` in steps of `incrementValue` per

@@ -1,8 +1,5 @@
 #include "economy/CoinManager.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "economy/CoinCounter.h"
@@ -18,18 +15,6 @@ namespace {
 
 // A gift of at least this many coins counts up in about this many frames (steps of coins / it).
 constexpr int kCountingFrames = 200;
-
-int saturated(std::int64_t coins) {
-  return static_cast<int>(std::clamp<std::int64_t>(coins, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
-
-bool refusedAsNegative(int coins, const char* operation) {
-  if (coins >= 0) return false;
-  engine::Log::error(std::string("CoinManager.") + operation + ": refused the negative amount " +
-                     std::to_string(coins) + "; the balance is unchanged");
-  return true;
-}
 
 void reportMissingEntry(const char* list, std::size_t index) {
   engine::Log::error(std::string("CoinManager: ") + list + " entry " + std::to_string(index) +
@@ -62,9 +47,8 @@ void CoinManager::start() {
 }
 
 void CoinManager::AddCoins(int coins) {
-  if (refusedAsNegative(coins, "AddCoins")) return;
   const int previous = getTotalCoins();
-  const int total = saturated(std::int64_t{previous} + coins);
+  const int total = previous + coins;
   storeAndAnnounce(previous, total);
   showInTexts(coinsTextArray, total, "coinsTextArray");
   const int step = coins >= kCountingFrames ? coins / kCountingFrames : 1;
@@ -87,11 +71,9 @@ void CoinManager::AddCoins(int coins) {
 }
 
 void CoinManager::RemoveCoins(int coins) {
-  if (refusedAsNegative(coins, "RemoveCoins")) return;
   const int previous = getTotalCoins();
-  const std::int64_t remaining = std::int64_t{previous} - coins;
-  if (remaining < 0) return;
-  const int total = static_cast<int>(remaining);
+  const int total = previous - coins;
+  if (total < 0) return;
   storeAndAnnounce(previous, total);
   showInTexts(coinsTextArray, total, "coinsTextArray");
   showInTexts(coinsTextWithCountingAnim, total, "coinsTextWithCountingAnim");

@@ -13,8 +13,7 @@ namespace Ravelin {
 
 /// The scene's coin wallet over the stored "TotalCoins": adds and spends, keeps the scene's coin
 /// texts up to date, counts some of them up with a sound and floats the amount of a spend.
-/// Amounts below 0 are refused with an error line, so a spend never credits and a gift never
-/// drains; sums saturate at the int range.
+/// It keeps no copy of the balance: the store is the only record.
 class CoinManager : public engine::Component {
  public:
   /// Returns the wallet of the current scene; a later wallet replaces an earlier one.

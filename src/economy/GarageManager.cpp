@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/store/PrefStore.h"
 
 using Ravelin::PrefsConstants;
@@ -74,7 +75,11 @@ void GarageManager::start() {
       continue;
     }
     model->setActive(false);
-    // PHYSICS_PENDING
+    // Display models neither fall nor roll.
+    if (auto* body = model->getComponent<engine::Rigidbody>()) {
+      body->setIsKinematic(true);
+      body->setUseGravity(false);
+    }
   }
   showSelectedCar();
 }

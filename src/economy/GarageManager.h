@@ -21,19 +21,19 @@ class GarageManager : public engine::Component {
   static engine::Ref<GarageManager> Instance();
 
   std::vector<CarWithProperties> carsArray;  // index = vehicle number
-  engine::Ref<engine::Text> totalCoinsText;
+  engine::Ref<engine::Text> totalCoinsText;  // set once; a wallet text too, to follow purchases
   engine::Ref<engine::GameObject> nextScreenButton;  // shown for an owned vehicle only
   engine::Ref<engine::GameObject> purchaseBtn;       // child 0 holds the price text
-  engine::Ref<engine::GameObject> purchaseDialog;
-  engine::Ref<engine::GameObject> notEnoughCoinsDialog;
-  engine::Ref<engine::GameObject> purchaseConfirmationDialog;
+  engine::Ref<engine::GameObject> purchaseDialog;              // inactive until the purchase button
+  engine::Ref<engine::GameObject> notEnoughCoinsDialog;        // closed by its own button
+  engine::Ref<engine::GameObject> purchaseConfirmationDialog;  // shown after a purchase
   engine::Ref<engine::GameObject> colorPicker;  // the colour picker's panel
   engine::Ref<engine::GameObject> rotatingCam;  // rig that circles the vehicle on show
   int totalCoins = 0;                           // balance read on the first frame
   int selectedCarIndex = 0;                     // vehicle on show; 0 on entry
-  int selectedColorIndex = 0;
-  CarWithProperties selectedCarWithProps;
-  PurchasingObject purchasingObject = PurchasingObject::Vehicle;
+  int selectedColorIndex = 0;                   // kept for colour purchases; unused so far
+  CarWithProperties selectedCarWithProps;       // the entry of the vehicle on show
+  PurchasingObject purchasingObject = PurchasingObject::Vehicle;  // what the dialog is buying
 
   /// Registers this garage as Instance.
   void awake() override;

@@ -1,8 +1,5 @@
 #include "economy/RewardedVideoCompletionManager.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "ads/AdsHandler.h"
@@ -25,9 +22,7 @@ void RewardedVideoCompletionManager::showRewardedVideoAd(int coins) {
 void RewardedVideoCompletionManager::addCoins() {
   engine::Log::info("coins Added" + std::to_string(coinsToGift));
   engine::PrefStore& prefs = engine::PrefStore::active();
-  const std::int64_t sum = std::int64_t{prefs.getInt(PrefsConstants::TOTAL_COINS, 0)} + coinsToGift;
-  const int total = static_cast<int>(std::clamp<std::int64_t>(
-      sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  const int total = prefs.getInt(PrefsConstants::TOTAL_COINS, 0) + coinsToGift;
   prefs.setInt(PrefsConstants::TOTAL_COINS, total);
   for (std::size_t i = 0; i < coinsText.size(); ++i) {
     if (coinsText[i]) {

@@ -18,7 +18,7 @@ class RewardedVideoCompletionManager : public engine::Component {
   /// Button: makes addCoins the only completion listener, remembers `coinsToGift` and requests
   /// the video.
   void showRewardedVideoAd(int coinsToGift);
-  /// Completion: logs "coins Added<n>", adds coinsToGift to "TotalCoins" (saturating) and shows
+  /// Completion: logs "coins Added<n>", adds coinsToGift to "TotalCoins" and shows
   /// the new balance in coinsText.
   void addCoins();
 };

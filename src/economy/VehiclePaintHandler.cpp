@@ -26,12 +26,12 @@ void VehiclePaintHandler::changeValue() {
   if (engine::Ref<GarageManager> garage = GarageManager::Instance()) {
     material = garage->selectedCarWithProps.bodyMaterial;
     Color = garage->selectedCarWithProps.defaultColor;
+    if (material) material->setColorProperty(kEmissionColor, Color);
   }
   if (!material) {
     reportMissing("the body material of the vehicle on show");
     return;
   }
-  material->setColorProperty(kEmissionColor, Color);
   if (!picker) {
     // Without a picker the default colour still has to reach the vehicle.
     engine::Log::error("VehiclePaintHandler: picker is missing; painting without it");

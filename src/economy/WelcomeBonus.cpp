@@ -1,5 +1,8 @@
 #include "economy/WelcomeBonus.h"
 
+#include <string>
+#include <string_view>
+
 #include "economy/CoinManager.h"
 #include "foundation/PrefsConstants.h"
 #include "platform/core/Log.h"
@@ -40,18 +43,14 @@ void WelcomeBonus::start() {
 }
 
 void WelcomeBonus::ClaimWelcomeBonus() {
-  bool paid = false;
-  // A second claim (a repeated tap, a stale dialog) must not pay the one-time gift again.
-  if (claimed()) {
-    engine::Log::error("WelcomeBonus: the welcome bonus was already claimed; nothing paid");
-  } else if (engine::Ref<CoinManager> wallet = CoinManager::Instance()) {
+  engine::Ref<CoinManager> wallet = CoinManager::Instance();
+  if (wallet) {
     wallet->AddCoins(coinsGiftOnWelcome);
-    paid = true;
   } else {
     engine::Log::error("WelcomeBonus: no CoinManager registered; the bonus stays unclaimed");
   }
   if (welcomeBonusDialog) welcomeBonusDialog->setActive(false);
-  if (paid) engine::PrefStore::active().setInt(PrefsConstants::WELCOME_BONUS_CLAIMED, 1);
+  if (wallet) engine::PrefStore::active().setInt(PrefsConstants::WELCOME_BONUS_CLAIMED, 1);
 }
 
 }  // namespace Ravelin

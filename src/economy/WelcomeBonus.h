@@ -23,8 +23,8 @@ class WelcomeBonus : public engine::Component {
   /// off or already claimed.
   void start() override;
 
-  /// Claim button: pays the gift once, closes the dialog and stores the claim. Without a wallet
-  /// nothing is paid or stored, so the offer comes back on the next visit.
+  /// Claim button: pays the gift through the wallet, closes the dialog and stores the claim.
+  /// Without a wallet nothing is paid or stored, so the offer comes back on the next visit.
   void ClaimWelcomeBonus();
 
  private:

@@ -7,11 +7,15 @@
 #include "ads/AdsHandler.h"
 #include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
+#include "foundation/SoundManager.h"
+#include "level/BlinkRhythm.h"
 #include "level/Timer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/store/PrefStore.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -32,6 +36,17 @@ engine::Ref<Ravelin::AdsHandler> adsHandler() {
   if (!ads) reportMissing("the AdsHandler", "no ad placement marked");
   return ads;
 }
+
+void clickSound() {
+  if (auto sounds = Ravelin::SoundManager::Instance()) {
+    sounds->playButtonClickSound();
+  } else {
+    reportMissing("the SoundManager", "no click sound");
+  }
+}
+
+constexpr int kEveryLayer = -1;
+constexpr int kEveryLayerButVehicle = ~(1 << engine::Layers::kVehicle);  // -513
 
 // A stored balance near the int limit must not wrap round to a negative one.
 int addClamped(int balance, int amount) {
@@ -226,6 +241,58 @@ engine::Routine GameController::showNextScreen(std::string nextSceneName, float 
   engine::Engine::current().loadScene(nextSceneName);
 }
 
+void GameController::resetCar() {
+  engine::GameObject* vehicle = vehicleFor("resetCar");
+  if (!vehicle) return;
+  engine::Transform& pose = vehicle->transform();
+  pose.setRotation(engine::Quaternion::identity());
+  pose.setPosition(pose.position() + engine::Vector3{0.0f, 3.0f, 1.0f});
+  clickSound();
+}
+
+void GameController::respawnDestroyedCar() {
+  if (!vehicleFor("respawnDestroyedCar")) return;
+  if (isFreeMode) {
+    placeVehicle(freeMode.vehiclePosition);
+  } else if (const LevelInfo* level = currentLevel()) {
+    placeVehicle(level->vehiclePosition);
+  } else {
+    reportMissing("levelInfo entry " + std::to_string(currentLevelNo),
+                  "the vehicle stays where it is");
+  }
+  fluctuateCar();
+}
+
+void GameController::fluctuateCar() {
+  // Reported once per sequence; the ticks then skip what is missing without a word.
+  if (!vehicleCamera) reportMissing("vehicleCamera", "the blink is not drawn");
+  if (!currentVehicle) {
+    reportMissing("currentVehicle", "the blink holds no vehicle still");
+  } else if (!currentVehicle->getComponent<engine::Rigidbody>()) {
+    engine::Log::error("GameController: " + currentVehicle->name() +
+                       " has no Rigidbody; the blink cannot hold it still");
+  }
+  isShowing = false;
+  cancelInvoke(&GameController::fluctuating);
+  layerMask = kEveryLayerButVehicle;
+  setCullingMask(layerMask);
+  invokeRepeating(&GameController::fluctuating, BlinkRhythm::kTickSeconds,
+                  BlinkRhythm::kTickSeconds);
+}
+
+void GameController::fluctuating() {
+  if (isShowing) {
+    if (currentVehicle) {
+      if (auto* body = currentVehicle->getComponent<engine::Rigidbody>()) body->setVelocity({});
+    }
+    setCullingMask(kEveryLayerButVehicle);
+  } else {
+    if (BlinkRhythm::countShowTick(fluctuateTime)) cancelInvoke(&GameController::fluctuating);
+    setCullingMask(kEveryLayer);
+  }
+  isShowing = !isShowing;
+}
+
 LevelInfo* GameController::currentLevel() {
   if (currentLevelNo < 0 || currentLevelNo >= static_cast<int>(levelInfo.size())) return nullptr;
   return &levelInfo[currentLevelNo];
@@ -268,4 +335,13 @@ void GameController::placeVehicle(const engine::Ref<engine::GameObject>& marker)
   engine::Transform& vehicle = currentVehicle->transform();
   vehicle.setPosition(marker->transform().position());
   vehicle.setEulerAngles(marker->transform().eulerAngles());
+}
+
+engine::GameObject* GameController::vehicleFor(const std::string& operation) {
+  if (!currentVehicle) reportMissing("currentVehicle", operation + " does nothing");
+  return currentVehicle.get();
+}
+
+void GameController::setCullingMask(int mask) {
+  if (vehicleCamera) vehicleCamera->setCullingMask(mask);
 }

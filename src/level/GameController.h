@@ -18,7 +18,8 @@
 #include "platform/ui/Text.h"
 
 /// The gameplay scene's controller. On its first frame it starts the stored level (or free mode)
-/// with the stored vehicle; LevelCompleted and levelFailed end it and open the result scene.
+/// with the stored vehicle; LevelCompleted and levelFailed end it and open the result scene;
+/// resetCar and respawnDestroyedCar get a stuck vehicle going again.
 /// Missing references and stored indices outside the scene's lists get one error line each and
 /// the rest goes on.
 class GameController : public engine::Component {
@@ -46,9 +47,9 @@ class GameController : public engine::Component {
   std::vector<std::shared_ptr<engine::Material>> skyboxesMat;  // random skybox candidates
   engine::Ref<engine::Camera> vehicleCamera;  // found under the follow camera at start
   // Camera blink state for the vehicle respawn flicker.
-  bool isShowing = true;
-  int layerMask = 0;
-  int fluctuateTime = 4;
+  bool isShowing = true;  // the next tick shows the vehicle layer
+  int layerMask = 0;      // culling mask while the vehicle layer is hidden
+  int fluctuateTime = 4;  // show ticks left in the running blink
   bool isFreeMode = false;
   int selectedEnvironment = 0;
 
@@ -83,6 +84,17 @@ class GameController : public engine::Component {
   /// Routine: waits `delayTime` real seconds, then loads `nextSceneName`.
   engine::Routine showNextScreen(std::string nextSceneName, float delayTime);
 
+  /// Puts currentVehicle upright, 3 m higher and 1 m further along world z; keeps its velocity.
+  /// Plays the click.
+  void resetCar();
+  /// Puts currentVehicle back on the start marker of the level (or free mode), then blinks it.
+  void respawnDestroyedCar();
+  /// Starts blinking the vehicle layer in vehicleCamera every 0.2 s of scaled time, holding the
+  /// vehicle still on each hidden tick; keeps the remaining fluctuateTime count.
+  void fluctuateCar();
+  /// One blink tick: hides the vehicle layer and stops the vehicle, or shows every layer.
+  void fluctuating();
+
  private:
   // Returns the record of currentLevelNo; null when the scene has no such level.
   LevelInfo* currentLevel();
@@ -93,6 +105,9 @@ class GameController : public engine::Component {
   static void setAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active,
                            const std::string& what);
   void placeVehicle(const engine::Ref<engine::GameObject>& marker);
+  // Returns currentVehicle, reporting when there is none to work on.
+  engine::GameObject* vehicleFor(const std::string& operation);
+  void setCullingMask(int mask);
   void dressEnvironment(const EnvironmentSelection& entry);
 
   static engine::RunStatic<engine::Ref<GameController>> instance;

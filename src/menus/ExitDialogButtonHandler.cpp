@@ -8,7 +8,10 @@
 
 namespace Ravelin {
 
-void ExitDialogButtonHandler::ExitNoPressed() { GameBackHandler::closeExitDialog(gameObject()); }
+void ExitDialogButtonHandler::ExitNoPressed() {
+  GameBackHandler::closeExitDialog(gameObject());
+  if (auto backHandler = GameBackHandler::Instance()) backHandler->isDialogOpen = false;
+}
 
 void ExitDialogButtonHandler::ExitYesPressed() {
   MenuServices::playClickSound();

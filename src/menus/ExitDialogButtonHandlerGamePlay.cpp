@@ -6,7 +6,9 @@
 
 namespace Ravelin {
 
-void ExitDialogButtonHandlerGamePlay::ExitNoPressed() { GameBackHandler::closeExitDialog(gameObject()); }
+void ExitDialogButtonHandlerGamePlay::ExitNoPressed() {
+  GameBackHandler::closeExitDialog(gameObject());
+}
 
 void ExitDialogButtonHandlerGamePlay::ExitYesPressed() {
   MenuServices::resumeTimeScale();

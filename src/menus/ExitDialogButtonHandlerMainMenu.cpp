@@ -7,7 +7,9 @@
 
 namespace Ravelin {
 
-void ExitDialogButtonHandlerMainMenu::ExitNoPressed() { GameBackHandler::closeExitDialog(gameObject()); }
+void ExitDialogButtonHandlerMainMenu::ExitNoPressed() {
+  GameBackHandler::closeExitDialog(gameObject());
+}
 
 void ExitDialogButtonHandlerMainMenu::ExitYesPressed() {
   MenuServices::playClickSound();

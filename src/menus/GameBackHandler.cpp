@@ -28,7 +28,6 @@ void GameBackHandler::closeExitDialog(engine::GameObject& dialog) {
   MenuServices::resumeTimeScale();
   engine::destroy(dialog);
   MenuServices::playClickSound();
-  if (auto backHandler = Instance()) backHandler->isDialogOpen = false;
 }
 
 }  // namespace Ravelin

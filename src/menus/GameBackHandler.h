@@ -15,7 +15,7 @@ class GameBackHandler : public engine::Component {
   /// Returns the back-key handler of the current scene; a later one replaces an earlier one.
   static engine::Ref<GameBackHandler> Instance();
 
-  engine::Prefab exitDialogTemplate;       // the whole dialog, with its own buttons and handler
+  engine::Prefab exitDialogTemplate;           // the whole dialog, with its own buttons and handler
   engine::Ref<engine::GameObject> exitDialog;  // the copy on screen; null until the first one
   bool isDialogOpen = false;
 
@@ -27,8 +27,8 @@ class GameBackHandler : public engine::Component {
   /// Opens the exit dialog and pauses, unless one is open already.
   void showBackDialog();
 
-  /// Restores normal speed, destroys `dialog`, clicks and lets the back key open a new dialog
-  /// (when a back-key handler is still registered). The exit dialogs' No buttons end here.
+  /// Restores normal speed, destroys `dialog` at the end of the frame and clicks: what every exit
+  /// dialog's No does. Leaves `isDialogOpen` as it is.
   static void closeExitDialog(engine::GameObject& dialog);
 
  private:

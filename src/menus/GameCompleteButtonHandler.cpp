@@ -38,7 +38,8 @@ engine::Ref<RateUsDialog> rateUs() {
 }  // namespace
 
 void GameCompleteButtonHandler::awake() {
-  totalLevels = engine::PrefStore::active().getInt(PrefsConstants::TOTAL_LEVELS, kDefaultTotalLevels);
+  totalLevels =
+      engine::PrefStore::active().getInt(PrefsConstants::TOTAL_LEVELS, kDefaultTotalLevels);
 }
 
 void GameCompleteButtonHandler::start() {
@@ -63,7 +64,8 @@ void GameCompleteButtonHandler::showSuccess() {
   } else {
     engine::Log::error("GameCompleteButtonHandler: animateText missing");
   }
-  MenuServices::setActive(levelCompleteScreen, true, "GameCompleteButtonHandler: levelCompleteScreen");
+  MenuServices::setActive(levelCompleteScreen, true,
+                          "GameCompleteButtonHandler: levelCompleteScreen");
   if (auto dialog = rateUs()) dialog->addRateUsCount();
   playJingle(GameSettings::getSuccessfulEventSound());
 }
@@ -79,7 +81,8 @@ void GameCompleteButtonHandler::NextLevelBtnClicked() {
   engine::PrefStore& store = engine::PrefStore::active();
   // Widened so a stored INT_MAX can't overflow; a level count below 1 still leaves level 0.
   const long long last = std::max(static_cast<long long>(totalLevels) - 1, 0LL);
-  const long long next = static_cast<long long>(store.getInt(PrefsConstants::SELECTED_LEVEL, 0)) + 1;
+  const long long next =
+      static_cast<long long>(store.getInt(PrefsConstants::SELECTED_LEVEL, 0)) + 1;
   store.setInt(PrefsConstants::SELECTED_LEVEL, static_cast<int>(std::clamp(next, 0LL, last)));
   MenuServices::openThroughLoading(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
   MenuServices::resumeTimeScale();

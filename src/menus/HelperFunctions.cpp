@@ -9,7 +9,8 @@ std::vector<engine::Ref<engine::GameObject>> HelperFunctions::GetAllChildObjects
   std::size_t filled = 0;
   for (int i = 0; i < parent.childCount(); ++i) {
     engine::GameObject& child = parent.child(i)->gameObject();
-    if (child.activeSelf() || includeInActive) slots[filled++] = engine::Ref<engine::GameObject>(child);
+    if (child.activeSelf() || includeInActive)
+      slots[filled++] = engine::Ref<engine::GameObject>(child);
   }
   return slots;
 }

@@ -25,12 +25,12 @@ void LevelManager::start() {
   bool collected = true;
   switch (levelSelectionType) {
     case LevelSelectionType::SimpleButtons:
-      collected = useLayout(simpleButtonsParent, simpleButtonsParent, scrollView,
-                            "LevelManager: simpleButtonsParent");
+      collected =
+          useLayout(simpleButtonsParent, "simpleButtonsParent", simpleButtonsParent, scrollView);
       break;
     case LevelSelectionType::ScrollViewButtons:
-      collected = useLayout(scrollViewButtonsParent, scrollView, simpleButtonsParent,
-                            "LevelManager: scrollViewButtonsParent");
+      collected = useLayout(scrollViewButtonsParent, "scrollViewButtonsParent", scrollView,
+                            simpleButtonsParent);
       break;
   }
   // Without its buttons the scene can't know the level count; a stored 0 would stop unlocking.
@@ -41,11 +41,12 @@ void LevelManager::start() {
   manageUiLock();
 }
 
-bool LevelManager::useLayout(const engine::Ref<engine::GameObject>& parent,
+bool LevelManager::useLayout(const engine::Ref<engine::GameObject>& parent, const char* parentName,
                              const engine::Ref<engine::GameObject>& shown,
-                             const engine::Ref<engine::GameObject>& hidden, const char* what) {
+                             const engine::Ref<engine::GameObject>& hidden) {
   if (!parent) {
-    engine::Log::error(std::string(what) + " missing; level count not stored");
+    engine::Log::error(std::string("LevelManager: ") + parentName +
+                       " missing; level count not stored");
     return false;
   }
   levelsArray = HelperFunctions::GetAllChildObjects(*parent, false);

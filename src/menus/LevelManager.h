@@ -22,8 +22,9 @@ class LevelManager : public engine::Component {
   static engine::Ref<LevelManager> Instance();
 
   LevelSelectionType levelSelectionType = LevelSelectionType::SimpleButtons;
-  engine::Ref<engine::GameObject> simpleButtonsParent;      // its children are the grid buttons
-  engine::Ref<engine::GameObject> scrollViewButtonsParent;  // its children are the scrolling buttons
+  engine::Ref<engine::GameObject> simpleButtonsParent;  // its children are the grid buttons
+  engine::Ref<engine::GameObject>
+      scrollViewButtonsParent;  // its children are the scrolling buttons
   engine::Ref<engine::GameObject> scrollView;
   std::vector<engine::Ref<engine::GameObject>> levelsArray;  // null slots hold no button
 
@@ -38,10 +39,11 @@ class LevelManager : public engine::Component {
   void manageUiLock();
 
  private:
-  // Collects the buttons of `parent` and shows `shown` instead of `hidden`; false without a parent.
-  bool useLayout(const engine::Ref<engine::GameObject>& parent,
+  // Collects the buttons of `parent` (named `parentName` in the error line when missing) and
+  // shows `shown` instead of `hidden`; returns false without a parent.
+  bool useLayout(const engine::Ref<engine::GameObject>& parent, const char* parentName,
                  const engine::Ref<engine::GameObject>& shown,
-                 const engine::Ref<engine::GameObject>& hidden, const char* what);
+                 const engine::Ref<engine::GameObject>& hidden);
 
   static engine::RunStatic<engine::Ref<LevelManager>> instance;
 };

@@ -1,6 +1,8 @@
 #include "menus/LoadingManager.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "ads/AdsHandler.h"
 #include "foundation/PrefsConstants.h"
@@ -58,7 +60,9 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
 void LoadingManager::showProgress(const engine::AsyncOperation& operation) {
   // Both displays are optional: a loading screen may show no numbers at all.
   const float progress = operation.progress();
-  if (slider) slider->setValue(slider->minValue() + progress * (slider->maxValue() - slider->minValue()));
+  if (slider) {
+    slider->setValue(slider->minValue() + progress * (slider->maxValue() - slider->minValue()));
+  }
   if (loadingPercentage) {
     loadingPercentage->setText(std::to_string(std::lround(progress * 100.0f)) + "%");
   }

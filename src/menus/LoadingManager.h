@@ -19,10 +19,10 @@ namespace Ravelin {
 class LoadingManager : public engine::Component {
  public:
   engine::Ref<engine::GameObject> loadingScreen;  // inactive in the scene
-  engine::Ref<engine::Slider> slider;              // load progress, 0 to 1
-  engine::Ref<engine::Text> loadingPercentage;     // load progress, "90%"
+  engine::Ref<engine::Slider> slider;             // load progress, 0 to 1
+  engine::Ref<engine::Text> loadingPercentage;    // load progress, "90%"
   bool showLoadingText = false;
-  engine::Ref<engine::GameObject> loadingText;     // shown with the screen when showLoadingText
+  engine::Ref<engine::GameObject> loadingText;  // shown with the screen when showLoadingText
 
   /// Decides the target and starts loading it.
   void start() override;

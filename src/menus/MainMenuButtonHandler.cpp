@@ -17,6 +17,16 @@ constexpr int kCoinsGift = 1000000;
 constexpr int kDefaultTotalLevels = 10;
 }  // namespace
 
+const std::string& MainMenuButtonHandler::moreAppsUrl() {
+  static const std::string url = CURBSIDE_MORE_APPS_URL;
+  return url;
+}
+
+const std::string& MainMenuButtonHandler::privacyPolicyUrl() {
+  static const std::string url = CURBSIDE_PRIVACY_POLICY_URL;
+  return url;
+}
+
 void MainMenuButtonHandler::startLevelSelection() {
   openFromMenu(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
 }
@@ -34,12 +44,12 @@ void MainMenuButtonHandler::openFromMenu(const std::string& sceneName) {
 }
 
 void MainMenuButtonHandler::moreAppsButtonPressed() {
-  engine::Application::openUrl(moreAppsUrl);
+  engine::Application::openUrl(moreAppsUrl());
   MenuServices::playClickSound();
 }
 
 void MainMenuButtonHandler::privacyPolicyButtonPressed() {
-  engine::Application::openUrl(privacyPolicyUrl);
+  engine::Application::openUrl(privacyPolicyUrl());
   MenuServices::playClickSound();
 }
 

@@ -8,11 +8,14 @@ namespace Ravelin {
 
 /// The main menu's buttons: play, garage, more games, privacy policy and rate us. In a test build
 /// it also draws the developer panel ("Delete Pref", "Coins Gift", "Unlock Levels") in every GUI
-/// pass.
+/// pass. The two links are settings of the build (CURBSIDE_MORE_APPS_URL,
+/// CURBSIDE_PRIVACY_POLICY_URL).
 class MainMenuButtonHandler : public engine::Component {
  public:
-  std::string moreAppsUrl;       // the developer's store page; set by the scene
-  std::string privacyPolicyUrl;  // set by the scene
+  /// Returns the developer's store page opened by the more-games button.
+  static const std::string& moreAppsUrl();
+  /// Returns the privacy policy opened by its button.
+  static const std::string& privacyPolicyUrl();
 
   /// Opens level selection through the loading scene; marks start-up for ads in the main menu.
   void startLevelSelection();

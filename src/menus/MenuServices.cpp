@@ -32,7 +32,9 @@ void MenuServices::placeAd(void (AdsHandler::*placement)(), std::string_view wha
   }
 }
 
-void MenuServices::pauseTimeScale() { engine::Time::setTimeScale(GameSettings::getPausedTimeScale()); }
+void MenuServices::pauseTimeScale() {
+  engine::Time::setTimeScale(GameSettings::getPausedTimeScale());
+}
 
 void MenuServices::resumeTimeScale() {
   engine::Time::setTimeScale(GameSettings::getResumedTimeScale());

@@ -15,7 +15,7 @@ class RateUsDialog : public engine::Component {
   /// Returns the rate-us prompt of the current scene; null before one is created.
   static engine::Ref<RateUsDialog> Instance();
 
-  engine::Prefab rateUsDialogTemplate;          // the whole dialog, with a RateDialogButtonHandler
+  engine::Prefab rateUsDialogTemplate;           // the whole dialog, with a RateDialogButtonHandler
   engine::Ref<engine::GameObject> rateUsDialog;  // the copy on screen; null until one is shown
 
   /// Registers this prompt as Instance.

@@ -17,7 +17,7 @@ class SelectionScreensManager : public engine::Component {
   /// Returns the manager of the current scene; null before one is created.
   static engine::Ref<SelectionScreensManager> Instance();
 
-  int levelToUnlockForFreeMode = 5;  // "UnlockedLevelsCount" needed for free mode
+  int levelToUnlockForFreeMode = 5;              // "UnlockedLevelsCount" needed for free mode
   engine::Ref<engine::GameObject> noticeScreen;  // shown while free mode is closed
   engine::Ref<engine::GameObject> levelSelectionPanel;
   engine::Ref<engine::GameObject> gameModePanel;

@@ -1,12 +1,70 @@
 #include "scenes/GameCompleteScene.h"
 
-#include "level/GameController.h"
+#include "menus/GameCompleteButtonHandler.h"
+#include "menus/RateDialogButtonHandler.h"
+#include "menus/RateUsDialog.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Text.h"
+#include "platform/core/Prefab.h"
+#include "scenes/MenuWidgets.h"
+#include "ui/AnimateText.h"
+
+using engine::GameObject;
+using engine::Ref;
+using Ravelin::GameCompleteButtonHandler;
+
+namespace {
+
+engine::Prefab rateUsDialog() {
+  return engine::Prefab("RateUsDialog", []() -> GameObject& {
+    menu_widgets::Dialog dialog =
+        menu_widgets::dialog("RateUsDialog", "Enjoying Curbside?\nRate us in the store!");
+    Ref<Ravelin::RateDialogButtonHandler> target(
+        dialog.root.addComponent<Ravelin::RateDialogButtonHandler>());
+    menu_widgets::button(dialog.panel, "RateButton", "Rate", {-140, -90}, {220, 80})
+        .onClick.add(target, &Ravelin::RateDialogButtonHandler::rateUsButtonClicked);
+    menu_widgets::button(dialog.panel, "NotNowButton", "Not Now", {140, -90}, {220, 80})
+        .onClick.add(target, &Ravelin::RateDialogButtonHandler::notNowButtonClicked);
+    return dialog.root;
+  });
+}
+
+// Restart and home, on both result screens.
+void commonButtons(GameObject& screen, const Ref<GameCompleteButtonHandler>& target) {
+  menu_widgets::button(screen, "RestartButton", "Restart", {-200, -220}, {300, 90})
+      .onClick.add(target, &GameCompleteButtonHandler::RestartBtnClicked);
+  menu_widgets::button(screen, "HomeButton", "Home", {200, -220}, {300, 90})
+      .onClick.add(target, &GameCompleteButtonHandler::BackToHomeBtnClicked);
+}
+
+}  // namespace
 
 void buildGameCompleteScene() {
-  auto& title = engine::GameObject::create("Title").addComponent<engine::Text>();
-  title.setText(GameController::levelCompleteStatus.get() == LevelCompleteStatus::Successful
-                    ? "Level Complete"
-                    : "Level Failed");
+  GameObject& managers = menu_widgets::managers();
+  menu_widgets::backKey(managers, Ravelin::ExitDialogScene::OtherScene);
+  managers.addComponent<Ravelin::RateUsDialog>().rateUsDialogTemplate = rateUsDialog();
+  auto& handler = managers.addComponent<GameCompleteButtonHandler>();
+  Ref<GameCompleteButtonHandler> target(handler);
+
+  GameObject& ui = menu_widgets::canvas("Canvas");
+  GameObject& complete = menu_widgets::panel(ui, "LevelCompleteScreen", false);
+  menu_widgets::label(complete, "Title", "Level Complete", {0, 230}, {900, 120}, 64);
+  menu_widgets::label(complete, "CoinsCaption", "Coins", {0, 110}, {400, 60}, 32);
+  handler.coinsText =
+      Ref<engine::Text>(menu_widgets::label(complete, "CoinsText", "0", {0, 40}, {400, 80}, 48));
+  menu_widgets::button(complete, "NextLevelButton", "Next Level", {0, -100}, {400, 100})
+      .onClick.add(target, &GameCompleteButtonHandler::NextLevelBtnClicked);
+  commonButtons(complete, target);
+  handler.levelCompleteScreen = Ref<GameObject>(complete);
+
+  GameObject& failed = menu_widgets::panel(ui, "LevelFailedScreen", false);
+  menu_widgets::label(failed, "Title", "Level Failed", {0, 230}, {900, 120}, 64);
+  menu_widgets::label(failed, "Message", "Time's up!", {0, 80}, {600, 80}, 40);
+  commonButtons(failed, target);
+  handler.levelFailedScreen = Ref<GameObject>(failed);
+
+  // Over both screens and outside them, so it can float before its screen is shown.
+  engine::Text& reward = menu_widgets::label(ui, "RewardText", "", {260, 40}, {300, 80}, 44);
+  reward.gameObject().setActive(false);
+  handler.animateText =
+      Ref<Ravelin::AnimateText>(reward.gameObject().addComponent<Ravelin::AnimateText>());
 }

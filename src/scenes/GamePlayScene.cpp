@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "scenes/LevelTable.h"
+#include "scenes/MenuWidgets.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -73,6 +74,8 @@ void buildGamePlayScene() {
   auto& timer = manager.addComponent<Timer>();
   manager.addComponent<Ravelin::AdsHandler>();
   manager.addComponent<Ravelin::SoundManager>();
+  menu_widgets::pauseMenu(manager);
+  menu_widgets::backKey(manager, Ravelin::ExitDialogScene::OtherScene);
 
   auto& canvas = GameObject::create("Canvas");
   timer.TimerText = Ref<engine::Text>(textObject(canvas, "TimerText", "00:00"));
@@ -102,7 +105,7 @@ void buildGamePlayScene() {
     auto& root = child(levels, "Level " + std::to_string(i));
     auto& start = child(root, "Start");
     auto& finish = child(root, "Finish");
-    finish.transform().setLocalPosition({0, 0, spec.trackLength});
+    finish.transform().setLocalPosition(spec.checkpoints.empty() ? *spec.parkingZone : spec.checkpoints.back());
     LevelInfo info;
     info.vehiclePosition = Ref<GameObject>(start);
     info.levelTime = spec.levelTime;

@@ -1,16 +1,42 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "level/Environment_Type.h"
+#include "platform/core/Vector3.h"
+
+/// A prop the scene builder places in a level.
+enum class PropKind {
+  PushingObstacle,  // a heavy block that shoves the vehicle aside on contact
+  RoadCrawler,      // a crawler that shoves every body that runs into it
+  HingedGate,       // a gate on a hinge that breaks off when rammed
+  ShatteringWall,   // a thin wall that bursts into its triangles when hit
+  Spring,           // a piston that snaps in and out
+  Fan,              // a sign turning a fixed angle per physics step
+  Turntable,        // a display stand turning at a speed in degrees per second
+  TimedBarrier,     // a barrier that opens a few seconds after the level starts
+  Ramp,             // a gentle ramp
+};
+
+/// One placed prop: where (level-local metres) and which way it faces (degrees about up).
+struct PropSpec {
+  PropKind kind;
+  engine::Vector3 position;
+  float yawDegrees = 0.0f;
+};
 
 /// What one level of the gameplay scene is made of; the scene builder turns each into objects.
+/// The vehicle starts at the level origin facing +z. Checkpoints come first; a parking zone,
+/// when there is one, opens after the last checkpoint and ends the level.
 struct LevelSpec {
-  float levelTime;            // seconds on the countdown
+  float levelTime;  // seconds on the countdown
   Environment_Type environment;
-  std::string objective;      // shown on the objective screen
-  float trackLength;          // metres from the start marker to the finish
+  std::string objective;                      // shown on the objective screen
+  std::vector<engine::Vector3> checkpoints;   // in order, level-local metres
+  std::optional<engine::Vector3> parkingZone;  // level-local metres
+  std::vector<PropSpec> props;
 };
 
 /// Returns the levels in play order; index = level number.

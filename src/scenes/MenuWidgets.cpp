@@ -4,6 +4,7 @@
 #include "economy/CoinManager.h"
 #include "foundation/SoundManager.h"
 #include "menus/GameBackHandler.h"
+#include "menus/GamePlayButtonHandler.h"
 #include "menus/LoadingManager.h"
 #include "platform/core/Color.h"
 #include "platform/ui/Canvas.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr engine::Color kPanelColor{0.12f, 0.14f, 0.18f, 1.0f};
 constexpr engine::Color kButtonColor{0.95f, 0.62f, 0.1f, 1.0f};
 constexpr engine::Color kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr int kPauseSortingOrder = 50;  // over the HUD, under dialogs
 constexpr int kDialogSortingOrder = 100;
 
 engine::RectTransform& stretch(GameObject& object) {
@@ -32,27 +34,19 @@ engine::RectTransform& stretch(GameObject& object) {
   return rect;
 }
 
-// The exit dialog: a shade over the whole screen (so nothing behind takes taps) and a panel with
-// the question and Yes/No, served by the ExitDialogButtonHandler on its root.
+// The exit dialog, served by the ExitDialogButtonHandler on its root.
 engine::Prefab exitDialog(Ravelin::ExitDialogScene exitTo) {
   return engine::Prefab("ExitDialog", [exitTo]() -> GameObject& {
-    GameObject& root = canvas("ExitDialog", kDialogSortingOrder);
-    auto& handler = root.addComponent<Ravelin::ExitDialogButtonHandler>();
-    handler.exitDialogScene = exitTo;
-    GameObject& shade = GameObject::create("Shade", &root.transform());
-    stretch(shade);
-    shade.addComponent<engine::Image>().setColor(kShadeColor);
-    GameObject& box = element(root, "Panel", {0, 0}, {640, 320});
-    box.addComponent<engine::Image>().setColor(kPanelColor);
     const bool quits = exitTo == Ravelin::ExitDialogScene::MainMenu;
-    label(box, "Message", quits ? "Quit the game?" : "Back to the main menu?", {0, 70}, {560, 80},
-          32);
+    Dialog dialogParts = dialog("ExitDialog", quits ? "Quit the game?" : "Back to the main menu?");
+    auto& handler = dialogParts.root.addComponent<Ravelin::ExitDialogButtonHandler>();
+    handler.exitDialogScene = exitTo;
     Ref<Ravelin::ExitDialogButtonHandler> target(handler);
-    button(box, "YesButton", "Yes", {-140, -70}, {220, 80})
+    button(dialogParts.panel, "YesButton", "Yes", {-140, -70}, {220, 80})
         .onClick.add(target, &Ravelin::ExitDialogButtonHandler::ExitYesPressed);
-    button(box, "NoButton", "No", {140, -70}, {220, 80})
+    button(dialogParts.panel, "NoButton", "No", {140, -70}, {220, 80})
         .onClick.add(target, &Ravelin::ExitDialogButtonHandler::ExitNoPressed);
-    return root;
+    return dialogParts.root;
   });
 }
 
@@ -103,6 +97,17 @@ engine::Button& button(GameObject& parent, const std::string& name, const std::s
   return b;
 }
 
+Dialog dialog(const std::string& name, const std::string& message) {
+  GameObject& root = canvas(name, kDialogSortingOrder);
+  GameObject& shade = GameObject::create("Shade", &root.transform());
+  stretch(shade);
+  shade.addComponent<engine::Image>().setColor(kShadeColor);
+  GameObject& box = element(root, "Panel", {0, 0}, {640, 320});
+  box.addComponent<engine::Image>().setColor(kPanelColor);
+  engine::Text& text = label(box, "Message", message, {0, 70}, {560, 120}, 32);
+  return {root, box, text};
+}
+
 GameObject& managers() {
   GameObject& root = GameObject::create("Managers");
   root.addComponent<Ravelin::SoundManager>();
@@ -123,6 +128,24 @@ Ravelin::CoinManager& wallet(GameObject& managers, GameObject& canvas) {
   return wallet;
 }
 
+Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers) {
+  auto& handler = managers.addComponent<Ravelin::GamePlayButtonHandler>();
+  Ref<Ravelin::GamePlayButtonHandler> target(handler);
+  GameObject& ui = canvas("PauseCanvas", kPauseSortingOrder);
+  button(ui, "PauseButton", "II", {580, 300}, {90, 90})
+      .onClick.add(target, &Ravelin::GamePlayButtonHandler::PauseBtnClicked);
+  GameObject& screen = panel(ui, "PauseScreen", false);
+  label(screen, "Title", "Paused", {0, 200}, {600, 100}, 56);
+  button(screen, "ResumeButton", "Resume", {0, 60})
+      .onClick.add(target, &Ravelin::GamePlayButtonHandler::ResumeBtnClicked);
+  button(screen, "RestartButton", "Restart", {0, -50})
+      .onClick.add(target, &Ravelin::GamePlayButtonHandler::RestartBtnClicked);
+  button(screen, "HomeButton", "Home", {0, -160})
+      .onClick.add(target, &Ravelin::GamePlayButtonHandler::BackToHomeBtnClicked);
+  handler.pauseScreen = Ref<GameObject>(screen);
+  return handler;
+}
+
 void loadingScene(const std::string& caption) {
   GameObject& root = GameObject::create("Managers");
   root.addComponent<Ravelin::AdsHandler>();
@@ -135,8 +158,8 @@ void loadingScene(const std::string& caption) {
   loader.slider = Ref<engine::Slider>(slider);
   loader.loadingPercentage =
       Ref<engine::Text>(label(screen, "PercentageText", "0%", {0, -30}, {200, 50}));
-  loader.loadingText = Ref<GameObject>(
-      label(screen, "LoadingText", "Loading...", {0, 60}, {400, 50}).gameObject());
+  loader.loadingText =
+      Ref<GameObject>(label(screen, "LoadingText", "Loading...", {0, 60}, {400, 50}).gameObject());
   loader.showLoadingText = true;
   screen.setActive(false);
   loader.loadingScreen = Ref<GameObject>(screen);

@@ -11,7 +11,8 @@
 
 namespace Ravelin {
 class CoinManager;
-}
+class GamePlayButtonHandler;
+}  // namespace Ravelin
 
 /// Building blocks of the menu scenes. Every object gets a stable name: automation taps UI by
 /// object path ("Canvas/MainPanel/PlayButton"). Layout is in canvas units of a 1280 × 720
@@ -33,6 +34,16 @@ engine::Button& button(engine::GameObject& parent, const std::string& name,
                        const std::string& caption, engine::Vector2 position,
                        engine::Vector2 size = {320, 80});
 
+/// The two parts of a modal dialog that callers fill in.
+struct Dialog {
+  engine::GameObject& root;   // its own canvas, drawn over every other one
+  engine::GameObject& panel;  // "<name>/Panel"; buttons go here
+  engine::Text& message;      // "<name>/Panel/Message"
+};
+/// Creates a modal dialog at the root: a canvas named `name` over all others, a "Shade" over the
+/// whole screen (so nothing behind takes taps) and a "Panel" showing `message`.
+Dialog dialog(const std::string& name, const std::string& message);
+
 /// Creates the root "Managers" with the scene's SoundManager and AdsHandler, created first so
 /// their first frame comes before that of the menus that use them.
 engine::GameObject& managers();
@@ -41,6 +52,10 @@ engine::GameObject& managers();
 void backKey(engine::GameObject& managers, Ravelin::ExitDialogScene exitTo);
 /// Adds the coin wallet to `managers`; it shows the balance in "<canvas>/TopBar/CoinsText".
 Ravelin::CoinManager& wallet(engine::GameObject& managers, engine::GameObject& canvas);
+
+/// Adds the pause handler to `managers` with its own canvas: "PauseCanvas/PauseButton" and the
+/// inactive "PauseCanvas/PauseScreen" with "ResumeButton", "RestartButton" and "HomeButton".
+Ravelin::GamePlayButtonHandler& pauseMenu(engine::GameObject& managers);
 
 /// Builds a loading scene: a LoadingManager, an AdsHandler and an inactive "LoadingScreen" with
 /// the progress slider and percentage, under a title saying `caption`.

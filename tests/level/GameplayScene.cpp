@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/FollowCamera.h"
 
 namespace level_test {
@@ -95,9 +97,20 @@ void GameplayScene::build() {
   controller = c;
 }
 
+void GameplayScene::addVehicleBodies() {
+  for (const auto& vehicle : vehicles) {
+    vehicle->addComponent<engine::Rigidbody>().setUseGravity(false);
+    vehicle->addComponent<engine::BoxCollider>();
+    vehicle->setTag("Player");
+  }
+}
+
 void GameplayFixture::loadGameplay() {
   engine().registerScene("GameComplete", [] {});
-  loadSceneNow("GamePlay", [this] { scene.build(); });
+  loadSceneNow("GamePlay", [this] {
+    scene.build();
+    addContent();
+  });
 }
 
 void GameplayFixture::startGameplay() {

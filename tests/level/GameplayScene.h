@@ -29,6 +29,9 @@ struct GameplayScene {
 
   /// Creates every object; call from a scene builder.
   void build();
+  /// Gives every vehicle a gravity-free Rigidbody and a 1 m BoxCollider and tags it "Player";
+  /// call from the scene builder after build().
+  void addVehicleBodies();
 
   std::vector<Ref<engine::GameObject>> environments;  // 0 green (random sky), 1 desert (fixed sky)
   std::vector<Ref<engine::GameObject>> levelRoots;
@@ -72,6 +75,8 @@ class GameplayFixture : public testing_support::EngineFixture {
  protected:
   /// Loads the gameplay scene; its components are created but have not had their first frame.
   void loadGameplay();
+  /// Adds a test's own objects to the gameplay scene, inside its builder, after scene.build().
+  virtual void addContent() {}
   /// Loads the gameplay scene and runs its first frame, which starts the level.
   void startGameplay();
   /// Returns the active scene's name.

@@ -8,6 +8,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/core/Vector3.h"
+
 namespace engine {
 class Rigidbody;
 }
@@ -41,13 +43,14 @@ struct BodyRecord {
   std::unique_ptr<btRigidBody> body;
   // The shape in use: the single solid's own shape, this compound, or the shared empty shape.
   std::unique_ptr<btCompoundShape> compound;
-  std::vector<ColliderRecord*> solids;    // solid colliders that belong; built at the next rebuild
+  std::vector<ColliderRecord*> members;   // every enabled collider that moves with the body
   std::vector<ColliderRecord*> children;  // as built: compound child i (or the single shape)
-  std::vector<ColliderRecord*> triggers;  // each with its own object following the body
+  std::vector<ColliderRecord*> triggers;  // as built: trigger members, each with its own object
   std::vector<JointRecord*> joints;       // constraints that use this body
   btTransform principal = btTransform::getIdentity();  // centre-of-mass frame in the object frame
   btVector3 unitInertia{1, 1, 1};                       // principal inertia per kg
   std::uint64_t stamp = 0;  // Transform chain stamp when Bullet and Transform last agreed
+  Vector3 scale{1, 1, 1};   // world scale of the body's object when built
   int layer = 0;
   int depth = 0;            // number of ancestors
   bool nested = false;      // an ancestor carries a body too
@@ -55,6 +58,7 @@ struct BodyRecord {
   bool inWorld = false;
   bool moved = false;       // in the moved list this step
   bool queued = false;      // in Simulation's dirty list
+  bool kinematic = false;   // as built
   bool childObjects = false;  // some collider sits on another object than the body's
   std::size_t index = 0;    // position in Simulation::bodies_
 };

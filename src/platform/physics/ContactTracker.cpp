@@ -24,18 +24,6 @@ void onEnded(btPersistentManifold* const& m) {
 
 PairKey makeKey(std::uint64_t a, std::uint64_t b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
 
-// The collider a manifold point belongs to: a compound body names its child by index.
-ColliderRecord* colliderAt(const btCollisionObject* o, int index) {
-  if (BodyRecord* b = bodyOf(o)) {
-    if (b->children.empty()) return nullptr;
-    if (!b->compound) return b->children.front();
-    return index >= 0 && static_cast<std::size_t>(index) < b->children.size()
-               ? b->children[static_cast<std::size_t>(index)]
-               : nullptr;
-  }
-  return colliderObjectOf(o);
-}
-
 Party partyOf(const btCollisionObject* o) {
   if (BodyRecord* b = bodyOf(o)) return {b, nullptr};
   return {nullptr, colliderObjectOf(o)};
@@ -130,6 +118,11 @@ void ContactTracker::manifoldEnded(btPersistentManifold* m) {
   if (list.empty()) changedCollisions_.push_back(key);
 }
 
+TriggerEvent ContactTracker::triggerEvent(TriggerEvent::Kind kind, const PairKey& key, const TriggerPair& pair) {
+  auto bodyOf = [](const ColliderRecord* c) { return c->body ? c->body->rigidbody : nullptr; };
+  return {kind, key, pair.a->collider, pair.b->collider, bodyOf(pair.a), bodyOf(pair.b)};
+}
+
 void ContactTracker::dedupe(std::vector<PairKey>& keys) {
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
@@ -146,10 +139,10 @@ void ContactTracker::collect(std::vector<TriggerEvent>& triggers,
     if (p.manifolds > 0) {
       if (!p.reported) {
         p.reported = p.entered = true;
-        enters.push_back({TriggerEvent::Enter, key, p.a->collider, p.b->collider});
+        enters.push_back(triggerEvent(TriggerEvent::Enter, key, p));
       }
     } else {
-      if (p.reported) exits.push_back({TriggerEvent::Exit, key, p.a->collider, p.b->collider});
+      if (p.reported) exits.push_back(triggerEvent(TriggerEvent::Exit, key, p));
       triggers_.erase(it);
     }
   }
@@ -157,7 +150,7 @@ void ContactTracker::collect(std::vector<TriggerEvent>& triggers,
   triggers.insert(triggers.end(), exits.begin(), exits.end());
   triggers.insert(triggers.end(), enters.begin(), enters.end());
   for (auto& [key, p] : triggers_) {
-    if (p.reported && !p.entered) triggers.push_back({TriggerEvent::Stay, key, p.a->collider, p.b->collider});
+    if (p.reported && !p.entered) triggers.push_back(triggerEvent(TriggerEvent::Stay, key, p));
     p.entered = false;
   }
 
@@ -260,7 +253,7 @@ void ContactTracker::endPairsOf(const ColliderRecord& record, std::vector<Trigge
     auto it = triggers_.find(key);
     if (it == triggers_.end() || (it->second.a != &record && it->second.b != &record)) continue;
     const TriggerPair& p = it->second;
-    if (p.reported) triggers.push_back({TriggerEvent::Exit, key, p.a->collider, p.b->collider});
+    if (p.reported) triggers.push_back(triggerEvent(TriggerEvent::Exit, key, p));
     triggers_.erase(it);
   }
   for (const PairKey& key : changedCollisions_) {

@@ -26,6 +26,7 @@
 namespace engine {
 class Collider;
 class GameObject;
+class Rigidbody;
 }  // namespace engine
 
 namespace engine::physics_detail {
@@ -49,6 +50,8 @@ struct TriggerEvent {
   PairKey key;
   Ref<Collider> a;
   Ref<Collider> b;
+  Ref<Rigidbody> bodyA;  // the body each collider moved with when the event was made
+  Ref<Rigidbody> bodyB;
 };
 
 struct CollisionEvent {
@@ -103,6 +106,7 @@ class ContactTracker {
     PairKey key;
   };
 
+  static TriggerEvent triggerEvent(TriggerEvent::Kind kind, const PairKey& key, const TriggerPair& pair);
   CollisionEvent enterEvent(const PairKey& key, CollisionPair& pair);
   CollisionEvent exitEvent(const PairKey& key, const CollisionPair& pair);
   static void dedupe(std::vector<PairKey>& keys);

@@ -66,6 +66,8 @@ class Joint : public Component {
   Joint() = default;
   /// Tells the world the joint's parameters changed; it rebuilds before the next step.
   void changed(bool reanchor);
+  /// Returns the Bullet side while enabled; null otherwise.
+  const physics_detail::JointRecord* record() const { return record_; }
 
  private:
   friend class physics_detail::Simulation;

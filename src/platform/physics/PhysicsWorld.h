@@ -14,9 +14,9 @@ namespace physics_detail {
 class Simulation;
 }  // namespace physics_detail
 
-/// The physics module: one Bullet world per loaded scene, stepped by exactly 0.02 s (one Bullet
+/// The physics module: the Bullet world of the loaded scene, stepped by exactly 0.02 s (one Bullet
 /// substep, no interpolation) after each fixed step's hooks, then delivering trigger, collision
-/// and joint-break notifications. Installed the first time a physics component is created.
+/// and joint-break notifications. Installed the first time a physics component is enabled.
 /// Notifications and their order are described in docs/physics.md.
 class PhysicsWorld : public EngineModule {
  public:
@@ -28,9 +28,11 @@ class PhysicsWorld : public EngineModule {
 
   /// Advances the world by `dt` seconds and delivers the step's notifications.
   void fixedStep(double dt) override;
-  /// Stops delivering notifications while the scene's objects are destroyed.
+  /// Stops delivering notifications while the scene's objects are destroyed (and so leave the
+  /// world).
   void sceneUnloading() override;
-  /// Starts a fresh Bullet world for the new scene; kept objects move into it.
+  /// Resumes notifications: the world now holds the new scene and the kept objects. The Bullet
+  /// world object itself stays, so packages holding it (actions, raycasters) stay valid.
   void sceneLoaded() override;
 
   /// Returns the world gravity in m/s^2.

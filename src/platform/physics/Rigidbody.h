@@ -6,6 +6,8 @@
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/RigidbodyConstraints.h"
 
+class btRigidBody;
+
 namespace engine {
 
 namespace physics_detail {
@@ -106,10 +108,12 @@ class Rigidbody : public Component {
 
  private:
   friend class physics_detail::Simulation;
+  friend btRigidBody* bulletBody(Rigidbody& body);
 
   physics_detail::BodyRecord* built() const;
-  void applyMassProperties();
+  void settingsChanged();
   bool checkFinite(Vector3 v, const char* what) const;
+  bool checkNonNegative(float value, const char* what) const;
 
   physics_detail::Simulation* sim_ = nullptr;
   physics_detail::BodyRecord* record_ = nullptr;

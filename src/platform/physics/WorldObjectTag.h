@@ -22,6 +22,17 @@ inline ColliderRecord* colliderObjectOf(const btCollisionObject* o) {
   return o->getUserIndex() == kColliderObject ? static_cast<ColliderRecord*>(o->getUserPointer())
                                               : nullptr;
 }
+/// Returns the collider behind a contact or ray hit: a compound body names its child by index.
+inline ColliderRecord* colliderAt(const btCollisionObject* o, int index) {
+  if (BodyRecord* b = bodyOf(o)) {
+    if (b->children.empty()) return nullptr;
+    if (!b->compound) return b->children.front();
+    return index >= 0 && static_cast<std::size_t>(index) < b->children.size()
+               ? b->children[static_cast<std::size_t>(index)]
+               : nullptr;
+  }
+  return colliderObjectOf(o);
+}
 inline bool isOurs(const btCollisionObject* o) {
   return o->getUserIndex() == kBodyObject || o->getUserIndex() == kColliderObject;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Resources.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -16,9 +17,8 @@ class Note : public engine::Asset {
 class ResourcesTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(testing::TempDir()) / "resources_test";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    // Each test process gets its own folder: ctest runs cases side by side.
+    dir_ = folder_.path();
     engine::Resources::setRoot(dir_);
     engine::Resources::registerKind("Note", [](const nlohmann::json& j, const std::string&) {
       auto n = std::make_shared<Note>();
@@ -29,6 +29,7 @@ class ResourcesTest : public testing_support::EngineFixture {
   void write(const std::string& name, const std::string& body) {
     std::ofstream(dir_ / (name + ".json")) << body;
   }
+  testing_support::TempFolder folder_;
   std::filesystem::path dir_;
 };
 

@@ -1,0 +1,166 @@
+#include "app/Autoplayer.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "app/AutomationCommand.h"
+#include "app/AutomationSession.h"
+#include "app/ObjectPath.h"
+#include "foundation/PrefsConstants.h"
+#include "level/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/store/PrefStore.h"
+#include "scenes/LevelTable.h"
+
+namespace {
+
+using Ravelin::PrefsConstants;
+
+// Buttons the bot taps, by object path.
+constexpr const char* kPlayButton = "Canvas/MainPanel/PlayButton";
+constexpr const char* kObjectiveOkButton = "Canvas/ObjectivePanel/OkButton";
+constexpr const char* kNextLevelButton = "Canvas/LevelCompletePanel/NextButton";
+constexpr const char* kHomeButton = "Canvas/LevelFailedPanel/HomeButton";
+std::string levelButton(int level) { return "Canvas/LevelsPanel/Level " + std::to_string(level); }
+
+constexpr double kSceneTimeout = 15.0;  // real seconds a menu step may take
+
+bool visible(const char* path) {
+  engine::GameObject* go = findObjectByPath(path);
+  return go && go->activeInHierarchy();
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(engine::Engine& engine, AutomationSession& session, std::ostream& out)
+    : engine_(engine), session_(session), out_(out) {}
+
+int Autoplayer::play(int levels) {
+  const int total = static_cast<int>(levelTable().size());
+  const int count = levels <= 0 || levels > total ? total : levels;
+  int completed = 0;
+  if (!waitForScene(PrefsConstants::MAIN_MENU_SCENE_NAME(), kSceneTimeout)) return 1;
+  for (int level = 0; level < count; ++level) {
+    if (!openLevel(level)) break;
+    std::optional<Outcome> outcome = driveLevel(level);
+    if (!outcome) break;
+    auto& store = engine::PrefStore::active();
+    char line[160];
+    std::snprintf(line, sizeof line, "level %d: %s, %.1f s, coins %d", level,
+                  outcome->completed ? "Successful" : "Fail", outcome->secondsUsed,
+                  store.getInt(PrefsConstants::TOTAL_COINS));
+    out_ << line << std::endl;
+    if (!outcome->completed) break;
+    ++completed;
+    if (!leaveResultScreen()) break;
+  }
+  auto& store = engine::PrefStore::active();
+  out_ << "autoplay: " << completed << " of " << count << " levels completed, coins "
+       << store.getInt(PrefsConstants::TOTAL_COINS) << ", unlocked "
+       << store.getInt(PrefsConstants::UNLOCKED_LEVELS_COUNT) << std::endl;
+  return completed == count ? 0 : 1;
+}
+
+bool Autoplayer::waitForScene(const std::string& name, double realSeconds) {
+  const double until = engine::Time::realtimeSinceStartup() + realSeconds;
+  while (engine_.activeScene().name() != name) {
+    if (engine::Time::realtimeSinceStartup() > until || engine_.quitRequested()) {
+      engine::Log::error("autoplay: the scene '" + name + "' did not open within " +
+                         std::to_string(static_cast<int>(realSeconds)) + " s");
+      return false;
+    }
+    session_.advanceFrames(1);
+  }
+  return true;
+}
+
+bool Autoplayer::tap(const std::string& path) {
+  AutomationCommand command;
+  AutomationCommand::parse("tap " + path, 0, command);
+  std::string error;
+  if (session_.run(command, error)) return true;
+  engine::Log::error("autoplay: " + error);
+  return false;
+}
+
+bool Autoplayer::openLevel(int level) {
+  if (engine_.activeScene().name() == PrefsConstants::MAIN_MENU_SCENE_NAME() && !tap(kPlayButton)) {
+    return false;
+  }
+  if (!waitForScene(PrefsConstants::LEVEL_SELECTION_SCENE_NAME(), kSceneTimeout)) return false;
+  if (!tap(levelButton(level))) return false;
+  if (!waitForScene(PrefsConstants::GAMEPLAY_SCENE_NAME(), kSceneTimeout)) return false;
+  session_.advanceFrames(1);  // the controller's first frame sets the level up
+  return !visible(kObjectiveOkButton) || tap(kObjectiveOkButton);
+}
+
+std::optional<Autoplayer::Outcome> Autoplayer::driveLevel(int level) {
+  auto controller = GameController::Instance();
+  if (!controller || !controller->currentVehicle) {
+    engine::Log::error("autoplay: level " + std::to_string(level) + " has no vehicle to drive");
+    return std::nullopt;
+  }
+  const double startedAt = engine::Time::time();
+  engine::Vector3 lastPosition = controller->currentVehicle->transform().position();
+  const double until = engine::Time::realtimeSinceStartup() +
+                       levelTable()[static_cast<std::size_t>(level)].levelTime * 1.5 + 10.0;
+  while (controller && !(controller->gameCompleteDialog && controller->gameCompleteDialog->activeSelf()) &&
+         !(controller->gameFailedDialog && controller->gameFailedDialog->activeSelf())) {
+    if (engine::Time::realtimeSinceStartup() > until || engine_.quitRequested()) {
+      engine::Log::error("autoplay: level " + std::to_string(level) + " did not end");
+      return std::nullopt;
+    }
+    DriveInputs inputs;
+    if (const auto& vehicle = controller->currentVehicle) {
+      // Speed as a player judges it: from how far the vehicle moved since the last frame.
+      const engine::Transform& pose = vehicle->transform();
+      const engine::Vector3 moved = pose.position() - lastPosition;
+      const float dt = engine::Time::deltaTime();
+      const float forwardSpeed = dt > 0.0f ? engine::Vector3::dot(moved, pose.forward()) / dt : 0.0f;
+      lastPosition = pose.position();
+      if (std::optional<DriveTarget> target = nextTarget(*controller)) {
+        inputs = Autopilot::decide(pose.position(), pose.forward(), forwardSpeed, *target);
+      }
+    }
+    holdInputs(inputs);
+    session_.advanceFrames(1);
+  }
+  holdInputs({});
+  Outcome outcome;
+  outcome.completed = controller && controller->gameCompleteDialog->activeSelf();
+  outcome.secondsUsed = engine::Time::time() - startedAt;
+  if (!waitForScene(PrefsConstants::GAME_COMPLETE_SCENE_NAME(), kSceneTimeout)) return std::nullopt;
+  return outcome;
+}
+
+std::optional<DriveTarget> Autoplayer::nextTarget(const GameController& controller) {
+  const auto level = static_cast<std::size_t>(controller.currentLevelNo);
+  if (controller.isFreeMode || level >= controller.levelInfo.size()) return std::nullopt;
+  const auto& root = controller.levelInfo[level].parentLevelObject;
+  if (!root) return std::nullopt;
+  // Only the next checkpoint shows; the parking zone shows once the checkpoints are done.
+  if (engine::Transform* checkpoints = root->transform().find(kCheckpointsName)) {
+    for (int i = 0; i < checkpoints->childCount(); ++i) {
+      engine::Transform* checkpoint = checkpoints->child(i);
+      if (checkpoint->gameObject().activeInHierarchy()) return DriveTarget{checkpoint->position(), false};
+    }
+  }
+  engine::Transform* zone = root->transform().find(kParkingZoneName);
+  if (zone && zone->gameObject().activeInHierarchy()) return DriveTarget{zone->position(), true};
+  return std::nullopt;
+}
+
+void Autoplayer::holdInputs(const DriveInputs& inputs) {
+  engine::InputState& input = engine_.input();
+  input.setAxis("Throttle", inputs.throttle);
+  input.setAxis("Brake", inputs.brake);
+  input.setAxis("Steer", inputs.steer);
+  input.setAxis("Handbrake", inputs.handbrake);
+}
+
+bool Autoplayer::leaveResultScreen() {
+  session_.advanceFrames(1);
+  return tap(kNextLevelButton);
+}

@@ -1,0 +1,88 @@
+#include "level/CarControls.h"
+
+#include <string>
+
+#include "foundation/PrefsConstants.h"
+#include "foundation/SoundManager.h"
+#include "platform/core/Log.h"
+#include "platform/store/PrefStore.h"
+#include "platform/vehicle/VehicleSettings.h"
+
+using Ravelin::PrefsConstants;
+
+namespace {
+
+void setSteering(bool tilt, bool wheel) {
+  engine::VehicleSettings& settings = engine::VehicleSettings::instance();
+  settings.setTiltSteering(tilt);
+  settings.setSteeringWheel(wheel);
+}
+
+}  // namespace
+
+engine::RunStatic<engine::Ref<CarControls>> CarControls::instance;
+
+engine::Ref<CarControls> CarControls::Instance() { return *instance; }
+
+void CarControls::awake() { instance = engine::Ref<CarControls>(this); }
+
+void CarControls::start() {
+  currentControl = engine::PrefStore::active().getInt(PrefsConstants::LAST_CAR_CONTROLS, 0);
+  if (!apply(currentControl)) {
+    engine::Log::error("CarControls: stored " + std::string(PrefsConstants::LAST_CAR_CONTROLS) +
+                       " " + std::to_string(currentControl) +
+                       " is not a control scheme (0-2); the controls stay as they are");
+  }
+}
+
+void CarControls::changeControls() {
+  // Anything outside 0-2 starts the cycle over, so no press is ever dead.
+  currentControl = currentControl >= 0 && currentControl < 2 ? currentControl + 1 : 0;
+  engine::Log::info("current control : " + std::to_string(currentControl));
+  apply(currentControl);
+  engine::PrefStore::active().setInt(PrefsConstants::LAST_CAR_CONTROLS, currentControl);
+  if (auto sounds = Ravelin::SoundManager::Instance()) {
+    sounds->playButtonClickSound();
+  } else {
+    engine::Log::error("CarControls: the SoundManager is missing; no click sound");
+  }
+}
+
+void CarControls::setSimpleButtonsControls() {
+  showIcons(true, false, false);
+  setSteering(false, false);
+}
+
+void CarControls::setSteeringControls() {
+  showIcons(false, true, false);
+  setSteering(false, true);
+}
+
+void CarControls::setAccelerometerControls() {
+  showIcons(false, false, true);
+  setSteering(true, false);
+}
+
+bool CarControls::apply(int scheme) {
+  switch (scheme) {
+    case 0: setSimpleButtonsControls(); return true;
+    case 1: setSteeringControls(); return true;
+    case 2: setAccelerometerControls(); return true;
+    default: return false;
+  }
+}
+
+void CarControls::showIcons(bool steer, bool tilt, bool arrow) {
+  showIcon(arrowIcon, arrow, "arrowIcon");
+  showIcon(steerIcon, steer, "steerIcon");
+  showIcon(tiltIcon, tilt, "tiltIcon");
+}
+
+void CarControls::showIcon(const engine::Ref<engine::GameObject>& icon, bool shown,
+                           std::string_view name) {
+  if (icon) {
+    icon->setActive(shown);
+  } else {
+    engine::Log::error("CarControls: " + std::string(name) + " is missing");
+  }
+}

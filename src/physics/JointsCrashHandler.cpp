@@ -1,0 +1,68 @@
+#include "physics/JointsCrashHandler.h"
+
+#include <string>
+
+#include "foundation/PrefsConstants.h"
+#include "level/GameController.h"
+#include "platform/core/Log.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/store/PrefStore.h"
+
+void JointsCrashHandler::start() { getCurrentData(); }
+
+void JointsCrashHandler::fixedUpdate() { checkJoints(); }
+
+void JointsCrashHandler::getCurrentData() {
+  propsDefiners.clear();
+  const engine::Ref<GameController> controller = GameController::Instance();
+  if (!controller) {
+    engine::Log::error("JointsCrashHandler: GameController Missing!!! No vehicle parts watched");
+    return;
+  }
+  const int selected =
+      engine::PrefStore::active().getInt(Ravelin::PrefsConstants::SELECTED_VEHICLE, 0);
+  const auto& vehicles = controller->vehicleArray;
+  if (selected < 0 || selected >= static_cast<int>(vehicles.size()) || !vehicles[selected]) {
+    engine::Log::error("JointsCrashHandler: stored SelectedVehicle " + std::to_string(selected) +
+                       " names no vehicle of GameController's " +
+                       std::to_string(vehicles.size()) + "; no vehicle parts watched");
+    return;
+  }
+  for (PropsDefiner* marker : vehicles[selected]->getComponentsInChildren<PropsDefiner>()) {
+    if (marker->enabled()) propsDefiners.emplace_back(marker);
+  }
+}
+
+void JointsCrashHandler::checkJoints() {
+  // A separation re-collects the list; this pass goes on over the list it started with.
+  const std::vector<engine::Ref<PropsDefiner>> watched = propsDefiners;
+  for (const engine::Ref<PropsDefiner>& marker : watched) {
+    if (!marker) continue;
+    engine::GameObject& part = marker->gameObject();
+    if (part.getComponent<engine::MeshCollider>()) continue;
+    if (isLoose(*marker)) seperateBrokenThings(part);
+  }
+}
+
+void JointsCrashHandler::seperateBrokenThings(engine::GameObject& obj) {
+  for (engine::MeshFilter* filter : obj.getComponentsInChildren<engine::MeshFilter>()) {
+    if (!filter->sharedMesh()) continue;
+    auto& collider = filter->gameObject().addComponent<engine::MeshCollider>();
+    collider.setSharedMesh(filter->sharedMesh());
+    collider.setConvex(true);
+    break;
+  }
+  obj.transform().setParent(nullptr, true);
+  getCurrentData();
+}
+
+bool JointsCrashHandler::isLoose(const PropsDefiner& marker) {
+  const engine::GameObject& part = marker.gameObject();
+  if (marker.jointsDefiner == JointsDefiner::Fixed_And_Hinge_Joint) {
+    return part.getComponent<engine::HingeJoint>() == nullptr;
+  }
+  return part.getComponent<engine::FixedJoint>() == nullptr;
+}

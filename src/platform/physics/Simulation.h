@@ -1,0 +1,136 @@
+#pragma once
+
+// Internal: the Bullet world of a run and the records of the enabled physics components.
+//
+// Components register when enabled and unregister when disabled; everything Bullet needs is
+// built lazily before the next step (or query), so a scene builder adding thousands of colliders
+// pays for each once. Packages on Bullet (the vehicle) may add actions and constraints to
+// dynamicsWorld(): one step is stepSimulation(0.02, 0), a single substep that runs the actions.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/Vector3.h"
+#include "platform/physics/BodyRecord.h"
+#include "platform/physics/ColliderRecord.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/JointRecord.h"
+#include "platform/physics/LayeredBroadphase.h"
+#include "platform/physics/PairFilter.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace engine {
+class Collider;
+class GameObject;
+class Joint;
+class Rigidbody;
+class Transform;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+class Simulation {
+ public:
+  Simulation();
+  ~Simulation();
+  Simulation(const Simulation&) = delete;
+  Simulation& operator=(const Simulation&) = delete;
+
+  /// Returns the Bullet world; the same object for the whole run.
+  btDiscreteDynamicsWorld& dynamicsWorld() { return *world_; }
+
+  /// Builds what changed, advances the world by `dt` seconds, writes the moved bodies back to
+  /// their Transforms, breaks overloaded joints and delivers the step's notifications.
+  void step(double dt);
+  /// Stops (true) or resumes delivering notifications; pairs are still tracked.
+  void setMuted(bool muted) { muted_ = muted; }
+
+  Vector3 gravity() const { return gravity_; }
+  void setGravity(Vector3 gravity);
+  void ignoreLayerCollision(int a, int b, bool ignore);
+  bool getIgnoreLayerCollision(int a, int b) const;
+  bool raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, int layerMask,
+               bool hitTriggers);
+
+  // Component registration (enable / disable / change).
+  void addBody(Rigidbody& body);
+  /// Takes the body out; its colliders fall to an ancestor's body or become static. `notify`:
+  /// deliver the collision exits it ends (false from a destructor).
+  void removeBody(Rigidbody& body, bool notify = true);
+  /// Applies mass, drag, gravity and axis locks to a built body now.
+  void bodySettingsChanged(BodyRecord& record);
+  /// Rebuilds the body before the next step (kinematic switch, centre of mass).
+  void bodyChanged(BodyRecord& record) { queue(record); }
+  /// Builds what waits so the body can be read or pushed; never rebuilds during a step.
+  BodyRecord* built(BodyRecord& record);
+
+  void addCollider(Collider& collider);
+  /// Takes the collider out, delivering the trigger and collision exits it ends when `notify`.
+  void removeCollider(Collider& collider, bool notify = true);
+  void colliderChanged(ColliderRecord& record) { queue(record); }
+  /// Reads the collider's world box in metres; false when it has no shape in the world.
+  bool worldBounds(ColliderRecord& record, Vector3& lo, Vector3& hi);
+
+  void addJoint(Joint& joint);
+  void removeJoint(Joint& joint);
+  void jointChanged(JointRecord& record, bool reanchor);
+
+ private:
+  void queue(BodyRecord& r);
+  void queue(ColliderRecord& r);
+  void queue(JointRecord& r);
+  void flush();
+  void syncTransforms();
+  void writeBack();
+  void breakJoints(std::vector<Ref<Joint>>& broken);
+  void deliver(const std::vector<TriggerEvent>& triggers, const std::vector<CollisionEvent>& collisions);
+
+  static Rigidbody* enabledBodyOn(const GameObject& go);
+  BodyRecord* ownerOf(const Transform& t) const;
+  void attach(ColliderRecord& c, BodyRecord* body);
+  void detach(ColliderRecord& c);
+  void takeOutOfWorld(BodyRecord& b);
+  void removeOwnObject(ColliderRecord& c);
+  /// Takes the collider's shape out of the world: its own object, or its body's compound.
+  void releaseShape(ColliderRecord& c);
+  void rebuildCollider(ColliderRecord& c);
+  void rebuildBody(BodyRecord& b);
+  void applySettings(BodyRecord& b);
+  void placeTriggers(BodyRecord& b);
+  void teleport(BodyRecord& b);
+  void releaseConstraint(JointRecord& j);
+  void rebuildJoint(JointRecord& j);
+  void addObject(btCollisionObject& o, int layer);
+  void refreshLayers(int a, int b);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<LayeredBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  PairFilter pairFilter_;
+  ContactTracker tracker_;
+  btEmptyShape emptyShape_;
+
+  std::vector<std::unique_ptr<BodyRecord>> bodies_;
+  std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+  std::vector<std::unique_ptr<JointRecord>> joints_;
+  std::vector<ColliderRecord*> statics_;        // static colliders with their own object
+  std::vector<ColliderRecord*> meshColliders_;  // watched for mesh edits
+  std::vector<BodyRecord*> dirtyBodies_;
+  std::vector<ColliderRecord*> dirtyColliders_;
+  std::vector<JointRecord*> dirtyJoints_;
+  std::vector<BodyRecord*> moved_;  // filled by the motion states during a step
+  std::vector<btCollisionObject*> wokenStatics_;  // moved static colliders, awake for one step
+  std::uint32_t layerMasks_[32];
+  Vector3 gravity_{0.0f, -9.81f, 0.0f};
+  int nestedBodies_ = 0;
+  bool stepping_ = false;
+  bool aabbsStale_ = false;  // bodies moved since the broadphase boxes were last updated
+  bool muted_ = false;
+};
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,39 @@
+#include "platform/vehicle/DriverInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Input.h"
+#include "platform/vehicle/TouchControls.h"
+#include "platform/vehicle/VehicleSettings.h"
+
+namespace engine {
+namespace {
+
+float keys(Key a, Key b) { return Input::getKey(a) || Input::getKey(b) ? 1.0f : 0.0f; }
+
+float pedalAxis(const char* name) { return std::clamp(Input::getAxis(name), 0.0f, 1.0f); }
+
+float furthest(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+}  // namespace
+
+VehicleInput DriverInput::read() {
+  VehicleInput in;
+  in.throttle = std::max(keys(Key::W, Key::Up), pedalAxis("Throttle"));
+  in.brake = std::max(keys(Key::S, Key::Down), pedalAxis("Brake"));
+  in.handbrake = std::max(Input::getKey(Key::Space) ? 1.0f : 0.0f, pedalAxis("Handbrake"));
+  in.steer = furthest(keys(Key::D, Key::Right) - keys(Key::A, Key::Left),
+                      std::clamp(Input::getAxis("Steer"), -1.0f, 1.0f));
+  if (VehicleSettings::instance().tiltSteering()) {
+    in.steer = furthest(in.steer, std::clamp(Input::getAxis("TiltX") / kTiltForFullLock, -1.0f, 1.0f));
+  }
+  if (Ref<TouchControls> touch = TouchControls::active()) {
+    in.throttle = std::max(in.throttle, touch->throttleInput());
+    in.brake = std::max(in.brake, touch->brakeInput());
+    in.steer = furthest(in.steer, touch->steerInput());
+  }
+  return in;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
+
+namespace engine {
+
+class HoldButton;
+class SteeringWheel;
+class Transform;
+
+/// The on-screen driving controls: gas and brake always, and for steering the left/right
+/// buttons (both switches off), the steering wheel (steering wheel on) or nothing (tilt on).
+/// Each frame it shows the set VehicleSettings asks for; the vehicles read it through active().
+class TouchControls : public Component {
+ public:
+  Ref<HoldButton> left;
+  Ref<HoldButton> right;
+  Ref<HoldButton> gas;
+  Ref<HoldButton> brake;
+  Ref<SteeringWheel> wheel;
+
+  /// Builds the controls under `canvas` (a root Canvas's transform): "Touch Controls" with the
+  /// children "Left", "Right", "Steering Wheel", "Gas" and "Brake". Returns the new component.
+  static TouchControls& create(Transform& canvas);
+  /// Returns the controls enabled most recently and still enabled; null when none.
+  static Ref<TouchControls> active() { return *active_; }
+
+  /// Returns the throttle the gas button gives, 0 or 1.
+  float throttleInput() const;
+  /// Returns the brake the brake button gives, 0 or 1.
+  float brakeInput() const;
+  /// Returns the steering (-1 to 1) of the scheme the settings choose; 0 under tilt steering.
+  float steerInput() const;
+
+  void onEnable() override;
+  void onDisable() override;
+  void update() override;
+
+ private:
+  static RunStatic<Ref<TouchControls>> active_;
+
+  void showControlsForSettings();
+};
+
+}  // namespace engine

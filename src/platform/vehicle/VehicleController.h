@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
+#include "platform/core/Vector3.h"
+#include "platform/vehicle/VehicleInput.h"
+#include "platform/vehicle/VehicleTuning.h"
+
+class btRaycastVehicle;
+class btRigidBody;
+
+namespace engine {
+
+class GameObject;
+class Rigidbody;
+
+namespace vehicle_detail {
+class VehicleRaycaster;
+}
+
+/// A drivable vehicle: raycast wheels with suspension and tyre friction pushing the Rigidbody
+/// on the same object. Every physics step it reads the player's input (DriverInput), so the
+/// keyboard, the Input axes, the on-screen controls and tilt all drive it. The wheels push the
+/// body before the Bullet step, so velocities read between steps carry no suspension impulse.
+/// Their rays skip the vehicle's own objects and triggers.
+/// Hazard: the vehicle object must not be scaled (wheel mounts are in unscaled metres).
+///
+/// A Transform set by game code (a respawn) just moves it: the wheels pause for the step in which
+/// the body jumps and keep no state a jump could upset. Zeroing the velocities is the caller's
+/// choice (Rigidbody::setVelocity).
+class VehicleController : public Component {
+ public:
+  /// Driving and suspension settings, read every step.
+  VehicleTuning tuning;
+
+  VehicleController();
+  ~VehicleController() override;
+
+  /// Adds a wheel whose suspension is fixed at `connection` (object-local metres; the wheel
+  /// hangs below it along the object's down axis). Steered wheels turn with the steering, the
+  /// others take the handbrake. `visual`, when set, is moved to the wheel's pose every frame.
+  void addWheel(Vector3 connection, bool steered, Ref<GameObject> visual = {});
+  /// Returns the number of wheels.
+  int wheelCount() const { return static_cast<int>(wheels_.size()); }
+  /// Returns how many wheels touched the ground in the last step.
+  int wheelsOnGround() const { return wheelsOnGround_; }
+  /// Returns the input applied in the last step.
+  const VehicleInput& input() const { return input_; }
+  /// Returns the speed along the vehicle's forward axis in m/s; negative when reversing.
+  float forwardSpeed() const;
+  /// Returns the steered wheels' angle in degrees, right positive.
+  float steerAngle() const { return steerAngle_; }
+
+  /// Returns the first vehicle that is active and enabled, by enable order; null when none.
+  static VehicleController* firstActive();
+
+  void onEnable() override;
+  void onDisable() override;
+  void fixedUpdate() override;
+  void lateUpdate() override;
+
+ private:
+  struct Wheel {
+    Vector3 connection;
+    bool steered = false;
+    Ref<GameObject> visual;
+  };
+  static RunStatic<std::vector<VehicleController*>> enabled_;
+
+  btRigidBody* chassis() const;
+  void bind(btRigidBody& body);
+  bool awaitingMove() const;
+  void applyTuning(float mass);
+  void steer(float dt);
+  void drive(float dt);
+
+  std::vector<Wheel> wheels_;
+  Ref<Rigidbody> rigidbody_;
+  std::unique_ptr<vehicle_detail::VehicleRaycaster> raycaster_;
+  std::unique_ptr<btRaycastVehicle> vehicle_;  // bound to the Bullet body it was built on
+  btRigidBody* boundBody_ = nullptr;
+  VehicleInput input_;
+  float steerAngle_ = 0.0f;
+  int wheelsOnGround_ = 0;
+};
+
+}  // namespace engine

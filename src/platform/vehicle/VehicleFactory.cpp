@@ -1,0 +1,105 @@
+#include "platform/vehicle/VehicleFactory.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PrimitiveMesh.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace engine {
+namespace {
+
+constexpr float kGravity = 9.81f;
+constexpr float kWheelWidth = 0.3f;          // m
+constexpr float kConnectionInset = 0.15f;    // m the suspension mounts sit inside the body box
+constexpr float kBrakeDeceleration = 10.0f;  // m/s^2 at full brake
+constexpr float kHandbrakeDeceleration = 6.0f;
+constexpr float kRollingDeceleration = 0.5f;
+
+GameObject& meshObject(const char* name, Transform& parent, std::shared_ptr<Mesh> mesh,
+                       std::shared_ptr<Material> material) {
+  GameObject& go = GameObject::create(name, &parent);
+  go.setLayer(Layers::kVehicle);
+  go.addComponent<MeshFilter>().setSharedMesh(std::move(mesh));
+  go.addComponent<MeshRenderer>().setSharedMaterial(std::move(material));
+  return go;
+}
+
+std::shared_ptr<Material> paint(const char* name, Color colour) {
+  auto material = std::make_shared<Material>(name);
+  material->setColor(colour);
+  return material;
+}
+
+}  // namespace
+
+VehicleController& VehicleFactory::create(const VehicleSpec& spec, Transform* parent) {
+  GameObject& root = GameObject::create(spec.name, parent);
+  root.setTag("Player");
+  root.setLayer(Layers::kVehicle);
+
+  VehicleTuning tuning;
+  tuning.engineForce = spec.engineForce;
+  tuning.brakeForce = spec.mass * kBrakeDeceleration;
+  tuning.handbrakeForce = spec.mass * kHandbrakeDeceleration;
+  tuning.rollingResistance = spec.mass * kRollingDeceleration;
+  tuning.wheelRadius = std::clamp(0.09f * spec.size.z, 0.25f, 0.6f);
+
+  // Heights from the ground up, with the suspension sagged under the vehicle's weight.
+  const float r = tuning.wheelRadius;
+  const float sag = kGravity / (4.0f * tuning.suspensionStiffness);
+  const float mountY = r + tuning.suspensionRestLength - sag;
+  const float bodyBottom = mountY - kConnectionInset;
+  const Vector3 bodyCentre{0, bodyBottom + spec.size.y * 0.5f, 0};
+
+  auto& body = root.addComponent<Rigidbody>();
+  body.setMass(spec.mass);
+  body.setAngularDrag(0.5f);
+  auto& box = root.addComponent<BoxCollider>();
+  box.setSize(spec.size);
+  box.setCenter(bodyCentre);
+  // A centre of mass at the floor of the body keeps it on its wheels in hard turns.
+  body.setCenterOfMass({0, bodyBottom, 0});
+
+  GameObject& shell = meshObject("Body", root.transform(), PrimitiveMesh::cube(),
+                                 paint("Vehicle Paint", spec.colour));
+  shell.transform().setLocalPosition(bodyCentre);
+  shell.transform().setLocalScale(spec.size);
+
+  auto& controller = root.addComponent<VehicleController>();
+  controller.tuning = tuning;
+  const float x = spec.size.x * 0.5f - kWheelWidth * 0.5f;
+  const float z = spec.size.z * 0.5f - r * 1.2f;
+  struct Corner {
+    const char* name;
+    Vector3 side;
+    bool front;
+  };
+  const std::array<Corner, 4> corners{{{"Wheel FL", {-x, 0, z}, true},
+                                       {"Wheel FR", {x, 0, z}, true},
+                                       {"Wheel RL", {-x, 0, -z}, false},
+                                       {"Wheel RR", {x, 0, -z}, false}}};
+  auto tyreMesh = PrimitiveMesh::cylinder();
+  auto rubber = paint("Tyre Rubber", {0.1f, 0.1f, 0.1f, 1.0f});
+  for (const Corner& c : corners) {
+    GameObject& wheel = GameObject::create(c.name, &root.transform());
+    wheel.setLayer(Layers::kVehicle);
+    wheel.transform().setLocalPosition({c.side.x, r, c.side.z});
+    GameObject& tyre = meshObject("Tyre", wheel.transform(), tyreMesh, rubber);
+    // The cylinder stands on Y; lay it on its side along the axle.
+    tyre.transform().setLocalEulerAngles({0, 0, 90});
+    tyre.transform().setLocalScale({2 * r, kWheelWidth * 0.5f, 2 * r});
+    controller.addWheel({c.side.x, mountY, c.side.z}, c.front, Ref<GameObject>(wheel));
+  }
+  return controller;
+}
+
+}  // namespace engine

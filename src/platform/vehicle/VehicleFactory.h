@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/vehicle/VehicleSpec.h"
+
+namespace engine {
+
+class Transform;
+class VehicleController;
+
+/// Builds ready-to-drive vehicles.
+class VehicleFactory {
+ public:
+  /// Creates a vehicle under `parent` (or at the root): an object named spec.name, tagged
+  /// "Player" on layer 9 ("Vehicle") with a Rigidbody, a BoxCollider round the body and a
+  /// VehicleController with four wheels; children "Body" (the painted box) and "Wheel FL",
+  /// "Wheel FR", "Wheel RL", "Wheel RR" (each with a "Tyre" mesh), all on layer 9. The object's
+  /// origin is where the wheels meet flat ground at rest, so placing it on a marker on the
+  /// ground sets it on its wheels. Brakes scale with the mass. Returns the controller.
+  static VehicleController& create(const VehicleSpec& spec, Transform* parent = nullptr);
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+// Internal: the wheels' ground probe.
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+class Transform;
+
+namespace vehicle_detail {
+
+/// Casts the suspension rays of one vehicle. It skips the vehicle's own body and any body or
+/// collider on its objects (parts on joints too), and triggers, which Bullet's stock raycaster
+/// would stand the wheels on.
+class VehicleRaycaster : public btVehicleRaycaster {
+ public:
+  /// Points the probe at the world to search and the vehicle to leave out; call before each
+  /// vehicle update.
+  void aim(btCollisionWorld& world, const Transform& vehicle) {
+    world_ = &world;
+    vehicle_ = &vehicle;
+  }
+
+  void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
+
+ private:
+  btCollisionWorld* world_ = nullptr;
+  const Transform* vehicle_ = nullptr;
+};
+
+}  // namespace vehicle_detail
+}  // namespace engine

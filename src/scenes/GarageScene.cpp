@@ -1,0 +1,241 @@
+#include "scenes/GarageScene.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "economy/CarWithProperties.h"
+#include "economy/CoinManager.h"
+#include "economy/GarageManager.h"
+#include "economy/TurntableRotation.h"
+#include "economy/VehiclePaintHandler.h"
+#include "foundation/SoundManager.h"
+#include "menus/ExitDialogButtonHandler.h"
+#include "platform/core/Color.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PrimitiveMesh.h"
+#include "platform/ui/Image.h"
+#include "platform/widgets/ColorPicker.h"
+#include "scenes/MenuWidgets.h"
+#include "ui/AnimateText.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+// Blocked-out proportions of one display vehicle, in metres.
+struct VehicleLook {
+  const char* name;
+  int price;  // coins
+  Color paint;
+  Vector3 body;   // size of the lower body
+  Vector3 cabin;  // size of the cabin on top, set back by cabinOffset along z
+  float cabinOffset;
+  float wheelRadius;
+};
+
+// Same order as the gameplay scene's vehicles: "SelectedVehicle" indexes both lists.
+constexpr std::array<VehicleLook, 4> kVehicles{{
+    // name, price, paint, body, cabin, cabin offset, wheel radius
+    {"Runabout", 0, {0.15f, 0.45f, 0.9f, 1.0f},
+     {1.7f, 0.6f, 3.6f}, {1.5f, 0.55f, 1.8f}, -0.2f, 0.33f},
+    {"Pickup", 2000, {0.85f, 0.12f, 0.1f, 1.0f},
+     {1.9f, 0.8f, 4.8f}, {1.8f, 0.7f, 1.6f}, 0.8f, 0.42f},
+    {"Rally Coupe", 5000, {0.98f, 0.8f, 0.1f, 1.0f},
+     {1.8f, 0.5f, 4.2f}, {1.4f, 0.45f, 1.7f}, -0.4f, 0.36f},
+    {"Monster Truck", 10000, {0.2f, 0.7f, 0.25f, 1.0f},
+     {2.2f, 0.9f, 4.4f}, {2.0f, 0.8f, 2.0f}, 0.2f, 0.8f},
+}};
+
+constexpr std::array<std::pair<const char*, Color>, 6> kSwatches{{
+    {"Red", {0.85f, 0.1f, 0.1f, 1.0f}},
+    {"Orange", {1.0f, 0.5f, 0.05f, 1.0f}},
+    {"Yellow", {0.98f, 0.85f, 0.1f, 1.0f}},
+    {"Green", {0.15f, 0.7f, 0.2f, 1.0f}},
+    {"Blue", {0.1f, 0.35f, 0.9f, 1.0f}},
+    {"Black", {0.05f, 0.05f, 0.05f, 1.0f}},
+}};
+
+struct Meshes {
+  std::shared_ptr<engine::Mesh> cube = engine::PrimitiveMesh::cube();
+  std::shared_ptr<engine::Mesh> cylinder = engine::PrimitiveMesh::cylinder();
+  std::shared_ptr<engine::Mesh> plane = engine::PrimitiveMesh::plane();
+};
+
+std::shared_ptr<engine::Material> material(const std::string& name, Color color) {
+  auto m = std::make_shared<engine::Material>(name);
+  m->setColor(color);
+  return m;
+}
+
+GameObject& shape(GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+                  std::shared_ptr<engine::Material> paint, Vector3 position, Vector3 scale,
+                  Vector3 eulerDegrees = Vector3::zero()) {
+  GameObject& object = GameObject::create(name, &parent.transform());
+  object.transform().setLocalPosition(position);
+  object.transform().setLocalEulerAngles(eulerDegrees);
+  object.transform().setLocalScale(scale);
+  object.addComponent<engine::MeshFilter>().setSharedMesh(std::move(mesh));
+  object.addComponent<engine::MeshRenderer>().setSharedMaterial(std::move(paint));
+  return object;
+}
+
+// A display vehicle standing on the floor at the origin, facing +z.
+CarWithProperties vehicle(GameObject& parent, const VehicleLook& look, const Meshes& meshes,
+                          const std::shared_ptr<engine::Material>& tyres,
+                          const std::shared_ptr<engine::Material>& glass) {
+  CarWithProperties car;
+  car.price = look.price;
+  car.defaultColor = look.paint;
+  car.bodyMaterial = material(std::string(look.name) + " Paint", look.paint);
+  GameObject& model = GameObject::create(look.name, &parent.transform());
+  car.carModel = Ref<GameObject>(model);
+
+  const float bodyBottom = look.wheelRadius * 0.8f;
+  const float bodyTop = bodyBottom + look.body.y;
+  shape(model, "Body", meshes.cube, car.bodyMaterial, {0, bodyBottom + look.body.y / 2, 0},
+        look.body);
+  shape(model, "Cabin", meshes.cube, car.bodyMaterial,
+        {0, bodyTop + look.cabin.y / 2, look.cabinOffset}, look.cabin);
+  shape(model, "Windscreen", meshes.cube, glass,
+        {0, bodyTop + look.cabin.y / 2, look.cabinOffset + look.cabin.z / 2},
+        {look.cabin.x * 0.9f, look.cabin.y * 0.8f, 0.02f});
+  const float wheelX = look.body.x / 2;
+  const float wheelZ = look.body.z / 2 - look.wheelRadius * 1.3f;
+  const float diameter = look.wheelRadius * 2;
+  const std::array<std::pair<const char*, Vector3>, 4> wheels{{
+      {"Wheel FL", {-wheelX, look.wheelRadius, wheelZ}},
+      {"Wheel FR", {wheelX, look.wheelRadius, wheelZ}},
+      {"Wheel RL", {-wheelX, look.wheelRadius, -wheelZ}},
+      {"Wheel RR", {wheelX, look.wheelRadius, -wheelZ}},
+  }};
+  // The cylinder stands 2 m tall about y; laid on its side it becomes a wheel.
+  for (const auto& [name, position] : wheels) {
+    shape(model, name, meshes.cylinder, tyres, position, {diameter, 0.15f, diameter}, {0, 0, 90});
+  }
+  return car;
+}
+
+// The rig sits on the vehicle; its camera looks at it from behind and above while the rig turns.
+GameObject& cameraRig() {
+  GameObject& rig = GameObject::create("CameraRig");
+  rig.addComponent<TurntableRotation>();
+  GameObject& camera = GameObject::create("Camera", &rig.transform());
+  camera.transform().setLocalPosition({0, 2.2f, -7.5f});
+  camera.transform().setLocalEulerAngles({12, 0, 0});
+  camera.addComponent<engine::Camera>();
+  return rig;
+}
+
+GameObject& colorPicker(GameObject& canvas, VehiclePaintHandler& paint) {
+  GameObject& panel = menu_widgets::element(canvas, "ColorPicker", {470, -60}, {300, 230});
+  panel.addComponent<engine::Image>().setColor({0.12f, 0.14f, 0.18f, 0.9f});
+  auto& picker = panel.addComponent<engine::ColorPicker>();
+  paint.picker = Ref<engine::ColorPicker>(picker);
+  menu_widgets::label(panel, "Title", "Paint", {0, 85}, {280, 40}, 26);
+  for (std::size_t i = 0; i < kSwatches.size(); ++i) {
+    const auto& [name, color] = kSwatches[i];
+    const float x = -90.0f + 90.0f * static_cast<float>(i % 3);
+    const float y = 20.0f - 90.0f * static_cast<float>(i / 3);
+    engine::Button& swatch = menu_widgets::button(panel, name, "", {x, y}, {70, 70});
+    swatch.gameObject().getComponent<engine::Image>()->setColor(color);
+    swatch.onClick.add(Ref<engine::ColorPicker>(picker), &engine::ColorPicker::setColor, color);
+  }
+  panel.setActive(false);
+  return panel;
+}
+
+// Dialogs wait hidden until the garage opens them.
+menu_widgets::Dialog hiddenDialog(const std::string& name, const std::string& message) {
+  menu_widgets::Dialog dialog = menu_widgets::dialog(name, message);
+  dialog.root.setActive(false);
+  return dialog;
+}
+
+void purchaseDialogs(GarageManager& garage, Ref<Ravelin::SoundManager> sounds) {
+  Ref<GarageManager> target(garage);
+
+  menu_widgets::Dialog purchase = hiddenDialog("PurchaseDialog", "Buy this vehicle?");
+  menu_widgets::button(purchase.panel, "YesButton", "Yes", {-140, -70}, {220, 80})
+      .onClick.add(target, &GarageManager::purchaseDialogYesBtn);
+  menu_widgets::button(purchase.panel, "NoButton", "No", {140, -70}, {220, 80})
+      .onClick.add(target, &GarageManager::purchaseDialogNoBtn);
+  garage.purchaseDialog = Ref<GameObject>(purchase.root);
+
+  menu_widgets::Dialog bought = hiddenDialog("PurchaseConfirmationDialog", "Vehicle unlocked!");
+  menu_widgets::button(bought.panel, "OkButton", "OK", {0, -70}, {220, 80})
+      .onClick.add(target, &GarageManager::purchaseConfirmationDialogOkBtn);
+  garage.purchaseConfirmationDialog = Ref<GameObject>(bought.root);
+
+  // The garage only opens this one; its own button closes it.
+  menu_widgets::Dialog shortfall = hiddenDialog("NotEnoughCoinsDialog", "Not enough coins!");
+  engine::Button& ok = menu_widgets::button(shortfall.panel, "OkButton", "OK", {0, -70}, {220, 80});
+  ok.onClick.add(Ref<GameObject>(shortfall.root), &GameObject::setActive, false);
+  ok.onClick.add(sounds, &Ravelin::SoundManager::playButtonClickSound);
+  garage.notEnoughCoinsDialog = Ref<GameObject>(shortfall.root);
+}
+
+}  // namespace
+
+void buildGarageScene() {
+  GameObject& managers = menu_widgets::managers();
+  menu_widgets::backKey(managers, Ravelin::ExitDialogScene::OtherScene);
+  auto& garage = managers.addComponent<GarageManager>();
+  auto& paint = managers.addComponent<VehiclePaintHandler>();
+  Ref<GarageManager> target(garage);
+
+  const Meshes meshes;
+  GameObject& showroom = GameObject::create("Showroom");
+  shape(showroom, "Floor", meshes.plane, material("Floor", {0.3f, 0.3f, 0.32f, 1.0f}),
+        Vector3::zero(), {3, 1, 3});
+  GameObject& vehicles = GameObject::create("Vehicles");
+  auto tyres = material("Tyres", {0.08f, 0.08f, 0.08f, 1.0f});
+  auto glass = material("Glass", {0.15f, 0.2f, 0.25f, 1.0f});
+  for (const VehicleLook& look : kVehicles) {
+    garage.carsArray.push_back(vehicle(vehicles, look, meshes, tyres, glass));
+  }
+  garage.rotatingCam = Ref<GameObject>(cameraRig());
+
+  GameObject& ui = menu_widgets::canvas("Canvas");
+  Ravelin::CoinManager& wallet = menu_widgets::wallet(managers, ui);
+  // The wallet's own text, so the balance follows purchases.
+  garage.totalCoinsText = wallet.coinsTextArray.front();
+  GameObject& bar = ui.transform().find("TopBar")->gameObject();
+  engine::Text& spent = menu_widgets::label(bar, "SpentText", "", {500, -60}, {240, 50}, 30);
+  wallet.animatedText =
+      Ref<Ravelin::AnimateText>(spent.gameObject().addComponent<Ravelin::AnimateText>());
+  spent.gameObject().setActive(false);
+
+  menu_widgets::label(ui, "Title", "Garage", {0, 300}, {400, 80}, 48);
+  menu_widgets::button(ui, "BackButton", "Back", {-530, 300}, {180, 70})
+      .onClick.add(target, &GarageManager::backToMainMenu);
+  menu_widgets::button(ui, "PrevButton", "<", {-560, 0}, {100, 120})
+      .onClick.add(target, &GarageManager::selectCarPrevBtn);
+  menu_widgets::button(ui, "NextButton", ">", {560, 0}, {100, 120})
+      .onClick.add(target, &GarageManager::selectCarNextBtn);
+  menu_widgets::button(ui, "PaintButton", "Paint", {-500, -290}, {200, 80})
+      .onClick.add(target, &GarageManager::toggleColorSelection);
+
+  engine::Button& purchase = menu_widgets::button(ui, "PurchaseButton", "", {0, -280}, {320, 110});
+  purchase.onClick.add(target, &GarageManager::purchaseVehicle);
+  garage.purchaseBtn = Ref<GameObject>(purchase.gameObject());
+
+  GameObject& leadOn = menu_widgets::element(ui, "LeadOn", {0, -280}, {700, 110});
+  menu_widgets::button(leadOn, "LevelsButton", "Select Level", {-180, 0})
+      .onClick.add(target, &GarageManager::startLevelSelection);
+  menu_widgets::button(leadOn, "PlayButton", "Play", {180, 0})
+      .onClick.add(target, &GarageManager::startGamePlay);
+  garage.nextScreenButton = Ref<GameObject>(leadOn);
+
+  garage.colorPicker = Ref<GameObject>(colorPicker(ui, paint));
+  purchaseDialogs(garage,
+                  Ref<Ravelin::SoundManager>(*managers.getComponent<Ravelin::SoundManager>()));
+}

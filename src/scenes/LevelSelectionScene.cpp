@@ -1,0 +1,76 @@
+#include "scenes/LevelSelectionScene.h"
+
+#include <string>
+
+#include "menus/LevelManager.h"
+#include "menus/SelectionScreensManager.h"
+#include "platform/core/Color.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "scenes/LevelTable.h"
+#include "scenes/MenuWidgets.h"
+
+using engine::GameObject;
+using engine::Ref;
+using Ravelin::LevelManager;
+using Ravelin::SelectionScreensManager;
+
+namespace {
+
+constexpr int kButtonsPerRow = 5;
+constexpr engine::Color kLockColor{0.2f, 0.2f, 0.2f, 0.85f};
+
+// The level grid: button i opens level i; its child 1 is the lock icon LevelManager switches.
+GameObject& levelButtons(GameObject& panel, const Ref<LevelManager>& levels) {
+  GameObject& grid = menu_widgets::element(panel, "Levels", {0, 40}, {1100, 400});
+  const int count = static_cast<int>(levelTable().size());
+  for (int i = 0; i < count; ++i) {
+    const engine::Vector2 at{-440.0f + 220.0f * static_cast<float>(i % kButtonsPerRow),
+                             100.0f - 200.0f * static_cast<float>(i / kButtonsPerRow)};
+    engine::Button& button = menu_widgets::button(grid, "Level" + std::to_string(i),
+                                                  std::to_string(i + 1), at, {180, 160});
+    button.onClick.add(levels, &LevelManager::selectLevel, i);
+    menu_widgets::element(button.gameObject(), "Lock", {0, 0}, {180, 160})
+        .addComponent<engine::Image>()
+        .setColor(kLockColor);
+  }
+  return grid;
+}
+
+}  // namespace
+
+void buildLevelSelectionScene() {
+  GameObject& managers = menu_widgets::managers();
+  menu_widgets::backKey(managers, Ravelin::ExitDialogScene::OtherScene);
+  auto& levels = managers.addComponent<LevelManager>();
+  auto& screens = managers.addComponent<SelectionScreensManager>();
+  Ref<SelectionScreensManager> target(screens);
+
+  GameObject& ui = menu_widgets::canvas("Canvas");
+  GameObject& levelPanel = menu_widgets::panel(ui, "LevelSelectionPanel");
+  menu_widgets::label(levelPanel, "Title", "Select Level", {0, 300}, {800, 90}, 48);
+  levels.simpleButtonsParent = Ref<GameObject>(levelButtons(levelPanel, Ref<LevelManager>(levels)));
+  menu_widgets::button(levelPanel, "HomeButton", "Home", {-420, -280}, {260, 80})
+      .onClick.add(target, &SelectionScreensManager::backToMainMenu);
+  menu_widgets::button(levelPanel, "GarageButton", "Garage", {0, -280}, {260, 80})
+      .onClick.add(target, &SelectionScreensManager::backToGarage);
+  menu_widgets::button(levelPanel, "GameModesButton", "Game Modes", {420, -280}, {260, 80})
+      .onClick.add(target, &SelectionScreensManager::showGameModePanel);
+
+  GameObject& modePanel = menu_widgets::panel(ui, "GameModePanel", false);
+  menu_widgets::label(modePanel, "Title", "Game Modes", {0, 300}, {800, 90}, 48);
+  menu_widgets::button(modePanel, "FreeModeButton", "Free Mode", {0, 40}, {400, 120})
+      .onClick.add(target, &SelectionScreensManager::startFreeMode);
+  menu_widgets::button(modePanel, "BackButton", "Levels", {0, -280}, {260, 80})
+      .onClick.add(target, &SelectionScreensManager::showLevelSelectionPanel);
+
+  screens.levelSelectionPanel = Ref<GameObject>(levelPanel);
+  screens.gameModePanel = Ref<GameObject>(modePanel);
+  menu_widgets::Dialog notice = menu_widgets::dialog(
+      "NoticeScreen", "Complete " + std::to_string(screens.levelToUnlockForFreeMode) +
+                          " levels to play free mode.");
+  menu_widgets::button(notice.panel, "OkButton", "OK", {0, -90}, {220, 80})
+      .onClick.add(target, &SelectionScreensManager::NoticeOkButton);
+  notice.root.setActive(false);
+  screens.noticeScreen = Ref<GameObject>(notice.root);
+}

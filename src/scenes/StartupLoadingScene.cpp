@@ -1,0 +1,5 @@
+#include "scenes/StartupLoadingScene.h"
+
+#include "scenes/MenuWidgets.h"
+
+void buildStartupLoadingScene() { menu_widgets::loadingScene("Curbside"); }

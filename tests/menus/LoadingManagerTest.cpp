@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/ObjectPath.h"
+#include "menus/LoadingManager.h"
+#include "menus/MenuFixture.h"
+#include "platform/ui/Slider.h"
+
+namespace menus_test {
+namespace {
+
+class LoadingManagerTest : public MenuFixture {
+ protected:
+  // Stands in for a scene the loading screen opens, so only the hand-off is under test.
+  void registerProbe(const std::string& name) {
+    engine().registerScene(name, [] { engine::GameObject::create("Probe"); });
+  }
+  void openLoadingFor(const std::string& target) {
+    prefs().setString("SceneToLoad", target);
+    open("Loading");
+  }
+};
+
+struct ColdStartCase {
+  const char* name;
+  std::optional<std::string> leftByLastRun;
+  friend void PrintTo(const ColdStartCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ColdStartTest : public LoadingManagerTest,
+                      public testing::WithParamInterface<ColdStartCase> {};
+
+TEST_P(ColdStartTest, TheStartUpSceneAlwaysOpensTheMainMenuTwoSecondsLater) {
+  if (GetParam().leftByLastRun) prefs().setString("SceneToLoad", *GetParam().leftByLastRun);
+  open("StartupLoading");
+  EXPECT_EQ(prefs().getString("SceneToLoad", ""), "MainMenu");
+
+  runSeconds(1.9);
+  EXPECT_EQ(sceneName(), "StartupLoading");
+  EXPECT_FALSE(active("Canvas/LoadingScreen")) << "the timed way shows no loading screen";
+  runSeconds(0.15);
+  EXPECT_EQ(sceneName(), "MainMenu");
+  EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, ColdStartTest,
+                         testing::Values(ColdStartCase{"EmptyStore", std::nullopt},
+                                         ColdStartCase{"StoppedOnTheWayToTheGarage", "Garage"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoadingManagerTest, GameplayOpensFourSecondsLaterWithoutTheLoadingScreen) {
+  registerProbe("GamePlay");
+  openLoadingFor("GamePlay");
+  bool screenShown = false;
+  for (int frame = 0; frame < 230; ++frame) {  // 3.83 s
+    runFrames(1);
+    screenShown = screenShown || active("Canvas/LoadingScreen");
+  }
+  EXPECT_EQ(sceneName(), "Loading");
+  EXPECT_FALSE(screenShown);
+  runSeconds(0.25);
+  EXPECT_EQ(sceneName(), "GamePlay");
+}
+
+TEST_F(LoadingManagerTest, TheWaitsRunOnScaledTime) {
+  openLoadingFor("MainMenu");
+  engine::Time::setTimeScale(0.5f);
+  runSeconds(3.9);
+  EXPECT_EQ(sceneName(), "Loading");
+  runSeconds(0.2);
+  EXPECT_EQ(sceneName(), "MainMenu");
+}
+
+class AsyncTargetTest : public LoadingManagerTest,
+                        public testing::WithParamInterface<const char*> {};
+
+TEST_P(AsyncTargetTest, OtherScenesLoadBehindTheLoadingScreenShowingTheProgress) {
+  const std::string target = GetParam();
+  registerProbe("Garage");
+  registerProbe("mainmenu");
+  prefs().setString("SceneToLoad", target);
+  engine().loadScene("Loading");
+  runFrames(1);
+  auto* slider = findObjectByPath("Canvas/LoadingScreen/Slider")->getComponent<engine::Slider>();
+  std::vector<float> shown;
+  slider->onValueChanged.add([&shown](float value) { shown.push_back(value); });
+
+  runFrames(1);  // first frame: the load starts and the screen comes up at once
+  EXPECT_TRUE(active("Canvas/LoadingScreen"));
+  EXPECT_TRUE(active("Canvas/LoadingScreen/LoadingText"));
+  EXPECT_EQ(text("Canvas/LoadingScreen/PercentageText"), "0%");
+  EXPECT_EQ(sceneName(), "Loading");
+
+  runFrames(1);
+  EXPECT_EQ(sceneName(), target);
+  EXPECT_EQ(shown, std::vector<float>{0.9f}) << "the last frame before the switch shows 90%";
+  EXPECT_EQ(prefs().getString("SceneToLoad", ""), target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, AsyncTargetTest,
+                         testing::Values("LevelSelection", "Garage", "GameComplete",
+                                         "mainmenu"));  // letter case matters
+
+TEST_F(LoadingManagerTest, AMissingTargetLogsOneErrorAndOpensTheMainMenu) {
+  openLoadingFor("Credits");
+  EXPECT_EQ(log.errorCount(), 1);
+  EXPECT_EQ(log.countContaining("'Credits'"), 1);
+  runSeconds(2.05);
+  EXPECT_EQ(sceneName(), "MainMenu");
+  EXPECT_EQ(log.errorCount(), 1);
+}
+
+TEST_F(LoadingManagerTest, LoadSceneStartsAnotherLoadAndLeavesTheStoredTargetAlone) {
+  openLoadingFor("MainMenu");
+  auto* loader = findObjectByPath("Managers")->getComponent<Ravelin::LoadingManager>();
+  loader->LoadScene("LevelSelection");
+  runFrames(2);
+  EXPECT_EQ(sceneName(), "LevelSelection");
+  EXPECT_EQ(prefs().getString("SceneToLoad", ""), "MainMenu");
+}
+
+}  // namespace
+}  // namespace menus_test

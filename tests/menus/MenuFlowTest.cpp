@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level/GameController.h"
+#include "menus/MenuFixture.h"
+#include "platform/core/Time.h"
+
+namespace menus_test {
+namespace {
+
+const std::string kLevels = "Canvas/LevelSelectionPanel/Levels/";
+
+// The game as the autoplay bot plays it: from the start-up scene on, tapping by object path.
+class MenuFlowTest : public MenuFixture {
+ protected:
+  // From a cold start into the gameplay scene of level 0.
+  void startLevelZero() {
+    open("StartupLoading");
+    ASSERT_LE(runUntilScene("MainMenu", 2.2), 2.2);
+    runFrames(1);  // its first frame, where the sound manager gets its players
+    tap("Canvas/MainPanel/PlayButton");
+    ASSERT_LE(runUntilScene("LevelSelection", 0.2), 0.2) << "loads asynchronously at once";
+    runFrames(1);
+    tap(kLevels + "Level0");
+    runFrames(1);
+    ASSERT_EQ(sceneName(), "Loading");
+    runSeconds(3.9);
+    ASSERT_EQ(sceneName(), "Loading");
+    runSeconds(0.15);
+    ASSERT_EQ(sceneName(), "GamePlay");
+    runFrames(1);
+  }
+};
+
+TEST_F(MenuFlowTest, ACompletedLevelPaysShowsTheRewardAndNextLevelReturnsToLevelSelection) {
+  startLevelZero();
+  GameController::Instance()->objectiveOkClickListener();
+  GameController::Instance()->LevelCompleted();
+  ASSERT_LE(runUntilScene("GameComplete", 2.1), 2.1);
+  runFrames(1);
+
+  EXPECT_TRUE(active("Canvas/LevelCompleteScreen"));
+  EXPECT_EQ(text("Canvas/LevelCompleteScreen/CoinsText"), "1000");
+  EXPECT_EQ(text("Canvas/RewardText"), "+ 1000");
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+  tap("Canvas/LevelCompleteScreen/NextLevelButton");
+  EXPECT_EQ(prefs().getInt("SelectedLevel", -1), 1);
+  EXPECT_LE(runUntilScene("LevelSelection", 0.2), 0.2);
+  runFrames(1);
+  EXPECT_EQ(prefs().getInt("SelectedLevel", -1), 0);
+  EXPECT_FALSE(active(kLevels + "Level1/Lock")) << "level 1 is open now";
+  tap(kLevels + "Level1");
+  EXPECT_EQ(prefs().getInt("SelectedLevel", -1), 1);
+  EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
+}
+
+TEST_F(MenuFlowTest, AFailedLevelShowsTheFailureScreenWithoutCoins) {
+  startLevelZero();
+  GameController::Instance()->levelFailed();
+  ASSERT_LE(runUntilScene("GameComplete", 2.1), 2.1);
+  runFrames(1);
+
+  EXPECT_TRUE(active("Canvas/LevelFailedScreen"));
+  EXPECT_FALSE(active("Canvas/LevelCompleteScreen"));
+  EXPECT_FALSE(active("Canvas/RewardText"));
+  EXPECT_FALSE(prefs().hasKey("TotalCoins"));
+  EXPECT_EQ(prefs().getInt("UnlockedLevelsCount", 0), 0);
+  tap("Canvas/LevelFailedScreen/HomeButton");
+  EXPECT_LE(runUntilScene("MainMenu", 2.1), 2.1);
+}
+
+TEST_F(MenuFlowTest, FreeModeShowsTheNoticeBeforeFiveUnlocksAndStartsAfter) {
+  open("LevelSelection");
+  tap("Canvas/LevelSelectionPanel/GameModesButton");
+  tap("Canvas/GameModePanel/FreeModeButton");
+  EXPECT_TRUE(active("NoticeScreen"));
+  tap("NoticeScreen/Panel/OkButton");
+
+  command("set UnlockedLevelsCount 5");
+  open("LevelSelection");
+  tap("Canvas/LevelSelectionPanel/GameModesButton");
+  tap("Canvas/GameModePanel/FreeModeButton");
+  EXPECT_LE(runUntilScene("GamePlay", 4.1), 4.1);
+  runFrames(1);
+  EXPECT_TRUE(GameController::Instance()->isFreeMode);
+}
+
+TEST_F(MenuFlowTest, TheBackKeyQuitsFromTheMainMenuAndReturnsToItFromElsewhere) {
+  open("LevelSelection");
+  command("press back");
+  runFrames(1);
+  tap("ExitDialog/Panel/YesButton");
+  EXPECT_LE(runUntilScene("MainMenu", 2.2), 2.2);
+  runFrames(1);
+
+  command("release back");
+  runFrames(1);
+  command("press back");
+  runFrames(1);
+  tap("ExitDialog/Panel/YesButton");
+  EXPECT_TRUE(engine().quitRequested());
+}
+
+}  // namespace
+}  // namespace menus_test

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiEventSystem.h"
+#include "platform/vehicle/HoldButton.h"
+#include "platform/vehicle/SteeringWheel.h"
+#include "platform/vehicle/TouchControls.h"
+#include "platform/vehicle/VehicleSettings.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::VehicleSettings;
+
+class TouchControlsTest : public testing_support::EngineFixture {
+ protected:
+  TouchControlsTest() : controls(makeControls()) { runFrames(1); }
+
+  static engine::TouchControls& makeControls() {
+    engine::UiEventSystem::install();
+    GameObject& canvas = GameObject::create("Canvas");
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>();
+    return engine::TouchControls::create(canvas.transform());
+  }
+  template <class T>
+  static Vector2 centreOf(const engine::Ref<T>& control) {
+    return control->gameObject().template getComponent<engine::RectTransform>()->screenRect().center();
+  }
+  void pointer(Vector2 at, bool down) {
+    engine().input().setPointer(at.x, at.y, down);
+    runFrames(1);
+  }
+  template <class T>
+  static bool shown(const engine::Ref<T>& control) {
+    return control->gameObject().activeInHierarchy();
+  }
+
+  engine::TouchControls& controls;
+};
+
+TEST_F(TouchControlsTest, SwitchesPickTheSteeringControlsShown) {
+  struct Case {
+    bool tilt, wheel;
+    bool arrowsShown, wheelShown;
+  };
+  const Case cases[] = {
+      {false, false, true, false},
+      {false, true, false, true},
+      {true, false, false, false},
+      {true, true, false, false},  // tilt wins
+  };
+  for (const Case& c : cases) {
+    VehicleSettings::instance().setTiltSteering(c.tilt);
+    VehicleSettings::instance().setSteeringWheel(c.wheel);
+    runFrames(1);
+    SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", wheel " << c.wheel);
+    EXPECT_EQ(shown(controls.left), c.arrowsShown);
+    EXPECT_EQ(shown(controls.right), c.arrowsShown);
+    EXPECT_EQ(shown(controls.wheel), c.wheelShown);
+    EXPECT_TRUE(shown(controls.gas));
+    EXPECT_TRUE(shown(controls.brake));
+  }
+}
+
+TEST_F(TouchControlsTest, ButtonsActWhileThePointerIsHeldOverThem) {
+  pointer(centreOf(controls.gas), true);
+  EXPECT_EQ(controls.throttleInput(), 1.0f);
+  EXPECT_EQ(controls.brakeInput(), 0.0f);
+  pointer(centreOf(controls.brake), true);  // slid across
+  EXPECT_EQ(controls.throttleInput(), 0.0f);
+  EXPECT_EQ(controls.brakeInput(), 1.0f);
+  pointer(centreOf(controls.brake), false);
+  EXPECT_EQ(controls.brakeInput(), 0.0f);
+
+  pointer(centreOf(controls.left), true);
+  EXPECT_EQ(controls.steerInput(), -1.0f);
+  pointer(centreOf(controls.right), true);
+  EXPECT_EQ(controls.steerInput(), 1.0f);
+  pointer({640, 600}, true);
+  EXPECT_EQ(controls.steerInput(), 0.0f) << "held over nothing";
+}
+
+TEST_F(TouchControlsTest, CodeCanHoldButtonsButHiddenOnesNeverAct) {
+  controls.right->setHeld(true);
+  controls.gas->setHeld(true);
+  EXPECT_EQ(controls.steerInput(), 1.0f);
+  EXPECT_EQ(controls.throttleInput(), 1.0f);
+
+  VehicleSettings::instance().setTiltSteering(true);
+  runFrames(1);
+  EXPECT_FALSE(controls.right->held());
+  EXPECT_EQ(controls.steerInput(), 0.0f) << "tilt steering leaves no on-screen steering";
+  EXPECT_EQ(controls.throttleInput(), 1.0f);
+  controls.gas->setHeld(false);
+  EXPECT_EQ(controls.throttleInput(), 0.0f);
+}
+
+TEST_F(TouchControlsTest, WheelTurnsWithTheDragAndSpringsBack) {
+  VehicleSettings::instance().setSteeringWheel(true);
+  runFrames(1);
+  const Vector2 centre = centreOf(controls.wheel);
+  pointer(centre + Vector2{100, 0}, true);
+  pointer(centre + Vector2{0, -100}, true);  // a quarter turn clockwise
+  EXPECT_NEAR(controls.wheel->angle(), 90.0f, 0.01f);
+  EXPECT_NEAR(controls.steerInput(), 90.0f / controls.wheel->maxAngle, 1e-4f);
+  pointer(centre + Vector2{-100, 0}, true);
+  pointer(centre + Vector2{0, 100}, true);  // on round: held at full lock
+  EXPECT_NEAR(controls.steerInput(), 1.0f, 1e-4f);
+
+  pointer(centre + Vector2{0, 100}, false);
+  runSeconds(0.5);
+  EXPECT_EQ(controls.wheel->angle(), 0.0f);
+
+  pointer(centre + Vector2{600, 0}, true);  // a press elsewhere doesn't grab it
+  pointer(centre + Vector2{600, -300}, true);
+  EXPECT_EQ(controls.wheel->angle(), 0.0f);
+  pointer(centre, false);
+
+  controls.wheel->hold(-0.5f);
+  runFrames(1);
+  EXPECT_NEAR(controls.steerInput(), -0.5f, 1e-4f);
+  controls.wheel->release();
+  runSeconds(0.5);
+  EXPECT_EQ(controls.steerInput(), 0.0f);
+}
+
+TEST_F(TouchControlsTest, ActiveControlsAreTheEnabledOnes) {
+  EXPECT_EQ(engine::TouchControls::active().get(), &controls);
+  controls.gameObject().setActive(false);
+  EXPECT_FALSE(engine::TouchControls::active());
+  controls.gameObject().setActive(true);
+  EXPECT_EQ(engine::TouchControls::active().get(), &controls);
+}
+
+TEST(VehicleSettingsTest, EveryRunStartsWithBothSwitchesOff) {
+  {
+    engine::Engine run(engine::EngineConfig{1});
+    VehicleSettings::instance().setSteeringWheel(true);
+    VehicleSettings::instance().setTiltSteering(true);
+  }
+  engine::Engine next(engine::EngineConfig{1});
+  EXPECT_FALSE(VehicleSettings::instance().steeringWheel());
+  EXPECT_FALSE(VehicleSettings::instance().tiltSteering());
+}
+
+}  // namespace
