@@ -19,11 +19,14 @@ namespace {
 using Ravelin::PrefsConstants;
 
 // Buttons the bot taps, by object path.
+constexpr const char* kWelcomeBonusButton = "WelcomeBonusDialog/Panel/ClaimButton";
 constexpr const char* kPlayButton = "Canvas/MainPanel/PlayButton";
 constexpr const char* kObjectiveOkButton = "Canvas/ObjectivePanel/OkButton";
-constexpr const char* kNextLevelButton = "Canvas/LevelCompletePanel/NextButton";
-constexpr const char* kHomeButton = "Canvas/LevelFailedPanel/HomeButton";
-std::string levelButton(int level) { return "Canvas/LevelsPanel/Level " + std::to_string(level); }
+constexpr const char* kRateUsLaterButton = "RateUsDialog/Panel/NotNowButton";
+constexpr const char* kNextLevelButton = "Canvas/LevelCompleteScreen/NextLevelButton";
+std::string levelButton(int level) {
+  return "Canvas/LevelSelectionPanel/Levels/Level" + std::to_string(level);
+}
 
 constexpr double kSceneTimeout = 15.0;  // real seconds a menu step may take
 
@@ -42,6 +45,7 @@ int Autoplayer::play(int levels) {
   const int count = levels <= 0 || levels > total ? total : levels;
   int completed = 0;
   if (!waitForScene(PrefsConstants::MAIN_MENU_SCENE_NAME(), kSceneTimeout)) return 1;
+  session_.advanceFrames(1);
   for (int level = 0; level < count; ++level) {
     if (!openLevel(level)) break;
     std::optional<Outcome> outcome = driveLevel(level);
@@ -86,10 +90,12 @@ bool Autoplayer::tap(const std::string& path) {
 }
 
 bool Autoplayer::openLevel(int level) {
-  if (engine_.activeScene().name() == PrefsConstants::MAIN_MENU_SCENE_NAME() && !tap(kPlayButton)) {
-    return false;
+  if (engine_.activeScene().name() == PrefsConstants::MAIN_MENU_SCENE_NAME()) {
+    if (visible(kWelcomeBonusButton) && !tap(kWelcomeBonusButton)) return false;
+    if (!tap(kPlayButton)) return false;
   }
   if (!waitForScene(PrefsConstants::LEVEL_SELECTION_SCENE_NAME(), kSceneTimeout)) return false;
+  session_.advanceFrames(1);
   if (!tap(levelButton(level))) return false;
   if (!waitForScene(PrefsConstants::GAMEPLAY_SCENE_NAME(), kSceneTimeout)) return false;
   session_.advanceFrames(1);  // the controller's first frame sets the level up
@@ -162,5 +168,6 @@ void Autoplayer::holdInputs(const DriveInputs& inputs) {
 
 bool Autoplayer::leaveResultScreen() {
   session_.advanceFrames(1);
+  if (visible(kRateUsLaterButton) && !tap(kRateUsLaterButton)) return false;
   return tap(kNextLevelButton);
 }

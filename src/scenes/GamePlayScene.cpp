@@ -3,130 +3,142 @@
 #include <memory>
 #include <string>
 
-#include "ads/AdsHandler.h"
-#include "foundation/SoundManager.h"
+#include "level/CarControls.h"
 #include "level/GameController.h"
 #include "level/Timer.h"
+#include "menus/ExitDialogButtonHandler.h"
+#include "physics/JointsCrashHandler.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
-#include "platform/ui/Text.h"
+#include "platform/render/Texture.h"
 #include "platform/vehicle/FollowCamera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleFactory.h"
+#include "scenes/GameplayHud.h"
+#include "scenes/LevelContent.h"
 #include "scenes/LevelTable.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/SceneShapes.h"
+#include "scenes/UiHelpersWiring.h"
+#include "scenes/VehicleRoster.h"
 
 using engine::GameObject;
 using engine::Ref;
 
 namespace {
 
-constexpr int kVehicleCount = 4;
-
-GameObject& child(GameObject& parent, const std::string& name) {
-  return GameObject::create(name, &parent.transform());
-}
-
-engine::Text& textObject(GameObject& parent, const std::string& name, const std::string& content) {
-  auto& text = child(parent, name).addComponent<engine::Text>();
-  text.setText(content);
-  return text;
-}
-
-GameObject& panel(GameObject& canvas, const std::string& name, const std::string& caption) {
-  auto& p = child(canvas, name);
-  textObject(p, "Caption", caption);
-  p.setActive(false);
-  return p;
-}
+constexpr float kGroundSize = 700.0f;  // metres a side; every level fits with room to spare
 
 std::shared_ptr<engine::Texture> texture(const std::string& name) {
   return std::make_shared<engine::Texture>(name, 256, 256);
 }
 
 std::shared_ptr<engine::Material> skybox(const std::string& name) {
-  auto m = std::make_shared<engine::Material>(name);
-  m->setMainTexture(texture(name + " Texture"));
-  return m;
+  auto material = std::make_shared<engine::Material>(name);
+  material->setMainTexture(texture(name + " Texture"));
+  return material;
 }
 
-EnvironmentSelection environment(GameObject& root, const std::string& name, Environment_Type type,
-                                 std::shared_ptr<engine::Material> sky) {
-  EnvironmentSelection e;
-  e.environment_Type = type;
-  e.environment = Ref<GameObject>(child(root, name));
-  child(*e.environment, "Ground");
-  e.fieldTexture = texture(name + " Ground");
-  e.isSpecificSkybox = true;
-  e.skybox = std::move(sky);
-  RandomTextureGenerator scenery;
-  scenery.material = std::make_shared<engine::Material>(name + " Scenery");
-  scenery.textures = {texture(name + " Rocks A"), texture(name + " Rocks B")};
-  e.randomTextureGenerator.push_back(std::move(scenery));
-  return e;
+// One environment: the ground everyone drives on, its scenery and its sky.
+EnvironmentSelection environment(GameObject& parent, const std::string& name, Environment_Type type,
+                                 std::shared_ptr<engine::Material> field,
+                                 std::shared_ptr<engine::Material> sky, engine::Color rocks) {
+  auto& root = GameObject::create(name, &parent.transform());
+  SceneShapes::cube(&root, "Ground", {0, -0.5f, 0}, {kGroundSize, 1, kGroundSize}, field);
+  auto scenery = SceneShapes::paint(name + " Scenery", rocks);
+  for (int i = 0; i < 8; ++i) {
+    const float side = i % 2 == 0 ? -1.0f : 1.0f;
+    SceneShapes::cube(&root, "Rock " + std::to_string(i), {side * 120.0f, 3, -150.0f + i * 60.0f},
+                      {12, 6.0f + i, 10}, scenery, SceneShapes::Body::None, i * 25.0f);
+  }
+  EnvironmentSelection selection;
+  selection.environment_Type = type;
+  selection.environment = Ref<GameObject>(root);
+  selection.fieldTexture = texture(name + " Ground");
+  selection.isSpecificSkybox = true;
+  selection.skybox = std::move(sky);
+  RandomTextureGenerator dressing;
+  dressing.material = scenery;
+  dressing.textures = {texture(name + " Rocks A"), texture(name + " Rocks B")};
+  selection.randomTextureGenerator.push_back(std::move(dressing));
+  return selection;
+}
+
+// The free-roaming area: open ground with a few things to play with.
+void freeArea(GameController& controller) {
+  auto& root = GameObject::create("FreeMode");
+  auto& start = GameObject::create("Start", &root.transform());
+  start.transform().setLocalPosition({0, 0, -40});
+  const PropSpec props[] = {{PropKind::Ramp, {0, 0, 0}},          {PropKind::Ramp, {20, 0, 30}, 90},
+                            {PropKind::Turntable, {-25, 0, 10}},  {PropKind::Spring, {25, 0, -10}},
+                            {PropKind::PushingObstacle, {-10, 0, 40}}, {PropKind::Fan, {10, 0, 60}}};
+  int number = 0;
+  for (const PropSpec& prop : props) LevelContent::buildProp(root, prop, number++);
+  controller.freeMode.parentLevelObject = Ref<GameObject>(root);
+  controller.freeMode.vehiclePosition = Ref<GameObject>(start);
 }
 
 }  // namespace
 
 void buildGamePlayScene() {
-  auto& manager = GameObject::create("GameManager");
-  auto& controller = manager.addComponent<GameController>();
-  auto& timer = manager.addComponent<Timer>();
-  manager.addComponent<Ravelin::AdsHandler>();
-  manager.addComponent<Ravelin::SoundManager>();
-  menu_widgets::pauseMenu(manager);
-  menu_widgets::backKey(manager, Ravelin::ExitDialogScene::OtherScene);
+  GameObject& managers = menu_widgets::managers();
+  auto& controller = managers.addComponent<GameController>();
+  Ref<GameController> controllerRef(controller);
+  auto& timer = managers.addComponent<Timer>();
+  auto& carControls = managers.addComponent<CarControls>();
+  managers.addComponent<JointsCrashHandler>();
+  menu_widgets::pauseMenu(managers);
+  menu_widgets::backKey(managers, Ravelin::ExitDialogScene::OtherScene);
+  ui_helpers_wiring::mediationBridge();
+  ui_helpers_wiring::screenLayoutSwitch();
 
-  auto& canvas = GameObject::create("Canvas");
-  timer.TimerText = Ref<engine::Text>(textObject(canvas, "TimerText", "00:00"));
-  auto& hurry = child(canvas, "HurryText");
-  textObject(hurry, "Caption", "Hurry up!");
-  timer.HurryText = Ref<GameObject>(hurry);
-  auto& objective = panel(canvas, "ObjectivePanel", "Objective");
-  controller.objectiveScreen = Ref<GameObject>(objective);
-  controller.objectiveText = Ref<engine::Text>(textObject(objective, "ObjectiveText", ""));
+  GameplayHud hud = GameplayHud::build();
+  timer.TimerText = Ref<engine::Text>(hud.timerText);
+  timer.HurryText = Ref<GameObject>(hud.hurryText);
+  controller.objectiveScreen = Ref<GameObject>(hud.objectivePanel);
+  controller.objectiveText = Ref<engine::Text>(hud.objectiveText);
   controller.showObjectiveScreen = true;
-  controller.gameCompleteDialog = Ref<GameObject>(panel(canvas, "LevelCompletePanel", "Level Complete"));
-  controller.gameFailedDialog = Ref<GameObject>(panel(canvas, "LevelFailedPanel", "Time's Up"));
+  hud.objectiveOkButton.onClick.add(controllerRef, &GameController::objectiveOkClickListener);
+  controller.gameCompleteDialog = Ref<GameObject>(hud.levelCompletePanel);
+  controller.gameFailedDialog = Ref<GameObject>(hud.levelFailedPanel);
+  hud.resetButton.onClick.add(controllerRef, &GameController::resetCar);
+  carControls.steerIcon = Ref<GameObject>(hud.steerIcon);
+  carControls.tiltIcon = Ref<GameObject>(hud.tiltIcon);
+  carControls.arrowIcon = Ref<GameObject>(hud.arrowIcon);
+  hud.changeControlsButton.onClick.add(Ref<CarControls>(carControls), &CarControls::changeControls);
 
   auto& environments = GameObject::create("Environments");
+  controller.fieldMat = std::make_shared<engine::Material>("Field");
   controller.skyboxesMat = {skybox("Clear Sky"), skybox("Evening Sky")};
   controller.environmentSelections = {
       environment(environments, "Green Environment", Environment_Type::Green_Track,
-                  controller.skyboxesMat[0]),
+                  controller.fieldMat, controller.skyboxesMat[0], {0.35f, 0.45f, 0.3f, 1}),
       environment(environments, "Desert Environment", Environment_Type::Desert_Track,
-                  controller.skyboxesMat[1])};
-  controller.fieldMat = std::make_shared<engine::Material>("Field");
+                  controller.fieldMat, controller.skyboxesMat[1], {0.8f, 0.6f, 0.4f, 1})};
 
   auto& levels = GameObject::create("Levels");
+  const LevelContent::Wiring wiring{controllerRef, Ref<engine::Image>(hud.parkingIndicator)};
   const auto& table = levelTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
     const LevelSpec& spec = table[i];
-    auto& root = child(levels, "Level " + std::to_string(i));
-    auto& start = child(root, "Start");
-    auto& finish = child(root, "Finish");
-    finish.transform().setLocalPosition(spec.checkpoints.empty() ? *spec.parkingZone : spec.checkpoints.back());
+    GameObject& root = LevelContent::build(levels, static_cast<int>(i), spec, wiring);
     LevelInfo info;
-    info.vehiclePosition = Ref<GameObject>(start);
+    info.vehiclePosition = Ref<GameObject>(root.transform().find("Start")->gameObject());
     info.levelTime = spec.levelTime;
     info.parentLevelObject = Ref<GameObject>(root);
     info.environmentType = spec.environment;
     info.objectiveInfo.objectiveText = spec.objective;
     controller.levelInfo.push_back(std::move(info));
   }
-  auto& freeArea = GameObject::create("FreeMode");
-  child(freeArea, "Start").transform().setLocalPosition({0, 0, -50});
-  controller.freeMode.parentLevelObject = Ref<GameObject>(freeArea);
-  controller.freeMode.vehiclePosition = Ref<GameObject>(freeArea.transform().child(0)->gameObject());
+  freeArea(controller);
 
   auto& vehicles = GameObject::create("Vehicles");
-  for (int i = 0; i < kVehicleCount; ++i) {
-    auto& v = child(vehicles, "Vehicle " + std::to_string(i));
-    v.setTag("Player");
-    v.setLayer(engine::Layers::kVehicle);
-    controller.vehicleArray.push_back(Ref<GameObject>(v));
+  for (const RosterVehicle& entry : vehicleRoster()) {
+    auto& vehicle = engine::VehicleFactory::create(entry.drivingSpec(), &vehicles.transform());
+    controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));
   }
   auto& followCamera = GameObject::create("VehicleCamera");
   followCamera.addComponent<engine::FollowCamera>();
-  child(followCamera, "Camera").addComponent<engine::Camera>();
+  GameObject::create("Camera", &followCamera.transform()).addComponent<engine::Camera>();
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/widgets/ColorPicker.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/VehicleRoster.h"
 #include "ui/AnimateText.h"
 
 using engine::Color;
@@ -30,30 +31,6 @@ using engine::Ref;
 using engine::Vector3;
 
 namespace {
-
-// Blocked-out proportions of one display vehicle, in metres.
-struct VehicleLook {
-  const char* name;
-  int price;  // coins
-  Color paint;
-  Vector3 body;   // size of the lower body
-  Vector3 cabin;  // size of the cabin on top, set back by cabinOffset along z
-  float cabinOffset;
-  float wheelRadius;
-};
-
-// Same order as the gameplay scene's vehicles: "SelectedVehicle" indexes both lists.
-constexpr std::array<VehicleLook, 4> kVehicles{{
-    // name, price, paint, body, cabin, cabin offset, wheel radius
-    {"Runabout", 0, {0.15f, 0.45f, 0.9f, 1.0f},
-     {1.7f, 0.6f, 3.6f}, {1.5f, 0.55f, 1.8f}, -0.2f, 0.33f},
-    {"Pickup", 2000, {0.85f, 0.12f, 0.1f, 1.0f},
-     {1.9f, 0.8f, 4.8f}, {1.8f, 0.7f, 1.6f}, 0.8f, 0.42f},
-    {"Rally Coupe", 5000, {0.98f, 0.8f, 0.1f, 1.0f},
-     {1.8f, 0.5f, 4.2f}, {1.4f, 0.45f, 1.7f}, -0.4f, 0.36f},
-    {"Monster Truck", 10000, {0.2f, 0.7f, 0.25f, 1.0f},
-     {2.2f, 0.9f, 4.4f}, {2.0f, 0.8f, 2.0f}, 0.2f, 0.8f},
-}};
 
 constexpr std::array<std::pair<const char*, Color>, 6> kSwatches{{
     {"Red", {0.85f, 0.1f, 0.1f, 1.0f}},
@@ -89,7 +66,7 @@ GameObject& shape(GameObject& parent, const std::string& name, std::shared_ptr<e
 }
 
 // A display vehicle standing on the floor at the origin, facing +z.
-CarWithProperties vehicle(GameObject& parent, const VehicleLook& look, const Meshes& meshes,
+CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look, const Meshes& meshes,
                           const std::shared_ptr<engine::Material>& tyres,
                           const std::shared_ptr<engine::Material>& glass) {
   CarWithProperties car;
@@ -199,7 +176,7 @@ void buildGarageScene() {
   GameObject& vehicles = GameObject::create("Vehicles");
   auto tyres = material("Tyres", {0.08f, 0.08f, 0.08f, 1.0f});
   auto glass = material("Glass", {0.15f, 0.2f, 0.25f, 1.0f});
-  for (const VehicleLook& look : kVehicles) {
+  for (const RosterVehicle& look : vehicleRoster()) {
     garage.carsArray.push_back(vehicle(vehicles, look, meshes, tyres, glass));
   }
   garage.rotatingCam = Ref<GameObject>(cameraRig());

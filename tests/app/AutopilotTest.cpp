@@ -24,6 +24,8 @@ struct Situation {
   int throttle, brake, steerSign, handbrake;
 };
 
+void PrintTo(const Situation& s, std::ostream* os) { *os << s.what; }
+
 class AutopilotDecisionTest : public testing::TestWithParam<Situation> {};
 
 TEST_P(AutopilotDecisionTest, ChoosesInputsLikeADriver) {

@@ -60,8 +60,7 @@ VehicleController::~VehicleController() = default;
 
 void VehicleController::addWheel(Vector3 connection, bool steered, Ref<GameObject> visual) {
   wheels_.push_back({connection, steered, visual});
-  vehicle_.reset();  // rebuilt with the new wheel at the next step
-  boundBody_ = nullptr;
+  unbind();  // rebuilt with the new wheel at the next step
 }
 
 float VehicleController::forwardSpeed() const {
@@ -77,8 +76,7 @@ void VehicleController::onEnable() { enabled_->push_back(this); }
 
 void VehicleController::onDisable() {
   std::erase(*enabled_, this);
-  vehicle_.reset();
-  boundBody_ = nullptr;
+  unbind();
   wheelsOnGround_ = 0;
 }
 
@@ -98,6 +96,11 @@ void VehicleController::bind(btRigidBody& body) {
   boundBody_ = &body;
 }
 
+void VehicleController::unbind() {
+  vehicle_.reset();
+  boundBody_ = nullptr;
+}
+
 bool VehicleController::awaitingMove() const {
   // Game code moved the Transform; the body follows when this step starts.
   return Vector3::distance(rigidbody_->position(), transform().position()) > kMoveTolerance ||
@@ -109,8 +112,7 @@ void VehicleController::fixedUpdate() {
   btRigidBody* body = chassis();
   wheelsOnGround_ = 0;
   if (!body || wheels_.empty()) {  // nothing to drive, or nothing to drive on
-    vehicle_.reset();
-    boundBody_ = nullptr;
+    unbind();
     return;
   }
   if (!vehicle_ || body != boundBody_) bind(*body);

@@ -73,6 +73,7 @@ class VehicleController : public Component {
 
   btRigidBody* chassis() const;
   void bind(btRigidBody& body);
+  void unbind();
   bool awaitingMove() const;
   void applyTuning(float mass);
   void steer(float dt);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+/// The gameplay scene's screen: the HUD ("Canvas/Hud": timer, hurry warning, checkpoint counter,
+/// parking indicator, reset and change-controls buttons, the on-screen driving controls) and the
+/// objective, level-complete and level-failed panels. Scene builders wire the buttons.
+struct GameplayHud {
+  /// Tag of the checkpoint counter's object, which checkpoint collectors look up.
+  static constexpr const char* kCheckpointCounterTag = "CheckpointCounter";
+
+  engine::GameObject& canvas;
+  engine::Text& timerText;
+  engine::GameObject& hurryText;
+  engine::Image& parkingIndicator;
+  engine::Button& resetButton;
+  engine::Button& changeControlsButton;
+  engine::GameObject& steerIcon;
+  engine::GameObject& tiltIcon;
+  engine::GameObject& arrowIcon;
+  engine::GameObject& objectivePanel;
+  engine::Text& objectiveText;
+  engine::Button& objectiveOkButton;
+  engine::GameObject& levelCompletePanel;
+  engine::GameObject& levelFailedPanel;
+
+  /// Creates the root "Canvas" with everything above; panels start hidden.
+  static GameplayHud build();
+};

@@ -1,0 +1,189 @@
+#include "scenes/LevelContent.h"
+
+#include <string>
+
+#include "level/CheckPointCollectorManager.h"
+#include "level/GameController.h"
+#include "level/ParkingHandler.h"
+#include "physics/CollisionAndTriggerHandler.h"
+#include "physics/HitReaction.h"
+#include "physics/JointHandler.h"
+#include "physics/MeshBreaker.h"
+#include "physics/RoadCrawlerReaction.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/Rigidbody.h"
+#include "scenes/GameplayHud.h"
+#include "scenes/SceneShapes.h"
+#include "tools/RotationHandler.h"
+#include "tools/SpringHandler.h"
+#include "tools/TimedObjectActivator.h"
+#include "tools/UtilitiesRotationHandler.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+using Body = SceneShapes::Body;
+
+namespace {
+
+constexpr const char* kPlayerTag = "Player";
+constexpr float kBarrierOpensAfter = 6.0f;  // scaled seconds from the scene's start
+
+struct Palette {
+  std::shared_ptr<engine::Material> checkpoint = SceneShapes::paint("Checkpoint", {0.2f, 0.9f, 0.3f, 0.5f});
+  std::shared_ptr<engine::Material> parking = SceneShapes::paint("Parking Zone", {0.2f, 0.5f, 1.0f, 0.5f});
+  std::shared_ptr<engine::Material> obstacle = SceneShapes::paint("Obstacle", {0.9f, 0.3f, 0.1f, 1.0f});
+  std::shared_ptr<engine::Material> wood = SceneShapes::paint("Wood", {0.6f, 0.4f, 0.2f, 1.0f});
+  std::shared_ptr<engine::Material> brick = SceneShapes::paint("Brick", {0.7f, 0.25f, 0.2f, 1.0f});
+  std::shared_ptr<engine::Material> metal = SceneShapes::paint("Metal", {0.6f, 0.6f, 0.65f, 1.0f});
+  std::shared_ptr<engine::Material> concrete = SceneShapes::paint("Concrete", {0.75f, 0.75f, 0.7f, 1.0f});
+};
+
+const Palette& palette() {
+  static const Palette colours;
+  return colours;
+}
+
+// A checkpoint gate: a wide trigger whose relay reports to the collector once.
+void checkpoint(GameObject& collector, int number, Vector3 position,
+                const Ref<Ravelin::Utilities::CheckPointCollectorManager>& manager) {
+  auto& gate = SceneShapes::cube(&collector, "Checkpoint " + std::to_string(number), position,
+                                 {9, 4, 2}, palette().checkpoint, Body::Trigger);
+  gate.transform().translate({0, 2, 0});
+  auto& relay = gate.addComponent<Ravelin::Utilities::CollisionAndTriggerHandler>();
+  relay.comparingTag = kPlayerTag;
+  relay.isTriggerToBeCalled = true;
+  relay.triggerCallBack.add(manager, &Ravelin::Utilities::CheckPointCollectorManager::CheckpointCovered);
+}
+
+GameObject& parkingZone(GameObject& root, Vector3 position, const LevelContent::Wiring& wiring) {
+  auto& zone = SceneShapes::cube(&root, "ParkingZone", position, {6, 2, 8}, palette().parking,
+                                 Body::Trigger);
+  zone.transform().translate({0, 1, 0});
+  auto& parking = zone.addComponent<Ravelin::Utilities::ParkingHandler>();
+  parking.comparingTag = kPlayerTag;
+  parking.parkingImage = wiring.parkingIndicator;
+  parking.imageBackToStartWhenExit = true;
+  parking.ParkingCompleteEvent.add(wiring.controller, &GameController::LevelCompleted);
+  return zone;
+}
+
+void pushingObstacle(GameObject& parent, const std::string& name, Vector3 at) {
+  auto& block = SceneShapes::cube(&parent, name, at + Vector3{0, 1, 0}, {2, 2, 2}, palette().obstacle);
+  block.addComponent<engine::Rigidbody>().setMass(300.0f);
+  block.addComponent<HitReaction>().ObjectShowReaction = true;
+}
+
+void roadCrawler(GameObject& parent, const std::string& name, Vector3 at) {
+  auto& crawler = SceneShapes::cube(&parent, name, at + Vector3{0, 0.5f, 0}, {3, 1, 3}, palette().metal);
+  crawler.addComponent<RoadCrawlerReaction>();
+}
+
+// A gate on a hinge at its left edge that swings open when rammed and breaks off when rammed hard.
+void hingedGate(GameObject& parent, const std::string& name, Vector3 at) {
+  auto& root = GameObject::create(name, &parent.transform());
+  root.transform().setLocalPosition(at);
+  SceneShapes::cube(&root, "Left Post", {-4.5f, 1.5f, 0}, {0.5f, 3, 0.5f}, palette().concrete);
+  SceneShapes::cube(&root, "Right Post", {4.5f, 1.5f, 0}, {0.5f, 3, 0.5f}, palette().concrete);
+  auto& gate = SceneShapes::cube(&root, "Gate", {0, 1.2f, 0}, {8.4f, 2, 0.2f}, palette().wood);
+  gate.addComponent<engine::Rigidbody>().setMass(60.0f);
+  auto& hinge = gate.addComponent<engine::HingeJoint>();
+  hinge.setAnchor({-0.5f, 0, 0});  // the left edge, in the gate's scaled local space
+  hinge.setAxis({0, 1, 0});
+  hinge.setBreakForce(30000.0f);
+  gate.addComponent<JointHandler>();
+}
+
+// A brick wall that bursts into its triangles when the vehicle reaches it.
+void shatteringWall(GameObject& parent, const std::string& name, Vector3 at) {
+  auto& wall = SceneShapes::cube(&parent, name, at + Vector3{0, 1.5f, 0}, {9, 3, 0.3f}, palette().brick);
+  auto& breaker = wall.addComponent<MeshBreaker>();
+  // The trigger reaches a little in front, so the wall is gone before the bumper arrives.
+  auto& sensor = SceneShapes::cube(&parent, name + " Sensor", at + Vector3{0, 1.5f, -2.5f},
+                                   {9, 3, 5}, nullptr, Body::Trigger);
+  auto& relay = sensor.addComponent<Ravelin::Utilities::CollisionAndTriggerHandler>();
+  relay.comparingTag = kPlayerTag;
+  relay.isTriggerToBeCalled = true;
+  relay.triggerCallBack.add(Ref<MeshBreaker>(breaker), [raw = &breaker] { raw->startRoutine(raw->SplitMesh(true)); });
+}
+
+void spring(GameObject& parent, const std::string& name, Vector3 at) {
+  auto& piston = SceneShapes::cube(&parent, name, at + Vector3{0, 1, 0}, {1.5f, 1.5f, 3}, palette().metal);
+  auto& handler = piston.addComponent<SpringHandler>();
+  handler.minScale = 0.3f;
+  handler.maxScale = 3.0f;
+  handler.gapTime = 1.5f;
+}
+
+void fan(GameObject& parent, const std::string& name, Vector3 at) {
+  SceneShapes::cube(&parent, name + " Post", at + Vector3{0, 2, 0}, {0.3f, 4, 0.3f}, palette().metal);
+  auto& blade = SceneShapes::cube(&parent, name, at + Vector3{0, 4, 0}, {4, 0.6f, 0.1f},
+                                  palette().obstacle, Body::None);
+  blade.addComponent<RotationHandler>().rotationAngle = {0, 0, 1};
+}
+
+void turntable(GameObject& parent, const std::string& name, Vector3 at) {
+  auto& stand = SceneShapes::cylinder(&parent, name, at + Vector3{0, 0.15f, 0}, {5, 0.15f, 5},
+                                      palette().concrete, Body::None);
+  stand.addComponent<Ravelin::Utilities::RotationHandler>().speed = 4.0f;
+  SceneShapes::cube(&stand, "Display", {0, 4, 0}, {0.3f, 4, 0.1f}, palette().obstacle, Body::None);
+}
+
+void timedBarrier(GameObject& parent, const std::string& name, Vector3 at) {
+  auto& barrier = SceneShapes::cube(&parent, name, at + Vector3{0, 1, 0}, {10, 2, 0.5f}, palette().obstacle);
+  auto& activator = barrier.addComponent<Ravelin::Utilities::TimedObjectActivator>();
+  using Activator = Ravelin::Utilities::TimedObjectActivator;
+  activator.entries.entries.push_back(
+      Activator::Entry{Ref<GameObject>(barrier), Activator::Action::Deactivate, kBarrierOpensAfter});
+}
+
+void ramp(GameObject& parent, const std::string& name, Vector3 at) {
+  SceneShapes::ramp(&parent, name, at + Vector3{0, 0.6f, 0}, {8, 1.2f, 8}, palette().concrete);
+}
+
+}  // namespace
+
+void LevelContent::buildProp(GameObject& parent, const PropSpec& prop, int number) {
+  const std::string name = "Prop " + std::to_string(number);
+  switch (prop.kind) {
+    case PropKind::PushingObstacle: return pushingObstacle(parent, name, prop.position);
+    case PropKind::RoadCrawler: return roadCrawler(parent, name, prop.position);
+    case PropKind::HingedGate: return hingedGate(parent, name, prop.position);
+    case PropKind::ShatteringWall: return shatteringWall(parent, name, prop.position);
+    case PropKind::Spring: return spring(parent, name, prop.position);
+    case PropKind::Fan: return fan(parent, name, prop.position);
+    case PropKind::Turntable: return turntable(parent, name, prop.position);
+    case PropKind::TimedBarrier: return timedBarrier(parent, name, prop.position);
+    case PropKind::Ramp: return ramp(parent, name, prop.position);
+  }
+}
+
+GameObject& LevelContent::build(GameObject& parent, int index, const LevelSpec& spec,
+                                const Wiring& wiring) {
+  auto& root = GameObject::create("Level " + std::to_string(index), &parent.transform());
+  GameObject::create("Start", &root.transform());
+
+  GameObject* zone = spec.parkingZone ? &parkingZone(root, *spec.parkingZone, wiring) : nullptr;
+  if (!spec.checkpoints.empty()) {
+    auto& collectorObject = GameObject::create("Checkpoints", &root.transform());
+    auto& collector = collectorObject.addComponent<Ravelin::Utilities::CheckPointCollectorManager>();
+    collector.checkPointCountTextTag = GameplayHud::kCheckpointCounterTag;
+    Ref<Ravelin::Utilities::CheckPointCollectorManager> manager(collector);
+    for (std::size_t i = 0; i < spec.checkpoints.size(); ++i) {
+      checkpoint(collectorObject, static_cast<int>(i), spec.checkpoints[i], manager);
+    }
+    if (zone) {
+      zone->setActive(false);
+      collector.lastCheckPointCompletionEvent.add(manager, [z = Ref<GameObject>(*zone)] {
+        if (z) z->setActive(true);
+      });
+    } else {
+      collector.lastCheckPointCompletionEvent.add(wiring.controller, &GameController::LevelCompleted);
+    }
+  }
+  auto& props = GameObject::create("Props", &root.transform());
+  for (std::size_t i = 0; i < spec.props.size(); ++i) {
+    buildProp(props, spec.props[i], static_cast<int>(i));
+  }
+  return root;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Vector3.h"
+#include "platform/render/Material.h"
+
+/// Builds the blocked-out shapes levels are made of: a primitive mesh, its renderer and, for
+/// solids, a collider fitted to it.
+class SceneShapes {
+ public:
+  enum class Body { None, Static, Trigger };
+
+  /// Creates `name` under `parent` (null: at the root) at local `position` (metres) turned
+  /// `yawDegrees` about up, scaled to `size`, drawn as a cube with `material`.
+  static engine::GameObject& cube(engine::GameObject* parent, const std::string& name,
+                                  engine::Vector3 position, engine::Vector3 size,
+                                  std::shared_ptr<engine::Material> material, Body body = Body::Static,
+                                  float yawDegrees = 0.0f);
+  /// Same as cube, with the wedge mesh (slope rising toward +z).
+  static engine::GameObject& ramp(engine::GameObject* parent, const std::string& name,
+                                  engine::Vector3 position, engine::Vector3 size,
+                                  std::shared_ptr<engine::Material> material, float yawDegrees = 0.0f);
+  /// Same as cube, with the cylinder mesh (upright; `size` scales its 1 m x 2 m x 1 m).
+  static engine::GameObject& cylinder(engine::GameObject* parent, const std::string& name,
+                                      engine::Vector3 position, engine::Vector3 size,
+                                      std::shared_ptr<engine::Material> material,
+                                      Body body = Body::Static);
+  /// Returns a new flat-coloured material.
+  static std::shared_ptr<engine::Material> paint(const std::string& name, engine::Color color);
+};

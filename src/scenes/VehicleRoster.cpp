@@ -1,0 +1,26 @@
+#include "scenes/VehicleRoster.h"
+
+engine::VehicleSpec RosterVehicle::drivingSpec() const {
+  engine::VehicleSpec spec;
+  spec.name = name;
+  spec.mass = mass;
+  spec.engineForce = engineForce;
+  spec.size = body;
+  spec.colour = paint;
+  return spec;
+}
+
+const std::array<RosterVehicle, 4>& vehicleRoster() {
+  static constexpr std::array<RosterVehicle, 4> roster{{
+      // name, price, paint, body, cabin, cabin offset, wheel radius, mass, engine force
+      {"Runabout", 0, {0.15f, 0.45f, 0.9f, 1.0f}, {1.7f, 0.6f, 3.6f}, {1.5f, 0.55f, 1.8f}, -0.2f,
+       0.33f, 1000.0f, 5000.0f},
+      {"Pickup", 2000, {0.85f, 0.12f, 0.1f, 1.0f}, {1.9f, 0.8f, 4.8f}, {1.8f, 0.7f, 1.6f}, 0.8f,
+       0.42f, 1500.0f, 7000.0f},
+      {"Rally Coupe", 5000, {0.98f, 0.8f, 0.1f, 1.0f}, {1.8f, 0.5f, 4.2f}, {1.4f, 0.45f, 1.7f},
+       -0.4f, 0.36f, 1100.0f, 7500.0f},
+      {"Monster Truck", 10000, {0.2f, 0.7f, 0.25f, 1.0f}, {2.2f, 0.9f, 4.4f}, {2.0f, 0.8f, 2.0f},
+       0.2f, 0.8f, 2200.0f, 11000.0f},
+  }};
+  return roster;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/Color.h"
+#include "platform/core/Vector3.h"
+#include "platform/vehicle/VehicleSpec.h"
+
+/// One of the game's four vehicles, as the garage shows it and the gameplay scene drives it.
+struct RosterVehicle {
+  const char* name;
+  int price;  // coins; 0 for the one that comes free
+  engine::Color paint;
+  engine::Vector3 body;   // size of the lower body, metres
+  engine::Vector3 cabin;  // size of the cabin on top, set back by cabinOffset along z
+  float cabinOffset;
+  float wheelRadius;  // metres
+  float mass;         // kg
+  float engineForce;  // N at full throttle
+
+  /// Returns what the vehicle factory needs to build this vehicle for driving.
+  engine::VehicleSpec drivingSpec() const;
+};
+
+/// The vehicles in the garage's order: "SelectedVehicle" indexes this list in every scene.
+const std::array<RosterVehicle, 4>& vehicleRoster();
