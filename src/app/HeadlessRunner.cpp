@@ -1,10 +1,10 @@
 #include "app/HeadlessRunner.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <istream>
+#include <ostream>
 
 #include "app/AutomationSession.h"
 #include "app/Autoplayer.h"
@@ -42,7 +42,7 @@ int HeadlessRunner::run() {
   if (!options_.scriptFile.empty() && options_.scriptFile != "-") {
     scriptFile.open(options_.scriptFile);
     if (!scriptFile) {
-      std::fprintf(stderr, "curbside: cannot read the script '%s'\n", options_.scriptFile.c_str());
+      errors_ << "curbside: cannot read the script '" << options_.scriptFile << "'\n";
       return 2;
     }
   }
@@ -58,10 +58,8 @@ int HeadlessRunner::run() {
   registerGameScenes(engine);
   engine.loadScene(Ravelin::PrefsConstants::START_UP_LOADING_SCENE_NAME());
 
-  AutomationSession session(engine, options_.frameTime, std::cout);
-  if (options_.scriptFile.empty()) {
-    return Autoplayer(engine, session, std::cout).play(options_.levels);
-  }
-  std::istream& script = scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin;
-  return session.runScript(script, std::cerr) ? 0 : 1;
+  AutomationSession session(engine, options_.frameTime, out_);
+  if (options_.scriptFile.empty()) return Autoplayer(engine, session, out_).play(options_.levels);
+  std::istream& script = scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : in_;
+  return session.runScript(script, errors_) ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
   }
   // Only the headless game exists so far; the window comes with the desktop runner.
   options->headless = true;
-  return HeadlessRunner(*options).run();
+  return HeadlessRunner(*options, std::cout, std::cerr, std::cin).run();
 }

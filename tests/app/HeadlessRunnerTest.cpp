@@ -1,0 +1,136 @@
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "app/HeadlessRunner.h"
+#include "foundation/PrefsConstants.h"
+#include "platform/core/Log.h"
+#include "scenes/LevelTable.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// What one headless run left behind: its exit code, answers, errors, log and store.
+struct RunRecord {
+  int exitCode = -1;
+  std::string out;
+  std::string errors;
+  std::vector<std::string> log;
+  std::string store;  // every stored row, in key order
+};
+
+std::string dumpStore(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  std::string rows;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, kind, int_value, text_value FROM prefs ORDER BY key", -1,
+                       &query, nullptr);
+    while (query && sqlite3_step(query) == SQLITE_ROW) {
+      for (int column = 0; column < 4; ++column) {
+        const unsigned char* text = sqlite3_column_text(query, column);
+        rows += text ? reinterpret_cast<const char*>(text) : "null";
+        rows += column == 3 ? '\n' : '|';
+      }
+    }
+    sqlite3_finalize(query);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+class HeadlessRunnerTest : public testing::Test {
+ protected:
+  RunRecord run(std::vector<std::string> args, const std::string& script = "") {
+    const std::filesystem::path store = folder.path() / ("run" + std::to_string(runs++) + ".sqlite");
+    args.insert(args.end(), {"--store", store.string()});
+    std::string error;
+    auto options = RunOptions::parse(args, error);
+    EXPECT_TRUE(options) << error;
+    RunRecord record;
+    if (!options) return record;
+    std::ostringstream out, errors;
+    std::istringstream in(script);
+    auto listener = engine::Log::addListener(
+        [&](const engine::LogMessage& line) { record.log.push_back(line.message); });
+    record.exitCode = HeadlessRunner(*options, out, errors, in).run();
+    engine::Log::removeListener(listener);
+    record.out = out.str();
+    record.errors = errors.str();
+    record.store = dumpStore(store);
+    return record;
+  }
+
+  testing_support::TempFolder folder;
+  int runs = 0;
+};
+
+// The bot starts on a fresh store, taps through the menus and drives every level to its end.
+TEST_F(HeadlessRunnerTest, TheBotCompletesEveryLevelWithinItsTime) {
+  RunRecord record = run({"--headless", "--autoplay"});
+  ASSERT_EQ(record.exitCode, 0) << record.out << testing::PrintToString(record.log);
+  std::istringstream lines(record.out);
+  const auto& levels = levelTable();
+  std::string line;
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    ASSERT_TRUE(std::getline(lines, line));
+    int number = -1, coins = -1;
+    double seconds = -1;
+    char result[16] = {};
+    ASSERT_EQ(std::sscanf(line.c_str(), "level %d: %15[^,], %lf s, coins %d", &number, result,
+                          &seconds, &coins),
+              4)
+        << line;
+    EXPECT_EQ(number, static_cast<int>(level));
+    EXPECT_STREQ(result, "Successful");
+    EXPECT_LT(seconds, levels[level].levelTime) << line;
+    // 500 welcome bonus, then 1000 a level.
+    EXPECT_EQ(coins, 500 + 1000 * static_cast<int>(level + 1)) << line;
+  }
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line, "autoplay: 10 of 10 levels completed, coins 10500, unlocked 10");
+}
+
+// Same seed, frame time and script: the same answers, log and store, run after run.
+TEST_F(HeadlessRunnerTest, ARunIsRepeatable) {
+  const std::string script =
+      "wait 2.5\n"
+      "scene\n"
+      "tap Canvas/MainPanel/PlayButton\n"
+      "wait 3\n"
+      "tap Canvas/LevelSelectionPanel/Levels/Level0\n"
+      "wait 5\n"
+      "tap Canvas/ObjectivePanel/OkButton\n"
+      "hold throttle 1\n"
+      "hold steer 0.3\n"
+      "wait 4\n"
+      "position Vehicles/Runabout\n"
+      "coins\n";
+  const std::vector<std::string> args = {"--headless", "--seed", "7", "--script", "-"};
+  RunRecord first = run(args, script);
+  RunRecord second = run(args, script);
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  EXPECT_NE(first.out.find(R"("query":"scene","value":"MainMenu")"), std::string::npos) << first.out;
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_EQ(first.log, second.log);
+  EXPECT_EQ(first.store, second.store);
+  EXPECT_NE(first.store.find(Ravelin::PrefsConstants::SELECTED_LEVEL), std::string::npos);
+}
+
+TEST_F(HeadlessRunnerTest, AScriptErrorNamesItsLineAndLeavesTheStoreAlone) {
+  RunRecord record = run({"--headless", "--script", "-"}, "wait 2.5\n\nset TotalCoins 5\nset TotalCoins five\n");
+  EXPECT_EQ(record.exitCode, 1);
+  EXPECT_EQ(record.errors.rfind("script line 4: ", 0), 0u) << record.errors;
+  EXPECT_NE(record.store.find("TotalCoins|0|5|"), std::string::npos) << record.store;
+}
+
+TEST_F(HeadlessRunnerTest, AMissingScriptFileIsReported) {
+  RunRecord record = run({"--headless", "--script", (folder.path() / "absent.txt").string()});
+  EXPECT_EQ(record.exitCode, 2);
+  EXPECT_NE(record.errors.find("cannot read the script"), std::string::npos);
+}
+
+}  // namespace
