@@ -31,7 +31,7 @@ const std::vector<LevelSpec>& levelTable() {
       {60, Desert, "Take the ramp and reach the checkpoints.", {{0, 0, 20}, {0, 0, 75}},
        std::nullopt, {{K::Ramp, {0, 0, 40}}}},
       {120, Green, "Drive the loop, then park.", {{0, 0, 40}, {40, 0, 45}, {45, 0, 5}},
-       engine::Vector3{20, 0, -12}, {{K::Turntable, {20, 0, 22}}, {K::Fan, {60, 0, 25}}}},
+       engine::Vector3{44, 0, -28}, {{K::Turntable, {20, 0, 22}}, {K::Fan, {60, 0, 25}}}},
       {120, Desert, "The long run: six checkpoints and a parking zone.",
        {{0, 0, 40}, {-15, 0, 85}, {0, 0, 130}, {20, 0, 170}, {10, 0, 215}, {0, 0, 260}},
        engine::Vector3{0, 0, 290},

@@ -8,6 +8,7 @@
 #include "app/HeadlessRunner.h"
 #include "foundation/PrefsConstants.h"
 #include "platform/core/Log.h"
+#include "platform/store/PrefStore.h"
 #include "scenes/LevelTable.h"
 #include "support/TempFolder.h"
 
@@ -44,8 +45,12 @@ std::string dumpStore(const std::filesystem::path& file) {
 
 class HeadlessRunnerTest : public testing::Test {
  protected:
+  std::filesystem::path storeOfRun(int run) const {
+    return folder.path() / ("run" + std::to_string(run) + ".sqlite");
+  }
+
   RunRecord run(std::vector<std::string> args, const std::string& script = "") {
-    const std::filesystem::path store = folder.path() / ("run" + std::to_string(runs++) + ".sqlite");
+    const std::filesystem::path store = storeOfRun(runs++);
     args.insert(args.end(), {"--store", store.string()});
     std::string error;
     auto options = RunOptions::parse(args, error);
@@ -92,6 +97,20 @@ TEST_F(HeadlessRunnerTest, TheBotCompletesEveryLevelWithinItsTime) {
   }
   ASSERT_TRUE(std::getline(lines, line));
   EXPECT_EQ(line, "autoplay: 10 of 10 levels completed, coins 10500, unlocked 10");
+}
+
+// Every vehicle of the garage drives: the bot completes every level with each of them.
+TEST_F(HeadlessRunnerTest, EveryVehicleCanCompleteEveryLevel) {
+  for (int vehicle = 1; vehicle < 4; ++vehicle) {
+    SCOPED_TRACE(vehicle);
+    {
+      auto store = engine::PrefStore::openFile(storeOfRun(runs));
+      store->setInt(Ravelin::PrefsConstants::SELECTED_VEHICLE, vehicle);
+    }
+    RunRecord record = run({"--headless", "--autoplay"});
+    EXPECT_EQ(record.exitCode, 0) << record.out;
+    EXPECT_NE(record.out.find("autoplay: 10 of 10 levels completed"), std::string::npos) << record.out;
+  }
 }
 
 // Same seed, frame time and script: the same answers, log and store, run after run.
