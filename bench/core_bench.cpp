@@ -4,29 +4,23 @@
 //  (d) bytes of heap per empty object.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "support/BenchSupport.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
-// Heap bytes in use, from the allocator itself, so (d) needs no hook into operator new.
-long long heapInUse() { return static_cast<long long>(mallinfo2().uordblks); }
-
-}  // namespace
-
-namespace {
-
+using bench::heapInUse;
+using bench::kFrame;
+using bench::makeQuietEngine;
 using engine::Component;
 using engine::GameObject;
 
 constexpr int kCount = 10000;
-constexpr double kFrame = 1.0 / 60.0;
 
 int g_sink = 0;
 
@@ -51,13 +45,6 @@ struct PlainTicker : PlainBase {
   [[gnu::noinline]] void update() override { ++g_sink; }
 };
 
-std::unique_ptr<engine::Engine> makeEngine() {
-  engine::Log::setEchoToStderr(false);
-  auto e = std::make_unique<engine::Engine>();
-  e->frame(kFrame);
-  return e;
-}
-
 void BM_PlainVirtualCalls(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainBase>> objects;
   for (int i = 0; i < kCount; ++i) objects.push_back(std::make_unique<PlainTicker>());
@@ -70,7 +57,7 @@ void BM_PlainVirtualCalls(benchmark::State& state) {
 BENCHMARK(BM_PlainVirtualCalls);
 
 void BM_FrameWithUpdatingObjects(benchmark::State& state) {
-  auto e = makeEngine();
+  auto e = makeQuietEngine();
   for (int i = 0; i < kCount; ++i) GameObject::create("T").addComponent<Ticker>();
   e->frame(kFrame);  // starts
   for (auto _ : state) {
@@ -82,7 +69,7 @@ BENCHMARK(BM_FrameWithUpdatingObjects);
 
 // (b): both frames carry 1,000 updating objects so the comparison is of real frames.
 void frameWithWaiters(benchmark::State& state, bool waiting) {
-  auto e = makeEngine();
+  auto e = makeQuietEngine();
   for (int i = 0; i < 1000; ++i) GameObject::create("T").addComponent<Ticker>();
   if (waiting) {
     for (int i = 0; i < kCount / 2; ++i) {
@@ -101,7 +88,7 @@ BENCHMARK(BM_FrameNoWaiters);
 BENCHMARK(BM_FrameTenThousandWaiters);
 
 void BM_BytesPerEmptyObject(benchmark::State& state) {
-  auto e = makeEngine();
+  auto e = makeQuietEngine();
   long long perObject = 0;
   for (auto _ : state) {
     long long before = heapInUse();
@@ -109,41 +96,22 @@ void BM_BytesPerEmptyObject(benchmark::State& state) {
     perObject = (heapInUse() - before) / kCount;
     state.PauseTiming();
     e.reset();
-    e = makeEngine();
+    e = makeQuietEngine();
     state.ResumeTiming();
   }
   state.counters["bytes_per_object"] = static_cast<double>(perObject);
 }
 BENCHMARK(BM_BytesPerEmptyObject)->Iterations(3);
 
-// Prints the ratios the goals are stated in.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto ratio = [&](const char* a, const char* b) {
-      return times_.count(a) && times_.count(b) && times_[b] > 0 ? times_[a] / times_[b] : 0.0;
-    };
-    std::printf("ratio (a) engine frame / plain virtual calls: %.2f (goal <= 2)\n",
-                ratio("BM_FrameWithUpdatingObjects", "BM_PlainVirtualCalls"));
-    std::printf("ratio (b) frame with 10,000 waiters / without: %.2f (goal <= 1.1)\n",
-                ratio("BM_FrameTenThousandWaiters", "BM_FrameNoWaiters"));
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  // Prints the ratios the goals are stated in.
+  bench::RatioReporter reporter([](const bench::RatioReporter& runs) {
+    std::printf("ratio (a) engine frame / plain virtual calls: %.2f (goal <= 2)\n",
+                runs.ratio("BM_FrameWithUpdatingObjects", "BM_PlainVirtualCalls"));
+    std::printf("ratio (b) frame with 10,000 waiters / without: %.2f (goal <= 1.1)\n",
+                runs.ratio("BM_FrameTenThousandWaiters", "BM_FrameNoWaiters"));
+  });
+  return bench::runBenchmarks(argc, argv, reporter);
 }

@@ -5,9 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -16,6 +14,8 @@
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/BenchSupport.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -96,33 +96,15 @@ void BM_RawBulletSettlingBoxes(benchmark::State& state) {
 }
 BENCHMARK(BM_RawBulletSettlingBoxes)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// Prints the ratio the goal is stated in.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const std::string engineRun = "BM_EngineSettlingBoxes/iterations:5";
-    const std::string rawRun = "BM_RawBulletSettlingBoxes/iterations:5";
-    double ratio = times_.count(engineRun) && times_.count(rawRun) && times_[rawRun] > 0
-                       ? times_[engineRun] / times_[rawRun]
-                       : 0.0;
-    std::printf("ratio engine frames / raw Bullet steps, 1,000 settling boxes: %.2f (goal <= 1.3)\n", ratio);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  // Prints the ratio the goal is stated in.
+  bench::RatioReporter reporter([](const bench::RatioReporter& runs) {
+    const double ratio = runs.ratio("BM_EngineSettlingBoxes/iterations:5",
+                                    "BM_RawBulletSettlingBoxes/iterations:5");
+    std::printf("ratio engine frames / raw Bullet steps, 1,000 settling boxes: %.2f (goal <= 1.3)\n",
+                ratio);
+  });
+  return bench::runBenchmarks(argc, argv, reporter);
 }

@@ -4,11 +4,8 @@
 // has removed itself vs before the shattering (goal: within 5%), and after a second shattering.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 
 #include "physics/MeshBreaker.h"
 #include "platform/core/Engine.h"
@@ -19,20 +16,17 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMesh.h"
+#include "support/BenchSupport.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
+using bench::heapInUse;
 using engine::GameObject;
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kSegments = 2500;  // a cylinder of 4 * 2500 = 10,000 triangles
 constexpr int kFramesUntilAllGone = 11 * 60;  // pieces live at most 10 s
-
-// Heap bytes in use, mmapped blocks included: Bullet's big pools and arrays live there.
-long long heapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<long long>(info.uordblks + info.hblkhd);
-}
 
 // One run with the floor and the mesh to shatter, warmed by a few frames.
 struct ShatterScene {
@@ -117,58 +111,22 @@ void BM_HeapAfterPiecesGone(benchmark::State& state) {
 }
 BENCHMARK(BM_HeapAfterPiecesGone)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Prints the ratios the goals are stated in.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      times_[r.benchmark_name()] = r.GetAdjustedRealTime() * toMicroseconds(r.time_unit);
-      if (auto it = r.counters.find("after_over_before"); it != r.counters.end()) {
-        heapRatio_ = it->second;
-      }
-      if (auto it = r.counters.find("second_over_first"); it != r.counters.end()) {
-        repeatRatio_ = it->second;
-      }
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto ratio = [&](const char* a, const char* b) {
-      return times_.count(a) && times_.count(b) && times_[b] > 0 ? times_[a] / times_[b] : 0.0;
-    };
-    std::printf("ratio (a) shattering frame / idle frame: %.0f (%.2f us per piece)\n",
-                ratio("BM_ShatteringFrame/iterations:5", "BM_IdleFrame"),
-                times_["BM_ShatteringFrame/iterations:5"] / (4.0 * kSegments));
-    std::printf("ratio (b) frame with 10,000 flying pieces / idle frame: %.0f\n",
-                ratio("BM_FlyingFrame/iterations:180", "BM_IdleFrame"));
-    std::printf("ratio (c) heap after all pieces are gone / before: %.3f (goal <= 1.05)\n",
-                heapRatio_);
-    std::printf("ratio (c') heap after a second shattering / after the first: %.3f (no leak: 1)\n",
-                repeatRatio_);
-  }
-
- private:
-  static double toMicroseconds(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kNanosecond: return 1e-3;
-      case benchmark::kMicrosecond: return 1.0;
-      case benchmark::kMillisecond: return 1e3;
-      case benchmark::kSecond: return 1e6;
-    }
-    return 1.0;
-  }
-  std::map<std::string, double> times_;
-  double heapRatio_ = 0.0;
-  double repeatRatio_ = 0.0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  // Prints the ratios the goals are stated in.
+  bench::RatioReporter reporter([](const bench::RatioReporter& runs) {
+    const char* shattering = "BM_ShatteringFrame/iterations:5";
+    const char* heap = "BM_HeapAfterPiecesGone/iterations:1";
+    std::printf("ratio (a) shattering frame / idle frame: %.0f (%.2f us per piece)\n",
+                runs.ratio(shattering, "BM_IdleFrame"),
+                runs.microseconds(shattering) / (4.0 * kSegments));
+    std::printf("ratio (b) frame with 10,000 flying pieces / idle frame: %.0f\n",
+                runs.ratio("BM_FlyingFrame/iterations:180", "BM_IdleFrame"));
+    std::printf("ratio (c) heap after all pieces are gone / before: %.3f (goal <= 1.05)\n",
+                runs.counter(heap, "after_over_before"));
+    std::printf("ratio (c') heap after a second shattering / after the first: %.3f (no leak: 1)\n",
+                runs.counter(heap, "second_over_first"));
+  });
+  return bench::runBenchmarks(argc, argv, reporter);
 }

@@ -1,0 +1,184 @@
+// Game scene costs against a frame of an empty scene measured in the same run, headless with an
+// in-memory store: (a) loading each of the seven scenes, its build and its first frame;
+// (b) a gameplay frame while the vehicle drives through the first level at full throttle.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "foundation/PrefsConstants.h"
+#include "level/GameController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/store/PrefStore.h"
+#include "scenes/SceneRegistry.h"
+#include "support/BenchSupport.h"
+#include "support/RatioReporter.h"
+
+namespace {
+
+using bench::kFrame;
+using Ravelin::PrefsConstants;
+
+constexpr const char* kEmptyScene = "Empty";
+constexpr const char* kEmptyFrameRun = "BM_EmptySceneFrame";
+constexpr const char* kDrivingRun = "BM_DrivingGameplayFrame";
+
+// One headless app run with every game scene registered, plus an empty one, and a count of the
+// error lines logged, so a scene that is missing a part shows in the figures.
+struct GameRun {
+  std::unique_ptr<engine::Engine> engine;
+  int errorLines = 0;
+
+  GameRun() {
+    engine::Log::setEchoToStderr(false);
+    engine = std::make_unique<engine::Engine>(engine::EngineConfig{1});
+    engine::PrefStore::install(engine::PrefStore::inMemory());
+    engine::AudioClip::registerWavReader();
+    engine::Application::setHeadless(true);
+    engine::Log::addListener([this](const engine::LogMessage& m) {
+      if (m.type >= engine::LogType::Error) ++errorLines;
+    });
+    registerGameScenes(*engine);
+    engine->registerScene(kEmptyScene, [] {});
+    load(kEmptyScene);
+  }
+  // Loads `name` and runs frames until its first frame has run: the load takes effect at the end
+  // of one frame and the scene's first-frame hooks run in the next.
+  void load(const std::string& name) {
+    engine->loadScene(name);
+    engine->frame(kFrame);
+    engine->frame(kFrame);
+  }
+  // Returns whether the active scene is `name`.
+  bool showing(const std::string& name) { return engine->activeScene().name() == name; }
+};
+
+void BM_EmptySceneFrame(benchmark::State& state) {
+  GameRun run;
+  for (auto _ : state) run.engine->frame(kFrame);
+}
+BENCHMARK(BM_EmptySceneFrame);
+
+// (a): each iteration starts from the empty scene at normal speed, as a scene opened from a menu.
+void sceneBuildAndFirstFrame(benchmark::State& state, const std::string& (*sceneName)()) {
+  GameRun run;
+  const std::string name = sceneName();
+  for (auto _ : state) {
+    state.PauseTiming();
+    run.load(kEmptyScene);
+    engine::Time::setTimeScale(1.0f);
+    const int errorsBefore = run.errorLines;
+    state.ResumeTiming();
+    run.load(name);
+    state.PauseTiming();
+    if (!run.showing(name)) state.SkipWithError(("the scene '" + name + "' did not open").c_str());
+    state.counters["error_lines"] = run.errorLines - errorsBefore;
+    state.ResumeTiming();
+  }
+}
+
+struct SceneCase {
+  const char* label;
+  const std::string& (*name)();
+};
+const SceneCase kScenes[] = {
+    {"StartUpLoading", &PrefsConstants::START_UP_LOADING_SCENE_NAME},
+    {"MainMenu", &PrefsConstants::MAIN_MENU_SCENE_NAME},
+    {"LevelSelection", &PrefsConstants::LEVEL_SELECTION_SCENE_NAME},
+    {"Garage", &PrefsConstants::GARAGE_SCENE_NAME},
+    {"Loading", &PrefsConstants::LOADING_SCENE_NAME},
+    {"GamePlay", &PrefsConstants::GAMEPLAY_SCENE_NAME},
+    {"GameComplete", &PrefsConstants::GAME_COMPLETE_SCENE_NAME},
+};
+
+std::string sceneRun(const SceneCase& scene) {
+  return std::string("BM_SceneBuildAndFirstFrame/") + scene.label;
+}
+
+// (b): the first level at full throttle. Each drive reloads the level, confirms the objective
+// and drives 1 s before its frames count; 4 s later the vehicle has passed two of the three
+// checkpoints, so every measured frame is one of a running level.
+constexpr int kWarmUpFrames = 60;
+constexpr int kFramesPerDrive = 240;
+
+struct Drive {
+  engine::Ref<GameController> controller;
+  engine::Vector3 start;
+  int framesLeft = kFramesPerDrive;
+};
+
+Drive startDrive(GameRun& run) {
+  run.load(kEmptyScene);
+  engine::PrefStore::active().setInt(PrefsConstants::SELECTED_LEVEL, 0);
+  run.load(PrefsConstants::GAMEPLAY_SCENE_NAME());
+  Drive drive{GameController::Instance(), {}};
+  if (!drive.controller || !drive.controller->currentVehicle) return drive;
+  drive.controller->objectiveOkClickListener();
+  run.engine->input().setAxis("Throttle", 1.0f);
+  for (int i = 0; i < kWarmUpFrames; ++i) run.engine->frame(kFrame);
+  drive.start = drive.controller->currentVehicle->transform().position();
+  return drive;
+}
+
+// Returns whether the level is still running: no result panel, the vehicle still there.
+bool levelRunning(const Drive& drive) {
+  auto shows = [](const engine::Ref<engine::GameObject>& panel) {
+    return panel && panel->activeSelf();
+  };
+  const auto& c = drive.controller;
+  return c && c->currentVehicle && !shows(c->gameCompleteDialog) && !shows(c->gameFailedDialog);
+}
+
+void BM_DrivingGameplayFrame(benchmark::State& state) {
+  GameRun run;
+  Drive drive = startDrive(run);
+  if (!levelRunning(drive)) {
+    state.SkipWithError("the first level did not start with a vehicle to drive");
+    return;
+  }
+  int drives = 1;
+  double metres = 0.0;
+  for (auto _ : state) {
+    run.engine->frame(kFrame);
+    if (--drive.framesLeft > 0) continue;
+    state.PauseTiming();
+    if (!levelRunning(drive)) {
+      state.SkipWithError("the level ended while its frames were measured");
+      break;
+    }
+    const engine::Vector3 reached = drive.controller->currentVehicle->transform().position();
+    metres += engine::Vector3::distance(reached, drive.start);
+    drive = startDrive(run);
+    ++drives;
+    state.ResumeTiming();
+  }
+  state.counters["drives"] = drives;
+  state.counters["metres_per_drive"] = drives > 1 ? metres / (drives - 1) : 0.0;
+  state.counters["error_lines"] = run.errorLines;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::RatioReporter reporter([](const bench::RatioReporter& runs) {
+    for (const SceneCase& scene : kScenes) {
+      std::printf("ratio %s scene build and first frame / empty scene frame: %.0f\n", scene.label,
+                  runs.ratio(sceneRun(scene), kEmptyFrameRun));
+    }
+    std::printf("ratio gameplay frame while driving / empty scene frame: %.0f\n",
+                runs.ratio(kDrivingRun, kEmptyFrameRun));
+  });
+  for (const SceneCase& scene : kScenes) {
+    benchmark::RegisterBenchmark(sceneRun(scene).c_str(), sceneBuildAndFirstFrame, scene.name)
+        ->Unit(benchmark::kMicrosecond);
+    reporter.annotate(sceneRun(scene), kEmptyFrameRun, "ratio_to_empty");
+  }
+  benchmark::RegisterBenchmark(kDrivingRun, BM_DrivingGameplayFrame);
+  reporter.annotate(kDrivingRun, kEmptyFrameRun, "ratio_to_empty");
+  return bench::runBenchmarks(argc, argv, reporter);
+}

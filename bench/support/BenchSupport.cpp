@@ -1,0 +1,29 @@
+#include "support/BenchSupport.h"
+
+#include <malloc.h>
+
+#include "platform/core/Log.h"
+#include "support/RatioReporter.h"
+
+namespace bench {
+
+long long heapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+std::unique_ptr<engine::Engine> makeQuietEngine() {
+  engine::Log::setEchoToStderr(false);
+  auto e = std::make_unique<engine::Engine>();
+  e->frame(kFrame);
+  return e;
+}
+
+int runBenchmarks(int argc, char** argv, RatioReporter& reporter) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Engine.h"
+
+namespace bench {
+
+class RatioReporter;
+
+/// The frame time every engine benchmark runs at, in seconds.
+inline constexpr double kFrame = 1.0 / 60.0;
+
+/// Returns the heap bytes in use, mmapped blocks included (Bullet's big pools and arrays live
+/// there), read from the allocator itself so no hook into operator new is needed.
+long long heapInUse();
+
+/// Makes an engine with the log echo off and runs its first frame.
+std::unique_ptr<engine::Engine> makeQuietEngine();
+
+/// Runs the benchmarks the command line selects through `reporter`; returns the exit code.
+int runBenchmarks(int argc, char** argv, RatioReporter& reporter);
+
+}  // namespace bench
