@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/RunOptions.h"
+#include "platform/desktop/Window.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,7 +16,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "curbside: %s\n%s\n", error.c_str(), RunOptions::usage());
     return 2;
   }
-  // Only the headless game exists so far; the window comes with the desktop runner.
+  // Scripts and the bot drive their own frames, so they always run headless.
+  const bool automated = options->autoplay || options->levels > 0 || !options->scriptFile.empty();
+  if (!options->headless && !automated) {
+    if (engine::Window::displayAvailable()) {
+      if (auto window = engine::Window::open("Curbside", 1280, 720, true)) {
+        return DesktopRunner(*options, *window).run();
+      }
+    }
+    std::fprintf(stderr, "curbside: no display for a window; the autoplay bot plays headless\n");
+  }
   options->headless = true;
   return HeadlessRunner(*options, std::cout, std::cerr, std::cin).run();
 }

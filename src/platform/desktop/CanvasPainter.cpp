@@ -1,0 +1,156 @@
+#include "platform/desktop/CanvasPainter.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextMarkup.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+ImU32 toImColor(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+// One line of a text, cut into runs of one colour.
+struct Line {
+  std::vector<TextMarkup::Run> runs;
+  float width = 0.0f;
+};
+
+std::vector<Line> linesOf(const Text& text, const ImFont& font, float size) {
+  std::vector<Line> lines(1);
+  for (const TextMarkup::Run& run : TextMarkup::parse(text.text(), text.color())) {
+    std::size_t start = 0;
+    while (start <= run.text.size()) {
+      const std::size_t end = std::min(run.text.find('\n', start), run.text.size());
+      if (end > start) lines.back().runs.push_back({run.text.substr(start, end - start), run.color});
+      if (end == run.text.size()) break;
+      lines.emplace_back();
+      start = end + 1;
+    }
+  }
+  for (Line& line : lines) {
+    for (const auto& run : line.runs) {
+      line.width += font.CalcTextSizeA(size, FLT_MAX, 0.0f, run.text.c_str()).x;
+    }
+  }
+  return lines;
+}
+
+// 0 for left/upper, 0.5 for centre/middle, 1 for right/lower.
+float horizontalShare(Text::Alignment a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+float verticalShare(Text::Alignment a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+
+}  // namespace
+
+void CanvasPainter::paint(ImDrawList& list, float screenHeight) {
+  CanvasPainter painter(list, screenHeight);
+  for (const Canvas* canvas : Canvas::rootCanvasesInDrawOrder()) painter.paintTree(canvas->gameObject());
+}
+
+void CanvasPainter::paintTree(const GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  if (object.getComponent<RectTransform>()) {
+    for (const auto& component : object.components()) {
+      if (!component->isActiveAndEnabled()) continue;
+      if (auto* image = dynamic_cast<const Image*>(component.get())) paintImage(*image);
+      if (auto* text = dynamic_cast<const Text*>(component.get())) paintText(*text);
+    }
+  }
+  const Transform& t = object.transform();
+  for (int i = 0; i < t.childCount(); ++i) paintTree(t.child(i)->gameObject());
+}
+
+void CanvasPainter::paintImage(const Image& image) {
+  Rect r = image.gameObject().getComponent<RectTransform>()->screenRect();
+  const ImU32 color = toImColor(image.color());
+  if (image.type() == Image::Type::Filled) {
+    const float amount = image.fillAmount();
+    const bool fromFar = image.fillOrigin() == 1;  // right or top
+    switch (image.fillMethod()) {
+      case Image::FillMethod::Horizontal:
+        if (fromFar) r.x += r.width * (1.0f - amount);
+        r.width *= amount;
+        break;
+      case Image::FillMethod::Vertical:
+        if (fromFar) r.y += r.height * (1.0f - amount);
+        r.height *= amount;
+        break;
+      case Image::FillMethod::Radial360:
+        paintRadial(r, image.fillOrigin(), amount, color);
+        return;
+    }
+  }
+  if (r.width <= 0.0f || r.height <= 0.0f) return;
+  list_.AddRectFilled(ImVec2(r.x, screenHeight_ - r.y - r.height), ImVec2(r.x + r.width, screenHeight_ - r.y),
+                      color);
+}
+
+// A pie cut from the rectangle, clockwise from the origin's edge. Between the rectangle's corners
+// its boundary is straight, so one triangle per stretch between corners is exact.
+void CanvasPainter::paintRadial(const Rect& r, int origin, float amount, unsigned color) {
+  if (amount <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return;
+  const float half[2] = {r.width * 0.5f, r.height * 0.5f};
+  const Vector2 centre = r.center();
+  const float startDegrees = -90.0f + 90.0f * static_cast<float>(origin);  // bottom, right, top, left
+  const float sweep = 360.0f * amount;
+  std::vector<float> stops{0.0f, sweep};
+  for (float sx : {-1.0f, 1.0f}) {
+    for (float sy : {-1.0f, 1.0f}) {
+      const float corner = std::atan2(sy * half[1], sx * half[0]) * 180.0f / kPi;
+      const float along = std::fmod(std::fmod(startDegrees - corner, 360.0f) + 360.0f, 360.0f);
+      if (along > 0.0f && along < sweep) stops.push_back(along);
+    }
+  }
+  std::sort(stops.begin(), stops.end());
+  auto edgePoint = [&](float along) {
+    const float radians = (startDegrees - along) * kPi / 180.0f;
+    const float dx = std::cos(radians), dy = std::sin(radians);
+    const float t = std::min(std::abs(dx) > 1e-6f ? half[0] / std::abs(dx) : FLT_MAX,
+                             std::abs(dy) > 1e-6f ? half[1] / std::abs(dy) : FLT_MAX);
+    return ImVec2(centre.x + dx * t, screenHeight_ - (centre.y + dy * t));
+  };
+  const ImVec2 middle(centre.x, screenHeight_ - centre.y);
+  // Feathered edges would leave see-through seams between the triangles.
+  const ImDrawListFlags flags = list_.Flags;
+  list_.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+  for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+    list_.AddTriangleFilled(middle, edgePoint(stops[i]), edgePoint(stops[i + 1]), color);
+  }
+  list_.Flags = flags;
+}
+
+void CanvasPainter::paintText(const Text& text) {
+  if (text.text().empty()) return;
+  const RectTransform& rt = *text.gameObject().getComponent<RectTransform>();
+  const Rect r = rt.screenRect();
+  ImFont& font = *ImGui::GetFont();
+  const float size = static_cast<float>(text.fontSize()) * rt.screenScale().y;
+  if (size < 1.0f) return;
+  const std::vector<Line> lines = linesOf(text, font, size);
+  const float blockHeight = size * static_cast<float>(lines.size());
+  const float top = screenHeight_ - r.y - r.height;
+  float y = top + (r.height - blockHeight) * verticalShare(text.alignment());
+  for (const Line& line : lines) {
+    float x = r.x + (r.width - line.width) * horizontalShare(text.alignment());
+    for (const auto& run : line.runs) {
+      list_.AddText(&font, size, ImVec2(x, y), toImColor(run.color), run.text.c_str());
+      x += font.CalcTextSizeA(size, FLT_MAX, 0.0f, run.text.c_str()).x;
+    }
+    y += size;
+  }
+}
+
+}  // namespace engine

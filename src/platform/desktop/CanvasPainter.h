@@ -1,0 +1,32 @@
+#pragma once
+
+struct ImDrawList;
+
+namespace engine {
+
+class GameObject;
+class Image;
+class Text;
+struct Rect;
+
+/// Paints the screen UI into an ImGui draw list: root canvases back to front, each subtree depth
+/// first, images as rectangles of their colour (filled ones cut to their fill), texts in the
+/// default font with their colour markup. The list's coordinates are screen pixels from the
+/// top-left corner.
+class CanvasPainter {
+ public:
+  /// Paints every visible canvas into `list` for a screen `screenHeight` pixels high.
+  static void paint(ImDrawList& list, float screenHeight);
+
+ private:
+  CanvasPainter(ImDrawList& list, float screenHeight) : list_(list), screenHeight_(screenHeight) {}
+  void paintTree(const GameObject& object);
+  void paintImage(const Image& image);
+  void paintText(const Text& text);
+  void paintRadial(const Rect& rect, int origin, float amount, unsigned color);
+
+  ImDrawList& list_;
+  float screenHeight_;
+};
+
+}  // namespace engine

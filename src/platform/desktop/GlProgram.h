@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/desktop/Gl.h"
+
+namespace engine {
+
+/// A linked vertex + fragment shader program. Compile and link errors go to the log once; a
+/// program that failed is invalid and draws nothing.
+class GlProgram {
+ public:
+  /// Compiles and links the two stages.
+  GlProgram(std::string_view vertexSource, std::string_view fragmentSource);
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  /// Returns whether the program linked.
+  bool valid() const { return id_ != 0; }
+  /// Makes the program current.
+  void use() const { glUseProgram(id_); }
+  /// Returns a uniform's location (-1 when the program has none of that name).
+  GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+
+ private:
+  static GLuint compile(GLenum stage, std::string_view source);
+
+  GLuint id_ = 0;
+};
+
+}  // namespace engine

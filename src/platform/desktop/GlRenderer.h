@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/EngineModule.h"
+#include "platform/desktop/WorldPass.h"
+
+struct ImGuiContext;
+
+namespace engine {
+
+/// Draws each frame with OpenGL into the current context's framebuffer, sized like the Screen:
+/// the 3D world in the render step, the screen UI over it, and the immediate-mode GUI pass on
+/// top once it has closed. UI and GUI go through one ImGui frame with ImGui's default font.
+class GlRenderer : public EngineModule {
+ public:
+  /// Adds a renderer to the running engine, after the GUI module so it paints the pass that just
+  /// closed. Needs a current GL 3.3 context that outlives the engine. Returns it.
+  static GlRenderer& install();
+
+  GlRenderer();
+  ~GlRenderer() override;
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  /// Draws the world and the screen UI.
+  void render() override;
+  /// Draws the GUI pass and hands the UI frame to GL.
+  void gui() override;
+
+ private:
+  WorldPass world_;
+  ImGuiContext* imgui_;
+  bool frameOpen_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "platform/desktop/InputMapping.h"
+
+namespace engine {
+
+std::optional<Key> keyForScancode(SDL_Scancode scancode) {
+  switch (scancode) {
+    case SDL_SCANCODE_ESCAPE: return Key::Escape;
+    case SDL_SCANCODE_AC_BACK: return Key::Escape;
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_RETURN: return Key::Return;
+    case SDL_SCANCODE_KP_ENTER: return Key::Return;
+    case SDL_SCANCODE_UP: return Key::Up;
+    case SDL_SCANCODE_DOWN: return Key::Down;
+    case SDL_SCANCODE_LEFT: return Key::Left;
+    case SDL_SCANCODE_RIGHT: return Key::Right;
+    case SDL_SCANCODE_W: return Key::W;
+    case SDL_SCANCODE_A: return Key::A;
+    case SDL_SCANCODE_S: return Key::S;
+    case SDL_SCANCODE_D: return Key::D;
+    case SDL_SCANCODE_R: return Key::R;
+    case SDL_SCANCODE_P: return Key::P;
+    case SDL_SCANCODE_F1: return Key::F1;
+    case SDL_SCANCODE_F2: return Key::F2;
+    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+    default: return std::nullopt;
+  }
+}
+
+Vector2 screenPointFromMouse(int mouseX, int mouseY, int windowWidth, int windowHeight,
+                             int drawableWidth, int drawableHeight) {
+  // High-DPI windows report the mouse in window units but draw in more pixels.
+  const float sx = windowWidth > 0 ? static_cast<float>(drawableWidth) / windowWidth : 1.0f;
+  const float sy = windowHeight > 0 ? static_cast<float>(drawableHeight) / windowHeight : 1.0f;
+  return {(static_cast<float>(mouseX) + 0.5f) * sx,
+          (static_cast<float>(windowHeight - mouseY) - 0.5f) * sy};
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/desktop/AudioMixer.h"
+
+namespace engine {
+
+/// Plays the game's sounds on the default SDL audio device: 44.1 kHz 16-bit stereo, mixed on
+/// SDL's audio thread.
+class SdlAudioOutput : public AudioOutput {
+ public:
+  /// Opens the default device; returns null after one error line when there is none.
+  static std::unique_ptr<SdlAudioOutput> open();
+  ~SdlAudioOutput() override;
+  SdlAudioOutput(const SdlAudioOutput&) = delete;
+  SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+  int startVoice(std::shared_ptr<AudioClip> clip, float volume, bool loop) override;
+  void stopVoice(int voice) override;
+
+ private:
+  static constexpr int kSampleRate = 44100;
+  SdlAudioOutput() : mixer_(kSampleRate) {}
+  static void fill(void* self, std::uint8_t* stream, int bytes);
+
+  std::uint32_t device_ = 0;  // SDL_AudioDeviceID
+  AudioMixer mixer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "platform/desktop/Window.h"
+
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/desktop/InputMapping.h"
+#include "platform/ui/Screen.h"
+
+namespace engine {
+namespace {
+
+bool envSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+}  // namespace
+
+bool Window::displayAvailable() { return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY"); }
+
+std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, bool visible) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::error(std::string("no window: SDL video could not start: ") + SDL_GetError());
+    return nullptr;
+  }
+  // Without a display server SDL may fall back to a driver nobody can see; a window there
+  // would run unseen forever. Tests ask for the offscreen driver by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (visible && !envSet("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    Log::error("no window: no display server answered (SDL fell back to '" + driver + "')");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        width, height, flags);
+  if (!window) {
+    Log::error(std::string("no window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) {
+    Log::error(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(1);
+  std::unique_ptr<Window> result(new Window(window, context));
+  result->updateScreenSize();
+  return result;
+}
+
+Window::~Window() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::pumpEvents(InputState& input) {
+  if (releasePending_) {
+    releasePending_ = false;
+    input.setPointer(pointer_.x, pointer_.y, false);
+  }
+  bool pressedNow = false;
+  bool open = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (event.key.repeat) break;
+        if (auto key = keyForScancode(event.key.keysym.scancode)) {
+          event.type == SDL_KEYDOWN ? input.pressKey(*key) : input.releaseKey(*key);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        movePointer(event.motion.x, event.motion.y);
+        input.setPointer(pointer_.x, pointer_.y, pointerDown_ || releasePending_);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        movePointer(event.button.x, event.button.y);
+        pointerDown_ = event.type == SDL_MOUSEBUTTONDOWN;
+        pressedNow = pressedNow || pointerDown_;
+        // A click shorter than a frame would cancel out before the engine sees it: the release
+        // waits for the next frame so the press is seen first.
+        releasePending_ = !pointerDown_ && pressedNow;
+        input.setPointer(pointer_.x, pointer_.y, pointerDown_ || releasePending_);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+void Window::present() { SDL_GL_SwapWindow(window_); }
+
+void Window::movePointer(int mouseX, int mouseY) {
+  int w = 0, h = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  SDL_GL_GetDrawableSize(window_, &dw, &dh);
+  pointer_ = screenPointFromMouse(mouseX, mouseY, w, h, dw, dh);
+}
+
+void Window::updateScreenSize() {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  if (w > 0 && h > 0) Screen::setSize(w, h);
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Vector2.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class InputState;
+
+/// The game's window: an SDL window with an OpenGL 3.3 core context made current on the calling
+/// thread, and the pipe that turns its events into engine input and the Screen size.
+class Window {
+ public:
+  /// Returns whether a display server is announced (DISPLAY or WAYLAND_DISPLAY is set).
+  static bool displayAvailable();
+  /// Opens a window of `width` × `height` pixels with vsync on; `visible` false keeps it off
+  /// screen (tests, with the offscreen video driver). Returns null after one error line saying why
+  /// when SDL video or the GL context can't be had. Sets the Screen size to the drawable size.
+  static std::unique_ptr<Window> open(const std::string& title, int width, int height, bool visible);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Feeds the pending events to `input` (keys, mouse as the pointer) and resizes the Screen;
+  /// returns false once the user closed the window.
+  bool pumpEvents(InputState& input);
+  /// Shows the frame drawn since the last call (waits for vsync).
+  void present();
+
+ private:
+  Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+  void movePointer(int mouseX, int mouseY);
+  void updateScreenSize();
+
+  SDL_Window* window_;
+  void* context_;  // SDL_GLContext
+  Vector2 pointer_;  // screen pixels
+  bool pointerDown_ = false;
+  bool releasePending_ = false;  // a release to hand over at the next pump
+};
+
+}  // namespace engine

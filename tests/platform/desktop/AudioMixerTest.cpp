@@ -1,0 +1,86 @@
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/desktop/AudioMixer.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioMixer;
+
+std::shared_ptr<AudioClip> constantClip(std::int16_t value, int frames, int channels = 1, int rate = 1000) {
+  return std::make_shared<AudioClip>(std::vector<std::int16_t>(frames * channels, value), channels, rate);
+}
+
+std::vector<std::int16_t> mixFrames(AudioMixer& mixer, std::size_t frames) {
+  std::vector<std::int16_t> out(frames * 2, 123);
+  mixer.mix(out.data(), frames);
+  return out;
+}
+
+TEST(AudioMixerTest, SilenceWithoutVoices) {
+  AudioMixer mixer(1000);
+  for (std::int16_t s : mixFrames(mixer, 8)) EXPECT_EQ(s, 0);
+}
+
+TEST(AudioMixerTest, VoicesAddUpAtTheirVolumeOnBothSides) {
+  AudioMixer mixer(1000);
+  mixer.start(constantClip(1000, 100), 0.5f, false);
+  mixer.start(constantClip(2000, 100), 1.0f, false);
+  for (std::int16_t s : mixFrames(mixer, 10)) EXPECT_EQ(s, 2500);
+}
+
+TEST(AudioMixerTest, StereoClipsKeepTheirSides) {
+  AudioMixer mixer(1000);
+  auto clip = std::make_shared<AudioClip>(std::vector<std::int16_t>{100, -100, 100, -100}, 2, 1000);
+  mixer.start(clip, 1.0f, true);
+  const auto out = mixFrames(mixer, 4);
+  for (std::size_t f = 0; f < 4; ++f) {
+    EXPECT_EQ(out[2 * f], 100);
+    EXPECT_EQ(out[2 * f + 1], -100);
+  }
+}
+
+TEST(AudioMixerTest, LoudSumsClipInsteadOfWrapping) {
+  AudioMixer mixer(1000);
+  mixer.start(constantClip(30000, 10), 1.0f, false);
+  mixer.start(constantClip(30000, 10), 1.0f, false);
+  EXPECT_EQ(mixFrames(mixer, 1)[0], 32767);
+}
+
+TEST(AudioMixerTest, AOneShotEndsAfterItsLengthAndALoopGoesOn) {
+  AudioMixer mixer(1000);
+  mixer.start(constantClip(1000, 5), 1.0f, false);
+  const int loop = mixer.start(constantClip(10, 3), 1.0f, true);
+  const auto out = mixFrames(mixer, 8);
+  EXPECT_EQ(out[2 * 4], 1010);  // last frame of the one-shot
+  EXPECT_EQ(out[2 * 5], 10);    // the loop alone after it
+  EXPECT_EQ(out[2 * 7], 10);
+  EXPECT_EQ(mixer.voiceCount(), 1u);
+  mixer.stop(loop);
+  EXPECT_EQ(mixer.voiceCount(), 0u);
+  EXPECT_EQ(mixFrames(mixer, 1)[0], 0);
+}
+
+TEST(AudioMixerTest, AClipAtHalfTheOutputRateLastsTwiceAsManyFrames) {
+  AudioMixer mixer(2000);
+  mixer.start(constantClip(500, 10, 1, 1000), 1.0f, false);
+  const auto out = mixFrames(mixer, 24);
+  EXPECT_EQ(out[2 * 19], 500);
+  EXPECT_EQ(out[2 * 20], 0);
+  EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+TEST(AudioMixerTest, EmptyClipsAndUnknownVoicesAreIgnored) {
+  AudioMixer mixer(1000);
+  mixer.start(nullptr, 1.0f, true);
+  mixer.start(constantClip(1, 0), 1.0f, true);
+  mixer.stop(999);
+  EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/desktop/Gl.h"
+#include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/Window.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PrimitiveMesh.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Rect;
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+constexpr Color kSky{0.0f, 0.0f, 1.0f, 1.0f};
+
+struct Pixel {
+  int r, g, b;
+};
+struct Point {
+  int x, y;
+};
+
+std::ostream& operator<<(std::ostream& os, const Pixel& p) {
+  return os << "rgb(" << p.r << ", " << p.g << ", " << p.b << ")";
+}
+
+bool isSky(Pixel p) { return p.r < 10 && p.g < 10 && p.b > 245; }
+bool isLitRed(Pixel p) { return p.r > 140 && p.g < 20 && p.b < 20; }
+bool isRed(Pixel p) { return p.r > 60 && p.g < 20 && p.b < 20; }  // any side, lit or not
+bool isGreen(Pixel p) { return p.r < 10 && p.g > 245 && p.b < 10; }
+
+// Draws a frame of a tiny scene with the offscreen video driver (EGL over Mesa's llvmpipe) and
+// reads the pixels back. One hidden window serves the whole suite and outlives every engine.
+class GlRendererTest : public testing_support::EngineFixture {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    window_ = engine::Window::open("test", kWidth, kHeight, false);
+  }
+  static void TearDownTestSuite() { window_.reset(); }
+
+  void SetUp() override {
+    if (!window_) {
+      GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine (SDL offscreen driver, EGL, "
+                      "Mesa llvmpipe); the error line above says why";
+    }
+    engine::Screen::setSize(kWidth, kHeight);
+    engine::GlRenderer::install();
+    auto sky = std::make_shared<engine::Material>("Sky");
+    sky->setColor(kSky);
+    engine::RenderSettings::setSkybox(sky);
+  }
+
+  // A camera 2 m in front of the origin, looking at it along +Z.
+  static engine::Camera& camera() {
+    GameObject& go = GameObject::create("Camera");
+    go.transform().setPosition({0, 0, -2});
+    return go.addComponent<engine::Camera>();
+  }
+
+  // A red 1 m cube at the origin.
+  static GameObject& redCube() {
+    GameObject& go = GameObject::create("Cube");
+    go.addComponent<engine::MeshFilter>().setSharedMesh(engine::PrimitiveMesh::cube());
+    auto red = std::make_shared<engine::Material>("Red");
+    red->setColor(Color::red());
+    go.addComponent<engine::MeshRenderer>().setSharedMaterial(red);
+    return go;
+  }
+
+  // A root canvas (1 canvas unit = 1 pixel) with an element at screen rectangle `r`.
+  static GameObject& uiElement(Rect r) {
+    GameObject& canvas = GameObject::create("Canvas");
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>();
+    GameObject& go = GameObject::create("Element", &canvas.transform());
+    auto& rt = go.addComponent<engine::RectTransform>();
+    rt.setAnchorMin({0, 0});
+    rt.setAnchorMax({0, 0});
+    rt.setPivot({0, 0});
+    rt.setAnchoredPosition(r.min());
+    rt.setSizeDelta(r.size());
+    return go;
+  }
+
+  static engine::Image& greenImage(Rect r) {
+    auto& image = uiElement(r).addComponent<engine::Image>();
+    image.setColor({0, 1, 0, 1});
+    return image;
+  }
+
+  // Draws one frame and returns the pixel at screen point (x, y), origin lower left.
+  Pixel drawAndRead(int x, int y) {
+    runFrames(1);
+    return read(x, y);
+  }
+  static Pixel read(int x, int y) {
+    std::array<unsigned char, 4> p{};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    return {p[0], p[1], p[2]};
+  }
+
+  static std::unique_ptr<engine::Window> window_;
+};
+
+std::unique_ptr<engine::Window> GlRendererTest::window_;
+
+TEST_F(GlRendererTest, ACubeInFrontOfTheCameraIsDrawnLitOnTheSkyColour) {
+  camera();
+  redCube();
+  runFrames(1);
+  EXPECT_PRED1(isLitRed, read(kWidth / 2, kHeight / 2));
+  EXPECT_PRED1(isSky, read(1, 1));
+  EXPECT_PRED1(isSky, read(kWidth - 2, kHeight - 2));
+}
+
+TEST_F(GlRendererTest, RightAndUpInTheWorldAreRightAndUpOnScreen) {
+  const struct {
+    engine::Vector3 position;
+    Point red, sky;
+  } cases[] = {
+      {{0.9f, 0, 0}, {kWidth * 3 / 4, kHeight / 2}, {kWidth / 4, kHeight / 2}},
+      {{-0.9f, 0, 0}, {kWidth / 4, kHeight / 2}, {kWidth * 3 / 4, kHeight / 2}},
+      {{0, 0.7f, 0}, {kWidth / 2, kHeight * 3 / 4}, {kWidth / 2, kHeight / 4}},
+  };
+  camera();
+  GameObject& cube = redCube();
+  cube.transform().setLocalScale({0.5f, 0.5f, 0.5f});
+  for (const auto& c : cases) {
+    cube.transform().setPosition(c.position);
+    runFrames(1);
+    EXPECT_PRED1(isRed, read(c.red.x, c.red.y)) << c.position.x << "," << c.position.y;
+    EXPECT_PRED1(isSky, read(c.sky.x, c.sky.y)) << c.position.x << "," << c.position.y;
+  }
+}
+
+TEST_F(GlRendererTest, OnlyWhatTheCameraSeesIsDrawn) {
+  const struct {
+    const char* name;
+    std::function<void(engine::Camera&, GameObject&)> change;
+    bool drawn;
+  } cases[] = {
+      {"culling mask with the cube's layer", [](auto& c, auto& cube) { cube.setLayer(9); c.setCullingMask(1 << 9); }, true},
+      {"culling mask without the cube's layer", [](auto& c, auto& cube) { cube.setLayer(9); c.setCullingMask(~(1 << 9)); }, false},
+      {"far clip before the cube", [](auto& c, auto&) { c.setFarClipPlane(1.0f); }, false},
+      {"renderer disabled", [](auto&, auto& cube) { cube.template getComponent<engine::MeshRenderer>()->setEnabled(false); }, false},
+      {"cube inactive", [](auto&, auto& cube) { cube.setActive(false); }, false},
+      {"cube behind the camera", [](auto&, auto& cube) { cube.transform().setPosition({0, 0, -4}); }, false},
+      {"camera turned round to it", [](auto& c, auto& cube) {
+         cube.transform().setPosition({0, 0, -4});
+         c.transform().setEulerAngles({0, 180, 0});
+       }, true},
+  };
+  for (const auto& c : cases) {
+    engine::Camera& cam = camera();
+    GameObject& cube = redCube();
+    c.change(cam, cube);
+    const Pixel centre = drawAndRead(kWidth / 2, kHeight / 2);
+    EXPECT_EQ(isRed(centre), c.drawn) << c.name << ": " << centre;
+    if (!c.drawn) {
+      EXPECT_PRED1(isSky, centre) << c.name;
+    }
+    engine::destroy(cam.gameObject());
+    engine::destroy(cube);
+    runFrames(1);
+  }
+}
+
+TEST_F(GlRendererTest, TheFirstEnabledCameraIsTheOneLookedThrough) {
+  engine::Camera& away = camera();
+  away.transform().setEulerAngles({0, 180, 0});
+  away.setEnabled(false);
+  camera();
+  redCube();
+  EXPECT_PRED1(isLitRed, drawAndRead(kWidth / 2, kHeight / 2));
+}
+
+TEST_F(GlRendererTest, UiImagesAreDrawnOverTheWorldAtTheirScreenRectangle) {
+  camera();
+  redCube();
+  greenImage({28, 20, 8, 8});  // over the cube's centre
+  runFrames(1);
+  EXPECT_PRED1(isGreen, read(30, 22));
+  EXPECT_PRED1(isGreen, read(35, 27));
+  EXPECT_PRED1(isLitRed, read(26, 24));
+  EXPECT_PRED1(isLitRed, read(32, 29));
+}
+
+TEST_F(GlRendererTest, FilledImagesShowOnlyTheirFill) {
+  const struct {
+    engine::Image::FillMethod method;
+    int origin;
+    Point filledAt, emptyAt;  // inside the 40 × 40 rectangle at (10, 4)
+  } cases[] = {
+      {engine::Image::FillMethod::Horizontal, 0, {15, 24}, {45, 24}},
+      {engine::Image::FillMethod::Horizontal, 1, {45, 24}, {15, 24}},
+      {engine::Image::FillMethod::Vertical, 0, {30, 8}, {30, 40}},
+      {engine::Image::FillMethod::Vertical, 1, {30, 40}, {30, 8}},
+      // a quarter clockwise from the bottom edge covers the lower-left corner
+      {engine::Image::FillMethod::Radial360, 0, {14, 8}, {46, 40}},
+  };
+  for (const auto& c : cases) {
+    engine::Image& image = greenImage({10, 4, 40, 40});
+    image.setType(engine::Image::Type::Filled);
+    image.setFillMethod(c.method);
+    image.setFillOrigin(c.origin);
+    image.setFillAmount(c.method == engine::Image::FillMethod::Radial360 ? 0.25f : 0.5f);
+    runFrames(1);
+    EXPECT_PRED1(isGreen, read(c.filledAt.x, c.filledAt.y)) << static_cast<int>(c.method) << "/" << c.origin;
+    EXPECT_PRED1(isSky, read(c.emptyAt.x, c.emptyAt.y)) << static_cast<int>(c.method) << "/" << c.origin;
+    engine::destroy(image.transform().parent()->gameObject());
+    runFrames(1);
+  }
+}
+
+TEST_F(GlRendererTest, TextsAreDrawnInTheirColourInsideTheirRectangle) {
+  auto& text = uiElement({0, 0, kWidth, kHeight / 2}).addComponent<engine::Text>();
+  text.setText("<color=#00ff00>WWWW</color>");
+  text.setFontSize(20);
+  runFrames(1);
+  int green = 0, other = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Pixel p = read(x, y);
+      if (p.g > 128 && p.r < 60 && p.b < 128) ++(y < kHeight / 2 ? green : other);
+    }
+  }
+  EXPECT_GT(green, 20);
+  EXPECT_EQ(other, 0);  // nothing outside the rectangle
+}
+
+struct GuiButtonDrawer : engine::Component {
+  void onGUI() override { engine::Gui::button(Rect{0, 0, 32, 16}, "Go"); }
+};
+
+TEST_F(GlRendererTest, ImmediateModeButtonsAreDrawnFromTheTopLeft) {
+  GameObject::create("Panel").addComponent<GuiButtonDrawer>();
+  runFrames(2);
+  EXPECT_FALSE(isSky(read(2, kHeight - 3))) << read(2, kHeight - 3);
+  EXPECT_PRED1(isSky, read(2, 2));
+  EXPECT_PRED1(isSky, read(40, kHeight - 3));
+}
+
+}  // namespace

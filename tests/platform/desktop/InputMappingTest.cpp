@@ -1,0 +1,75 @@
+#include <SDL_keyboard.h>
+#include <gtest/gtest.h>
+
+#include "platform/desktop/InputMapping.h"
+#include "platform/ui/Rect.h"
+
+namespace {
+
+using engine::Key;
+
+TEST(InputMappingTest, DrivingAndMenuKeysMapToTheEngineKeys) {
+  const struct {
+    SDL_Scancode scancode;
+    Key key;
+  } cases[] = {
+      {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
+      {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
+      {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_A, Key::A},
+      {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_D, Key::D},
+      {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_ESCAPE, Key::Escape},
+      {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Return},
+      {SDL_SCANCODE_R, Key::R},           {SDL_SCANCODE_P, Key::P},
+      {SDL_SCANCODE_F1, Key::F1},         {SDL_SCANCODE_F2, Key::F2},
+      {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::keyForScancode(c.scancode), c.key) << SDL_GetScancodeName(c.scancode);
+  }
+}
+
+TEST(InputMappingTest, EveryEngineKeyCanBeTyped) {
+  bool reachable[static_cast<int>(Key::Count)] = {};
+  for (int s = 0; s < SDL_NUM_SCANCODES; ++s) {
+    if (auto key = engine::keyForScancode(static_cast<SDL_Scancode>(s))) reachable[static_cast<int>(*key)] = true;
+  }
+  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+    EXPECT_TRUE(reachable[k]) << engine::keyName(static_cast<Key>(k));
+  }
+}
+
+TEST(InputMappingTest, KeysTheGameDoesNotReadMapToNothing) {
+  for (SDL_Scancode s : {SDL_SCANCODE_Q, SDL_SCANCODE_TAB, SDL_SCANCODE_RSHIFT, SDL_SCANCODE_UNKNOWN}) {
+    EXPECT_FALSE(engine::keyForScancode(s).has_value()) << SDL_GetScancodeName(s);
+  }
+}
+
+TEST(InputMappingTest, MouseTurnsIntoScreenPixelsFromTheLowerLeft) {
+  const struct {
+    int mouseX, mouseY, windowW, windowH, drawableW, drawableH;
+    engine::Vector2 expected;
+  } cases[] = {
+      {0, 0, 100, 50, 100, 50, {0.5f, 49.5f}},     // top-left pixel
+      {99, 49, 100, 50, 100, 50, {99.5f, 0.5f}},   // bottom-right pixel
+      {50, 10, 100, 50, 100, 50, {50.5f, 39.5f}},
+      {0, 0, 100, 50, 200, 100, {1.0f, 99.0f}},    // high-DPI: twice the pixels
+      {99, 49, 100, 50, 200, 100, {199.0f, 1.0f}},
+  };
+  for (const auto& c : cases) {
+    const engine::Vector2 p =
+        engine::screenPointFromMouse(c.mouseX, c.mouseY, c.windowW, c.windowH, c.drawableW, c.drawableH);
+    EXPECT_FLOAT_EQ(p.x, c.expected.x) << c.mouseX << "," << c.mouseY;
+    EXPECT_FLOAT_EQ(p.y, c.expected.y) << c.mouseX << "," << c.mouseY;
+  }
+}
+
+TEST(InputMappingTest, EveryWindowPixelLandsInsideTheScreen) {
+  const engine::Rect screen{0, 0, 64, 48};
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      ASSERT_TRUE(screen.contains(engine::screenPointFromMouse(x, y, 64, 48, 64, 48))) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <cstdlib>
+#include <memory>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Input.h"
+#include "platform/desktop/Window.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Key;
+
+// Feeds synthetic SDL events through a hidden offscreen window into a fresh InputState.
+class WindowTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    window_ = engine::Window::open("test", 64, 48, false);
+    if (!window_) GTEST_SKIP() << "no offscreen window on this machine; the error line above says why";
+  }
+  void TearDown() override { window_.reset(); }
+
+  static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  static void key(Uint32 type, SDL_Scancode scancode, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = scancode;
+    e.key.repeat = repeat;
+    push(e);
+  }
+  static void mouseButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    push(e);
+  }
+  // Pumps the window's events into `input` and starts a frame with them.
+  bool pump() {
+    const bool open = window_->pumpEvents(input);
+    input.beginFrame();
+    return open;
+  }
+
+  std::unique_ptr<engine::Window> window_;
+  engine::InputState input;
+};
+
+TEST_F(WindowTest, KeysArePressedAndReleasedOnceEachIgnoringRepeats) {
+  key(SDL_KEYDOWN, SDL_SCANCODE_W);
+  key(SDL_KEYDOWN, SDL_SCANCODE_Q);  // not a game key
+  ASSERT_TRUE(pump());
+  EXPECT_TRUE(input.keyDown(Key::W));
+  key(SDL_KEYDOWN, SDL_SCANCODE_W, true);
+  pump();
+  EXPECT_TRUE(input.key(Key::W));
+  EXPECT_FALSE(input.keyDown(Key::W));
+  key(SDL_KEYUP, SDL_SCANCODE_W);
+  pump();
+  EXPECT_TRUE(input.keyUp(Key::W));
+  EXPECT_FALSE(input.key(Key::W));
+}
+
+TEST_F(WindowTest, AClickWithinOneFrameIsSeenAsPressThenRelease) {
+  mouseButton(SDL_MOUSEBUTTONDOWN, 10, 8);
+  mouseButton(SDL_MOUSEBUTTONUP, 10, 8);
+  pump();
+  EXPECT_TRUE(input.pointerDown());
+  EXPECT_FLOAT_EQ(input.pointerPosition().x, 10.5f);
+  EXPECT_FLOAT_EQ(input.pointerPosition().y, 39.5f);
+  pump();
+  EXPECT_TRUE(input.pointerUp());
+  pump();
+  EXPECT_FALSE(input.pointerHeld());
+}
+
+TEST_F(WindowTest, AHeldButtonDragsThePointer) {
+  mouseButton(SDL_MOUSEBUTTONDOWN, 10, 8);
+  pump();
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 30;
+  motion.motion.y = 20;
+  push(motion);
+  pump();
+  EXPECT_TRUE(input.pointerHeld());
+  EXPECT_FLOAT_EQ(input.pointerPosition().x, 30.5f);
+  mouseButton(SDL_MOUSEBUTTONUP, 30, 20);
+  pump();
+  EXPECT_TRUE(input.pointerUp());
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsThePump) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  EXPECT_FALSE(pump());
+}
+
+}  // namespace
