@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/UiHelpersWiring.h"
 #include "ui/AnimateText.h"
 
 using engine::GameObject;
@@ -41,6 +42,7 @@ void commonButtons(GameObject& screen, const Ref<GameCompleteButtonHandler>& tar
 void buildGameCompleteScene() {
   GameObject& managers = menu_widgets::managers();
   menu_widgets::backKey(managers, Ravelin::ExitDialogScene::OtherScene);
+  ui_helpers_wiring::screenLayoutSwitch();
   managers.addComponent<Ravelin::RateUsDialog>().rateUsDialogTemplate = rateUsDialog();
   auto& handler = managers.addComponent<GameCompleteButtonHandler>();
   Ref<GameCompleteButtonHandler> target(handler);

@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/widgets/ColorPicker.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/UiHelpersWiring.h"
 #include "scenes/VehicleRoster.h"
 #include "ui/AnimateText.h"
 
@@ -165,6 +166,7 @@ void purchaseDialogs(GarageManager& garage, Ref<Ravelin::SoundManager> sounds) {
 void buildGarageScene() {
   GameObject& managers = menu_widgets::managers();
   menu_widgets::backKey(managers, Ravelin::ExitDialogScene::OtherScene);
+  ui_helpers_wiring::screenLayoutSwitch();
   auto& garage = managers.addComponent<GarageManager>();
   auto& paint = managers.addComponent<VehiclePaintHandler>();
   Ref<GarageManager> target(garage);

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/LevelTable.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/UiHelpersWiring.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -42,6 +43,7 @@ GameObject& levelButtons(GameObject& panel, const Ref<LevelManager>& levels) {
 void buildLevelSelectionScene() {
   GameObject& managers = menu_widgets::managers();
   menu_widgets::backKey(managers, Ravelin::ExitDialogScene::OtherScene);
+  ui_helpers_wiring::screenLayoutSwitch();
   auto& levels = managers.addComponent<LevelManager>();
   auto& screens = managers.addComponent<SelectionScreensManager>();
   Ref<SelectionScreensManager> target(screens);

@@ -1,9 +1,13 @@
 #include "scenes/MainMenuScene.h"
 
 #include "economy/WelcomeBonus.h"
+#include "foundation/GameSettings.h"
 #include "menus/MainMenuButtonHandler.h"
 #include "platform/core/GameObject.h"
+#include "scenes/LogConsoleButtonHandler.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/UiHelpersWiring.h"
+#include "ui/OnClickCanvasButton.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -23,25 +27,34 @@ void welcomeBonus(GameObject& managers) {
   bonus.welcomeBonusDialog = Ref<GameObject>(dialog.root);
 }
 
+// A test build mirrors the log on screen; the developer panel shows and hides it.
+void developerConsole(GameObject& managers) {
+  managers.addComponent<LogConsoleButtonHandler>().consolePanel =
+      Ref<GameObject>(ui_helpers_wiring::logConsole());
+}
+
 }  // namespace
 
 void buildMainMenuScene() {
   GameObject& managers = menu_widgets::managers();
   menu_widgets::backKey(managers, Ravelin::ExitDialogScene::MainMenu);
   Ref<MainMenuButtonHandler> menu(managers.addComponent<MainMenuButtonHandler>());
+  if (Ravelin::GameSettings::getIsTestBuild()) developerConsole(managers);
+  ui_helpers_wiring::mediationBridge();
+  ui_helpers_wiring::screenLayoutSwitch();
 
   GameObject& ui = menu_widgets::canvas("Canvas");
   GameObject& main = menu_widgets::panel(ui, "MainPanel");
   menu_widgets::label(main, "Title", "Curbside", {0, 230}, {900, 140}, 72);
-  menu_widgets::button(main, "PlayButton", "Play", {0, 70}, {360, 100})
+  menu_widgets::popButton(main, "PlayButton", "Play", {0, 70}, {360, 100})
       .onClick.add(menu, &MainMenuButtonHandler::startLevelSelection);
-  menu_widgets::button(main, "GarageButton", "Garage", {0, -50}, {360, 90})
+  menu_widgets::popButton(main, "GarageButton", "Garage", {0, -50}, {360, 90})
       .onClick.add(menu, &MainMenuButtonHandler::startGarage);
-  menu_widgets::button(main, "MoreGamesButton", "More Games", {-380, -250}, {300, 70})
+  menu_widgets::popButton(main, "MoreGamesButton", "More Games", {-380, -250}, {300, 70})
       .onClick.add(menu, &MainMenuButtonHandler::moreAppsButtonPressed);
-  menu_widgets::button(main, "PrivacyPolicyButton", "Privacy Policy", {0, -250}, {300, 70})
+  menu_widgets::popButton(main, "PrivacyPolicyButton", "Privacy Policy", {0, -250}, {300, 70})
       .onClick.add(menu, &MainMenuButtonHandler::privacyPolicyButtonPressed);
-  menu_widgets::button(main, "RateUsButton", "Rate Us", {380, -250}, {300, 70})
+  menu_widgets::popButton(main, "RateUsButton", "Rate Us", {380, -250}, {300, 70})
       .onClick.add(menu, &MainMenuButtonHandler::rateUsButtonPressed);
   menu_widgets::wallet(managers, ui);
 

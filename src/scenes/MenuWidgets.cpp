@@ -12,10 +12,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "ui/OnClickCanvasButton.h"
+#include "ui/UiAnimationHandler.h"
 
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
+using Ravelin::Utilities::AnimationStyle;
 
 namespace menu_widgets {
 namespace {
@@ -24,7 +27,6 @@ constexpr engine::Color kPanelColor{0.12f, 0.14f, 0.18f, 1.0f};
 constexpr engine::Color kButtonColor{0.95f, 0.62f, 0.1f, 1.0f};
 constexpr engine::Color kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr int kPauseSortingOrder = 50;  // over the HUD, under dialogs
-constexpr int kDialogSortingOrder = 100;
 
 engine::RectTransform& stretch(GameObject& object) {
   auto& rect = object.addComponent<engine::RectTransform>();
@@ -32,6 +34,20 @@ engine::RectTransform& stretch(GameObject& object) {
   rect.setAnchorMax({1, 1});
   rect.setSizeDelta({0, 0});
   return rect;
+}
+
+// Makes `element` slide in from `side` whenever it is shown; the switch and timing are global.
+void slidesIn(GameObject& element, AnimationStyle side) {
+  element.addComponent<Ravelin::Utilities::UiAnimationHandler>().animationStyle = side;
+}
+
+// A button's look: its picture and its "Label"; the caller adds what takes the taps.
+GameObject& buttonFace(GameObject& parent, const std::string& name, const std::string& caption,
+                       Vector2 position, Vector2 size) {
+  GameObject& object = element(parent, name, position, size);
+  object.addComponent<engine::Image>().setColor(kButtonColor);
+  label(object, "Label", caption, {0, 0}, size);
+  return object;
 }
 
 // The exit dialog, served by the ExitDialogButtonHandler on its root.
@@ -73,6 +89,7 @@ GameObject& panel(GameObject& parent, const std::string& name, bool active) {
   GameObject& object = GameObject::create(name, &parent.transform());
   stretch(object);
   object.addComponent<engine::Image>().setColor(kPanelColor);
+  slidesIn(object, AnimationStyle::FromRight);
   object.setActive(active);
   return object;
 }
@@ -90,20 +107,24 @@ engine::Text& label(GameObject& parent, const std::string& name, const std::stri
 
 engine::Button& button(GameObject& parent, const std::string& name, const std::string& caption,
                        Vector2 position, Vector2 size) {
-  GameObject& object = element(parent, name, position, size);
-  object.addComponent<engine::Image>().setColor(kButtonColor);
-  auto& b = object.addComponent<engine::Button>();
-  label(object, "Label", caption, {0, 0}, size);
-  return b;
+  return buttonFace(parent, name, caption, position, size).addComponent<engine::Button>();
 }
 
-Dialog dialog(const std::string& name, const std::string& message) {
-  GameObject& root = canvas(name, kDialogSortingOrder);
+Ravelin::Utilities::OnClickCanvasButton& popButton(GameObject& parent, const std::string& name,
+                                                   const std::string& caption, Vector2 position,
+                                                   Vector2 size) {
+  return buttonFace(parent, name, caption, position, size)
+      .addComponent<Ravelin::Utilities::OnClickCanvasButton>();
+}
+
+Dialog dialog(const std::string& name, const std::string& message, int sortingOrder) {
+  GameObject& root = canvas(name, sortingOrder);
   GameObject& shade = GameObject::create("Shade", &root.transform());
   stretch(shade);
   shade.addComponent<engine::Image>().setColor(kShadeColor);
   GameObject& box = element(root, "Panel", {0, 0}, {640, 320});
   box.addComponent<engine::Image>().setColor(kPanelColor);
+  slidesIn(box, AnimationStyle::FromTop);
   engine::Text& text = label(box, "Message", message, {0, 70}, {560, 120}, 32);
   return {root, box, text};
 }

@@ -12,6 +12,9 @@
 namespace Ravelin {
 class CoinManager;
 class GamePlayButtonHandler;
+namespace Utilities {
+class OnClickCanvasButton;
+}
 }  // namespace Ravelin
 
 /// Building blocks of the menu scenes. Every object gets a stable name: automation taps UI by
@@ -24,7 +27,8 @@ engine::GameObject& canvas(const std::string& name, int sortingOrder = 0);
 /// Creates a UI element under `parent`, centred at `position` with `size`.
 engine::GameObject& element(engine::GameObject& parent, const std::string& name,
                             engine::Vector2 position, engine::Vector2 size);
-/// Creates a panel under `parent` covering all of it, with a plain background picture.
+/// Creates a panel under `parent` covering all of it, with a plain background picture. When the
+/// game's UI animation switch is on it slides in from the right each time it is shown.
 engine::GameObject& panel(engine::GameObject& parent, const std::string& name, bool active = true);
 /// Creates a text element; texts let clicks through to what lies below.
 engine::Text& label(engine::GameObject& parent, const std::string& name, const std::string& text,
@@ -33,6 +37,13 @@ engine::Text& label(engine::GameObject& parent, const std::string& name, const s
 engine::Button& button(engine::GameObject& parent, const std::string& name,
                        const std::string& caption, engine::Vector2 position,
                        engine::Vector2 size = {320, 80});
+/// Creates a button like button() that pops when tapped: its onClick runs 0.05 s (real time)
+/// after the tap, at the top of the pop.
+Ravelin::Utilities::OnClickCanvasButton& popButton(engine::GameObject& parent,
+                                                   const std::string& name,
+                                                   const std::string& caption,
+                                                   engine::Vector2 position,
+                                                   engine::Vector2 size = {320, 80});
 
 /// The two parts of a modal dialog that callers fill in.
 struct Dialog {
@@ -40,9 +51,13 @@ struct Dialog {
   engine::GameObject& panel;  // "<name>/Panel"; buttons go here
   engine::Text& message;      // "<name>/Panel/Message"
 };
-/// Creates a modal dialog at the root: a canvas named `name` over all others, a "Shade" over the
-/// whole screen (so nothing behind takes taps) and a "Panel" showing `message`.
-Dialog dialog(const std::string& name, const std::string& message);
+/// Sorting order of dialogs: over the menus, the HUD and the pause screen.
+inline constexpr int kDialogSortingOrder = 100;
+/// Creates a modal dialog at the root: a canvas named `name` drawn at `sortingOrder`, a "Shade"
+/// over the whole screen (so nothing behind takes taps) and a "Panel" showing `message`. When the
+/// game's UI animation switch is on the panel drops in from the top each time it is shown.
+Dialog dialog(const std::string& name, const std::string& message,
+              int sortingOrder = kDialogSortingOrder);
 
 /// Creates the root "Managers" with the scene's SoundManager and AdsHandler, created first so
 /// their first frame comes before that of the menus that use them.

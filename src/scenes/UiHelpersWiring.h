@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 
 namespace Ravelin {
-class ConsoleLogHandler;
 class InternetCheck;
 class MediationAdsHandler;
 class ScreenResolutionHandler;
@@ -21,9 +21,10 @@ engine::Prefab noInternetDialog();
 Ravelin::InternetCheck& connectivityWatcher();
 /// Adds the root "ScreenLayout" that adapts every canvas scaler to the screen on its first frame.
 Ravelin::ScreenResolutionHandler& screenLayoutSwitch();
-/// Adds the canvas "LogConsole": its "ConsoleButton" shows and hides the "ConsolePanel" whose
-/// "ConsoleText" mirrors the log. The console records while hidden; `shown` is its first state.
-Ravelin::ConsoleLogHandler& logConsole(bool shown = false);
+/// Adds the canvas "LogConsole": its "ConsoleButton" (bottom left) shows and hides the
+/// "ConsolePanel" whose "ConsoleText" mirrors the log. The console records while hidden;
+/// `shown` is its first state. Returns the ConsolePanel, for other controls that toggle it.
+engine::GameObject& logConsole(bool shown = false);
 /// Adds the root "MediationAds" with the ad mediation bridge: the banner at the top, centred,
 /// 2 s of real time after the scene starts; no interstitial.
 Ravelin::MediationAdsHandler& mediationBridge();

@@ -28,6 +28,10 @@ class MainMenuTest : public MenuFixture {
     std::string error;
     return session->run(gui, error);
   }
+  // Runs frames until the popping menu button acts (it acts at the top of its pop).
+  void runUntilPopActs(const std::string& key) {
+    for (int frame = 0; frame < 10 && !prefs().hasKey(key); ++frame) runFrames(1);
+  }
   std::vector<std::string> guiLabels() {
     std::vector<std::string> labels;
     for (const auto& e : GuiModule::current()->elements()) labels.push_back(e.text);
@@ -42,11 +46,11 @@ class MenuSceneChangeTest
 TEST_P(MenuSceneChangeTest, PlayAndGarageMarkStartUpAndGoThroughTheLoadingScene) {
   open("MainMenu");
   tap(kMenu + GetParam().first);
+  runUntilPopActs("SceneToLoad");
   EXPECT_EQ(prefs().getString("SceneToLoad", ""), GetParam().second);
   EXPECT_EQ(log.count("Show Start up AD"), 1);
   EXPECT_EQ(clicks(), 1);
-  runFrames(1);
-  EXPECT_EQ(sceneName(), "Loading");
+  EXPECT_EQ(sceneName(), "Loading") << "loaded at the end of the frame that acted";
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MenuSceneChangeTest,
@@ -69,6 +73,7 @@ TEST_F(MainMenuTest, TheLinkButtonsOpenTheirPagesAndClick) {
   tap(kMenu + "MoreGamesButton");
   tap(kMenu + "PrivacyPolicyButton");
   tap(kMenu + "RateUsButton");
+  command("wait 0.1");  // the buttons act at the top of their pops
   EXPECT_EQ(engine::UrlOpener::openedUrls(),
             (std::vector<std::string>{MainMenuButtonHandler::moreAppsUrl(),
                                       MainMenuButtonHandler::privacyPolicyUrl(),
@@ -89,11 +94,13 @@ TEST_F(MainMenuTest, ARegularBuildDrawsNoDeveloperPanel) {
   EXPECT_FALSE(clickGui("Coins Gift"));
 }
 
-TEST_F(MainMenuTest, ATestBuildDrawsTheThreeDeveloperButtonsStackedFromTheTopLeft) {
+TEST_F(MainMenuTest, ATestBuildDrawsTheDeveloperButtonsStackedFromTheTopLeft) {
   Ravelin::GameSettings::SetIsTestBuild(true);
   open("MainMenu");
   runFrames(1);
-  EXPECT_EQ(guiLabels(), (std::vector<std::string>{"Delete Pref", "Coins Gift", "Unlock Levels"}));
+  // The scene adds the log console's button below the handler's three.
+  EXPECT_EQ(guiLabels(), (std::vector<std::string>{"Delete Pref", "Coins Gift", "Unlock Levels",
+                                                   "Log Console"}));
   const auto& drawn = GuiModule::current()->elements();
   EXPECT_EQ(drawn[0].rect.y, 0.0f);
   EXPECT_LT(drawn[0].rect.y, drawn[1].rect.y);

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "scenes/SceneFixture.h"
+
+namespace scenes_test {
+namespace {
+
+// The start-up scene's watcher, seen through a whole outage that spans the move to the main menu.
+class ConnectivityWiringTest : public SceneFixture {};
+
+TEST_F(ConnectivityWiringTest, AnOutageShowsOneDialogAcrossTheSceneChangeUntilTheNetworkIsBack) {
+  open("StartupLoading");
+  command("frames 5");
+  EXPECT_EQ(count("NoInternetDialog"), 0) << "no dialog while the network is there";
+
+  command("network none");
+  command("frames 5");
+  EXPECT_EQ(count("NoInternetDialog"), 1);
+  EXPECT_EQ(query("active NoInternetDialog/Panel/WifiIcon"), true);
+  EXPECT_EQ(log.count("Started"), 1) << "the wifi icon animates";
+
+  runUntilScene("MainMenu", 2.5);
+  command("wait 1");
+  EXPECT_EQ(count("InternetCheck"), 1) << "one watcher serves the run";
+  EXPECT_EQ(count("NoInternetDialog"), 1) << "the outage keeps its one dialog";
+  EXPECT_EQ(query("active NoInternetDialog"), true);
+
+  command("network carrier");
+  command("frames 1");
+  EXPECT_EQ(count("NoInternetDialog"), 0);
+
+  // The next outage, now in the main menu, gets a dialog of its own, removed the same way.
+  command("network none");
+  command("frames 3");
+  EXPECT_EQ(count("NoInternetDialog"), 1);
+  command("network lan");
+  command("frames 1");
+  EXPECT_EQ(count("NoInternetDialog"), 0);
+  EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
+}
+
+}  // namespace
+}  // namespace scenes_test
