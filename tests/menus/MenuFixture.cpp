@@ -20,6 +20,7 @@ MenuFixture::MenuFixture() {
   engine::AudioOutput::install(std::move(output));
   registerGameScenes(engine());
   session = std::make_unique<AutomationSession>(engine(), kFrame, answers);
+  command("network lan");  // the machine's own network must not decide what the menus show
 }
 
 void MenuFixture::open(const std::string& name) {
