@@ -8,6 +8,9 @@
 #include "level/Timer.h"
 #include "menus/ExitDialogButtonHandler.h"
 #include "physics/JointsCrashHandler.h"
+#include "physics/PropsDefiner.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -63,6 +66,24 @@ EnvironmentSelection environment(GameObject& parent, const std::string& name, En
   dressing.textures = {texture(name + " Rocks A"), texture(name + " Rocks B")};
   selection.randomTextureGenerator.push_back(std::move(dressing));
   return selection;
+}
+
+// A roof box on a fixed joint that a hard crash tears off; JointsCrashHandler then sets it loose.
+void roofBox(engine::VehicleController& vehicle, const RosterVehicle& entry) {
+  auto& chassis = vehicle.gameObject();
+  const engine::Transform* shell = chassis.transform().find("Body");
+  const float roof = shell ? shell->localPosition().y + shell->localScale().y / 2 : entry.body.y;
+  auto& box = SceneShapes::cube(&chassis, "Roof Box", {0, roof + 0.15f, -0.3f},
+                                {entry.body.x * 0.6f, 0.3f, entry.body.z * 0.35f},
+                                SceneShapes::paint("Roof Box", {0.1f, 0.1f, 0.1f, 1}));
+  box.setTag(chassis.tag());
+  box.setLayer(chassis.layer());
+  box.addComponent<engine::Rigidbody>().setMass(20.0f);
+  auto& joint = box.addComponent<engine::FixedJoint>();
+  joint.setConnectedBody(Ref<engine::Rigidbody>(*chassis.getComponent<engine::Rigidbody>()));
+  joint.setBreakForce(6000.0f);
+  joint.setBreakTorque(4000.0f);
+  box.addComponent<PropsDefiner>();
 }
 
 // The free-roaming area: open ground with a few things to play with.
@@ -136,6 +157,7 @@ void buildGamePlayScene() {
   auto& vehicles = GameObject::create("Vehicles");
   for (const RosterVehicle& entry : vehicleRoster()) {
     auto& vehicle = engine::VehicleFactory::create(entry.drivingSpec(), &vehicles.transform());
+    roofBox(vehicle, entry);
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));
   }
   auto& followCamera = GameObject::create("VehicleCamera");

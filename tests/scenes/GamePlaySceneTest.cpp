@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "foundation/PrefsConstants.h"
+#include "level/GameController.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/store/PrefStore.h"
+#include "scenes/SceneFixture.h"
+
+namespace {
+
+using Ravelin::PrefsConstants;
+
+class GamePlaySceneTest : public scenes_test::SceneFixture {
+ protected:
+  // Opens level `level` with vehicle `vehicle` and confirms its objective.
+  engine::GameObject& startLevel(int level, int vehicle) {
+    prefs().setInt(PrefsConstants::SELECTED_LEVEL, level);
+    prefs().setInt(PrefsConstants::SELECTED_VEHICLE, vehicle);
+    open(PrefsConstants::GAMEPLAY_SCENE_NAME());
+    command("tap Canvas/ObjectivePanel/OkButton");
+    return *GameController::Instance()->currentVehicle;
+  }
+};
+
+TEST_F(GamePlaySceneTest, EachLevelStartsItsOwnContentWithTheChosenVehicle) {
+  engine::GameObject& vehicle = startLevel(3, 2);
+  EXPECT_EQ(vehicle.name(), "Rally Coupe");
+  EXPECT_TRUE(query("active Levels/Level 3").get<bool>());
+  EXPECT_FALSE(query("active Levels/Level 0").get<bool>());
+  EXPECT_TRUE(query("active Environments/Desert Environment").get<bool>());
+  EXPECT_FALSE(query("active Environments/Green Environment").get<bool>());
+  EXPECT_EQ(query("text Canvas/ObjectivePanel/ObjectiveText").get<std::string>(),
+            "Ram the gate open and park behind it.");
+}
+
+// A hard landing overloads the roof box's joint: the box comes off as a free part of its own.
+TEST_F(GamePlaySceneTest, AHardCrashTearsTheRoofBoxOff) {
+  engine::GameObject& vehicle = startLevel(0, 0);
+  engine::Transform* box = vehicle.transform().find("Roof Box");
+  ASSERT_TRUE(box);
+  runSeconds(1.0);
+  ASSERT_EQ(box->parent(), &vehicle.transform()) << "normal driving keeps it on";
+
+  vehicle.transform().setPosition(vehicle.transform().position() + engine::Vector3{0, 12, 0});
+  vehicle.getComponent<engine::Rigidbody>()->setVelocity({0, -25, 0});
+  runSeconds(2.0);
+  EXPECT_EQ(box->parent(), nullptr);
+  EXPECT_TRUE(box->gameObject().getComponent<engine::MeshCollider>());
+}
+
+}  // namespace
