@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/RunStatic.h"
+#include "platform/core/SpareCapacity.h"
 
 namespace engine {
 namespace {
@@ -138,6 +139,7 @@ void Engine::compactLists() {
       v[out++] = c;
     }
     v.resize(out);
+    releaseSpareCapacity(v);
   }
   listsDirty_ = false;
 }
@@ -255,6 +257,7 @@ void Engine::endOfFrame() {
         v[out++] = std::move(p);
       }
       v.resize(out);
+      releaseSpareCapacity(v);
     }
     objectsRemoved_ = false;
   }

@@ -5,8 +5,13 @@
 namespace engine {
 namespace {
 
-// Process-wide and never shrinking, so a handle outliving an Engine run still reads dead safely.
-using HandleTable = SlotPool<std::uint32_t>;  // a generation per slot; slot 0 is the null handle
+// A generation per slot; slot 0 is the null handle. Process-wide, so a handle outliving an Engine
+// run still reads dead: a slot dropped from the end reads dead, and starts above its old
+// generations if it grows again.
+struct HandleSlot {
+  std::uint32_t generation = 0;
+};
+using HandleTable = SlotPool<HandleSlot>;
 
 HandleTable& table() {
   static HandleTable t{1};
@@ -18,20 +23,20 @@ HandleTable& table() {
 Handle Handle::acquire() {
   HandleTable& t = table();
   std::uint32_t slot = t.take();
-  std::uint32_t& gen = t[slot];
+  std::uint32_t& gen = t[slot].generation;
   if (++gen == 0) gen = 1;  // skip 0 on wrap-around
   return {slot, gen};
 }
 
 bool Handle::alive() const {
   const HandleTable& t = table();
-  return generation != 0 && slot < t.size() && t[slot] == generation;
+  return generation != 0 && slot < t.size() && t[slot].generation == generation;
 }
 
 void Handle::release() const {
   HandleTable& t = table();
   if (!alive()) return;
-  ++t[slot];
+  ++t[slot].generation;
   t.give(slot);
 }
 

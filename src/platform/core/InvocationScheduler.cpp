@@ -51,6 +51,7 @@ void InvocationScheduler::runDue(double now) {
   std::vector<Ticket> batch;
   batch.swap(due_);
   for (const Ticket& t : batch) {
+    if (t.slot >= slots_.size()) continue;  // cancelled, and dropped from the pool since
     Slot& s = slots_[t.slot];
     if (!s.live || s.generation != t.generation) continue;
     std::function<void()> call = s.call;  // the slot may be reused during the call
@@ -62,6 +63,7 @@ void InvocationScheduler::runDue(double now) {
     }
     if (call) call();
   }
+  releaseSpareCapacity(batch);
   due_.swap(batch);
 }
 

@@ -115,6 +115,7 @@ void RoutineScheduler::runDue(std::uint64_t frame, double scaledNow, double real
   std::vector<RoutineHandle> batch;
   batch.swap(due_);
   for (RoutineHandle h : batch) resume(h);
+  releaseSpareCapacity(batch);
   due_.swap(batch);
 }
 

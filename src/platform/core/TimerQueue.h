@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/SpareCapacity.h"
+
 namespace engine {
 
 /// A min-heap of entries due at a time, oldest due first and, at equal times, first pushed first.
-/// Waiting entries cost nothing per frame: only the due ones are touched.
+/// Waiting entries cost nothing per frame: only the due ones are touched. Memory follows the
+/// number waiting down again after a burst.
 template <class Payload>
 class TimerQueue {
  public:
@@ -23,6 +26,7 @@ class TimerQueue {
       out.push_back(heap_.back().payload);
       heap_.pop_back();
     }
+    releaseSpareCapacity(heap_);  // moving keeps the heap order
   }
   std::size_t size() const { return heap_.size(); }
   void clear() { heap_.clear(); }

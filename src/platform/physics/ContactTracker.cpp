@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SpareCapacity.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -293,6 +294,12 @@ void ContactTracker::clear() {
   manifolds_.clear();
   changedTriggers_.clear();
   changedCollisions_.clear();
+}
+
+void ContactTracker::releaseSpareMemory() {
+  manifolds_.rehash(0);  // as few buckets as its entries need
+  releaseSpareCapacity(changedTriggers_);
+  releaseSpareCapacity(changedCollisions_);
 }
 
 }  // namespace engine::physics_detail

@@ -82,6 +82,8 @@ class ContactTracker {
   bool collisionTouching(const PairKey& key) const;
   /// Forgets every pair without notifications (scene change).
   void clear();
+  /// Gives back the room a burst of contacts left in the manifold table and change lists.
+  void releaseSpareMemory();
 
   void manifoldStarted(btPersistentManifold* manifold);
   void manifoldEnded(btPersistentManifold* manifold);

@@ -1,6 +1,10 @@
 #include "platform/physics/LayeredBroadphase.h"
 
+#include <algorithm>
 #include <bit>
+#include <utility>
+
+#include "platform/core/SpareCapacity.h"
 
 namespace engine::physics_detail {
 namespace {
@@ -9,10 +13,20 @@ namespace {
 // fattened box, so slow bodies touch the tree rarely.
 constexpr btScalar kMargin = btScalar(0.05);
 
+// Below this many pairs the table's spare room isn't worth a rebuild.
+constexpr int kSmallPairTable = 128;
+
 int layerOfGroup(int group) {
   auto bits = static_cast<std::uint32_t>(group);
   return bits == 0 ? 0 : std::countr_zero(bits);
 }
+
+btVector3 centreOf(const btBroadphaseProxy& p) { return (p.m_aabbMin + p.m_aabbMax) * btScalar(0.5); }
+
+// Lets every pair through while pairs move to a new table: they passed the filter once.
+struct AcceptAll : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy*, btBroadphaseProxy*) const override { return true; }
+};
 
 }  // namespace
 
@@ -24,7 +38,9 @@ struct LayeredBroadphase::Proxy : btBroadphaseProxy {
   std::uint32_t moved = 0;
 };
 
-LayeredBroadphase::LayeredBroadphase() { masks_.fill(~0u); }
+LayeredBroadphase::LayeredBroadphase() : pairs_(std::make_unique<btHashedOverlappingPairCache>()) {
+  masks_.fill(~0u);
+}
 
 LayeredBroadphase::~LayeredBroadphase() = default;
 
@@ -34,7 +50,7 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
   auto* p = new Proxy(aabbMin, aabbMax, userPtr, group, mask);
   p->m_uniqueId = ++nextUid_;
   p->layer = layerOfGroup(group);
-  p->leaf = trees_[p->layer].insert(btDbvtVolume::FromMM(aabbMin, aabbMax), p);
+  waiting_[p->layer].push_back(p);
   p->moved = moveStamp_;
   anyMoved_ = true;
   treeChanged_[p->layer] = true;
@@ -44,15 +60,17 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
 
 void LayeredBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
   auto* p = static_cast<Proxy*>(proxy);
+  if (!p->leaf) insertWaiting(p->layer);
   trees_[p->layer].remove(p->leaf);
   treeChanged_[p->layer] = true;
-  pairs_.removeOverlappingPairsContainingProxy(p, dispatcher);
+  pairs_->removeOverlappingPairsContainingProxy(p, dispatcher);
   delete p;
 }
 
 void LayeredBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
                                 const btVector3& aabbMax, btDispatcher* /*dispatcher*/) {
   auto* p = static_cast<Proxy*>(proxy);
+  if (!p->leaf) insertWaiting(p->layer);
   btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
   btDbvt& tree = trees_[p->layer];
   bool changed = true;
@@ -79,11 +97,67 @@ void LayeredBroadphase::findPairs(Proxy& proxy) {
     }
     btHashedOverlappingPairCache& pairs;
     Proxy& self;
-  } collector(pairs_, proxy);
+  } collector(*pairs_, proxy);
+  const btDbvtVolume volume =
+      proxy.leaf ? proxy.leaf->volume : btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
   for (std::uint32_t mask = masks_[proxy.layer]; mask != 0; mask &= mask - 1) {
-    btDbvt& tree = trees_[std::countr_zero(mask)];
-    if (!tree.empty()) tree.collideTVNoStackAlloc(tree.m_root, proxy.leaf->volume, stack_, collector);
+    const int layer = std::countr_zero(mask);
+    insertWaiting(layer);
+    btDbvt& tree = trees_[layer];
+    if (!tree.empty()) tree.collideTVNoStackAlloc(tree.m_root, volume, stack_, collector);
   }
+}
+
+void LayeredBroadphase::insertWaiting(int layer) {
+  std::vector<Proxy*>& batch = waiting_[layer];
+  if (batch.empty()) return;
+  btDbvt& tree = trees_[layer];
+  // Median first, then the medians of the halves, breadth first: each insert then descends a
+  // tree that is already spread over the whole batch.
+  auto centreBefore = [](int axis) {
+    return [axis](const Proxy* a, const Proxy* b) { return centreOf(*a)[axis] < centreOf(*b)[axis]; };
+  };
+  std::vector<std::pair<std::size_t, std::size_t>> ranges{{0, batch.size()}};
+  for (std::size_t r = 0; r < ranges.size(); ++r) {
+    const auto [begin, end] = ranges[r];
+    btVector3 lo = centreOf(*batch[begin]);
+    btVector3 hi = lo;
+    for (std::size_t i = begin + 1; i < end; ++i) {
+      lo.setMin(centreOf(*batch[i]));
+      hi.setMax(centreOf(*batch[i]));
+    }
+    const std::size_t mid = begin + (end - begin) / 2;
+    std::nth_element(batch.begin() + begin, batch.begin() + mid, batch.begin() + end,
+                     centreBefore((hi - lo).maxAxis()));
+    Proxy* p = batch[mid];
+    p->leaf = tree.insert(btDbvtVolume::FromMM(p->m_aabbMin, p->m_aabbMax), p);
+    if (begin < mid) ranges.emplace_back(begin, mid);
+    if (mid + 1 < end) ranges.emplace_back(mid + 1, end);
+  }
+  batch.clear();
+  releaseSpareCapacity(batch);  // a burst's room; a few proxies a step fit in what stays
+}
+
+void LayeredBroadphase::insertAllWaiting() {
+  for (int layer = 0; layer < kLayers; ++layer) insertWaiting(layer);
+}
+
+void LayeredBroadphase::releaseSpareMemory() {
+  const btBroadphasePairArray& pairs = pairs_->getOverlappingPairArray();
+  if (pairs.capacity() <= kSmallPairTable || pairs.size() * 4 > pairs.capacity()) return;
+  auto fresh = std::make_unique<btHashedOverlappingPairCache>();
+  AcceptAll acceptAll;
+  fresh->setOverlapFilterCallback(&acceptAll);
+  // Same order, so the narrowphase and the contacts it reports keep their order too.
+  for (int i = 0; i < pairs.size(); ++i) {
+    const btBroadphasePair& old = pairs[i];
+    btBroadphasePair* moved = fresh->addOverlappingPair(old.m_pProxy0, old.m_pProxy1);
+    moved->m_algorithm = old.m_algorithm;
+    moved->m_internalInfo1 = old.m_internalInfo1;
+    moved->m_internalTmpValue = old.m_internalTmpValue;
+  }
+  fresh->setOverlapFilterCallback(pairs_->getOverlapFilterCallback());
+  pairs_ = std::move(fresh);
 }
 
 void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin,
@@ -102,6 +176,7 @@ void LayeredBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo
     }
     btBroadphaseRayCallback& cb;
   } collector(callback);
+  insertAllWaiting();
   for (btDbvt& tree : trees_) {
     if (tree.empty()) continue;
     tree.rayTestInternal(tree.m_root, rayFrom, rayTo, callback.m_rayDirectionInverse,
@@ -120,21 +195,23 @@ void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabb
     btBroadphaseAabbCallback& cb;
   } collector(callback);
   btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+  insertAllWaiting();
   for (btDbvt& tree : trees_) {
     if (!tree.empty()) tree.collideTVNoStackAlloc(tree.m_root, volume, stack_, collector);
   }
 }
 
 void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
-  if (!anyMoved_) return;  // nothing moved: every pair's boxes still overlap
+  if (!anyMoved_) return;  // nothing moved or was created: every pair's boxes still overlap
+  insertAllWaiting();
   // Only pairs with a proxy that moved can have separated. Backwards, because removing swaps the
   // last pair into the freed slot and that one has been visited already.
-  btBroadphasePairArray& pairs = pairs_.getOverlappingPairArray();
+  btBroadphasePairArray& pairs = pairs_->getOverlappingPairArray();
   for (int i = pairs.size() - 1; i >= 0; --i) {
     auto* a = static_cast<Proxy*>(pairs[i].m_pProxy0);
     auto* b = static_cast<Proxy*>(pairs[i].m_pProxy1);
     if (a->moved != moveStamp_ && b->moved != moveStamp_) continue;
-    if (!Intersect(a->leaf->volume, b->leaf->volume)) pairs_.removeOverlappingPair(a, b, dispatcher);
+    if (!Intersect(a->leaf->volume, b->leaf->volume)) pairs_->removeOverlappingPair(a, b, dispatcher);
   }
   for (int layer = 0; layer < kLayers; ++layer) {
     if (!treeChanged_[layer]) continue;
@@ -148,17 +225,21 @@ void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
 
 void LayeredBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
   bool any = false;
-  btDbvtVolume bounds;
-  for (const btDbvt& tree : trees_) {
-    if (tree.empty()) continue;
-    if (!any) {
-      bounds = tree.m_root->volume;
-      any = true;
+  btDbvtVolume bounds = btDbvtVolume::FromCR(btVector3(0, 0, 0), 0);
+  auto include = [&](const btDbvtVolume& box) {
+    if (any) {
+      Merge(bounds, box, bounds);
     } else {
-      Merge(bounds, tree.m_root->volume, bounds);
+      bounds = box;
+      any = true;
     }
+  };
+  for (const btDbvt& tree : trees_) {
+    if (!tree.empty()) include(tree.m_root->volume);
   }
-  if (!any) bounds = btDbvtVolume::FromCR(btVector3(0, 0, 0), 0);
+  for (const std::vector<Proxy*>& batch : waiting_) {
+    for (const Proxy* p : batch) include(btDbvtVolume::FromMM(p->m_aabbMin, p->m_aabbMax));
+  }
   aabbMin = bounds.Mins();
   aabbMax = bounds.Maxs();
 }

@@ -6,9 +6,15 @@
 // so 10,000 co-located debris pieces on a self-ignoring layer still cost 10^8 overlap tests per
 // step. Here a moving proxy queries only the trees of layers its layer collides with, so pairs
 // of ignored layers are never enumerated at all.
+//
+// New proxies wait outside their tree until it is next searched, and are then inserted together
+// in an order that keeps the tree shallow: one by one, the boxes of a shattered mesh arrive in
+// spatial order and would build a chain as deep as the batch.
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -39,19 +45,27 @@ class LayeredBroadphase : public btBroadphaseInterface {
   void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                 btBroadphaseAabbCallback& callback) override;
   void calculateOverlappingPairs(btDispatcher* dispatcher) override;
-  btOverlappingPairCache* getOverlappingPairCache() override { return &pairs_; }
-  const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs_; }
+  btOverlappingPairCache* getOverlappingPairCache() override { return pairs_.get(); }
+  const btOverlappingPairCache* getOverlappingPairCache() const override { return pairs_.get(); }
   void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
   void printStats() override {}
+
+  /// Gives back the pair table's memory once it holds under a quarter of a large capacity. The
+  /// pairs, their order and their collision algorithms carry over. Call between steps.
+  void releaseSpareMemory();
 
  private:
   struct Proxy;
   void findPairs(Proxy& proxy);
+  /// Inserts the layer's waiting proxies into its tree.
+  void insertWaiting(int layer);
+  void insertAllWaiting();
 
   std::array<btDbvt, kLayers> trees_;
+  std::array<std::vector<Proxy*>, kLayers> waiting_;  // created, not yet in their tree
   std::array<std::uint32_t, kLayers> masks_;
   std::array<bool, kLayers> treeChanged_{};
-  btHashedOverlappingPairCache pairs_;
+  std::unique_ptr<btHashedOverlappingPairCache> pairs_;
   btAlignedObjectArray<const btDbvtNode*> stack_;
   int nextUid_ = 0;
   std::uint32_t moveStamp_ = 1;  // proxies that moved since the last pair clean-up carry it

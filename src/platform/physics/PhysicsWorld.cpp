@@ -18,7 +18,10 @@ void PhysicsWorld::fixedStep(double dt) { sim_->step(dt); }
 
 void PhysicsWorld::sceneUnloading() { sim_->setMuted(true); }
 
-void PhysicsWorld::sceneLoaded() { sim_->setMuted(false); }
+void PhysicsWorld::sceneLoaded() {
+  sim_->setMuted(false);
+  sim_->releaseSpareMemory();  // the old scene's objects have left; the new ones aren't built yet
+}
 
 Vector3 PhysicsWorld::gravity() const { return sim_->gravity(); }
 

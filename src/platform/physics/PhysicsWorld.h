@@ -32,7 +32,8 @@ class PhysicsWorld : public EngineModule {
   /// world).
   void sceneUnloading() override;
   /// Resumes notifications: the world now holds the new scene and the kept objects. The Bullet
-  /// world object itself stays, so packages holding it (actions, raycasters) stay valid.
+  /// world object itself stays, so packages holding it (actions, raycasters) stay valid; the
+  /// memory the old scene's objects needed is given back.
   void sceneLoaded() override;
 
   /// Returns the world gravity in m/s^2.

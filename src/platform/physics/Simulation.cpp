@@ -4,10 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BulletCapacity.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/CreationId.h"
@@ -24,6 +27,8 @@ namespace {
 
 constexpr float kMaxRayDistance = 1.0e5f;  // an "infinite" ray still needs an end point
 constexpr int kAllGroups = -1;
+// Fewer bodies than this hold too little memory to be worth a release.
+constexpr int kBurstBodies = 64;
 
 // A hash of the transforms from `t` up to (not including) `stop` and their change counters: it
 // changes once any of them is moved, scaled or re-parented, which no sum of counters would catch.
@@ -60,6 +65,7 @@ void swapRemove(std::vector<std::unique_ptr<T>>& list, std::size_t index) {
     list[index]->index = index;
   }
   list.pop_back();
+  releaseSpareCapacity(list);
 }
 
 }  // namespace
@@ -74,11 +80,11 @@ Rigidbody* Simulation::enabledBodyOn(const GameObject& go) {
 
 Simulation::Simulation()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      dispatcher_(std::make_unique<CollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<LayeredBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get())) {
+      world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             config_.get())) {
   world_->setGravity(toBt(gravity_));
   // Static colliders are ISLAND_SLEEPING and get their boxes updated when they are moved.
   world_->setForceUpdateAllAabbs(false);
@@ -129,6 +135,30 @@ void Simulation::step(double dt) {
     if (!muted_) notifyObject(&joint->gameObject(), [force](Component& c) { c.onJointBreak(force); });
     if (Joint* still = ref.get()) destroy(*still);
   }
+  releaseAfterBurst();
+}
+
+void Simulation::releaseAfterBurst() {
+  // Checked per step but acting only after the count fell by three quarters, so the releases
+  // of a burst cost about as much as building it once.
+  const int bodies = world_->getNonStaticRigidBodies().size();
+  peakBodies_ = std::max(peakBodies_, bodies);
+  if (peakBodies_ < kBurstBodies || bodies * 4 > peakBodies_) return;
+  peakBodies_ = bodies;
+  releaseSpareMemory();
+}
+
+void Simulation::releaseSpareMemory() {
+  // A fresh solver: its pools are as large as the largest batch it ever solved, and it keeps
+  // nothing between steps that the simulation needs (warm starting lives in the manifolds).
+  auto solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world_->setConstraintSolver(solver.get());
+  solver_ = std::move(solver);
+  world_->releaseSpareMemory();
+  dispatcher_->releaseSpareMemory();
+  broadphase_->releaseSpareMemory();
+  tracker_.releaseSpareMemory();
+  releaseSpareCapacity(moved_);
 }
 
 void Simulation::syncTransforms() {
@@ -338,6 +368,7 @@ void Simulation::removeOwnObject(ColliderRecord& c) {
     statics_[c.staticIndex] = statics_.back();
     statics_[c.staticIndex]->staticIndex = c.staticIndex;
     statics_.pop_back();
+    releaseSpareCapacity(statics_);
     c.staticIndex = SIZE_MAX;
   }
 }
@@ -718,6 +749,7 @@ void Simulation::removeCollider(Collider& collider, bool notify) {
     meshColliders_[c->meshIndex] = meshColliders_.back();
     meshColliders_[c->meshIndex]->meshIndex = c->meshIndex;
     meshColliders_.pop_back();
+    releaseSpareCapacity(meshColliders_);
   }
   swapRemove(colliders_, c->index);
   if (notify) deliver(triggers, collisions);
@@ -819,6 +851,8 @@ bool Simulation::raycast(Vector3 origin, Vector3 direction, float maxDistance, R
   const btVector3 from = toBt(origin);
   const btVector3 to = from + toBt(direction.normalized()) * distance;
   Closest ray(from, to, layerMask, hitTriggers);
+  // Bullet's default convex ray test drifts by centimetres on large boxes; GJK stays exact.
+  ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   world_->rayTest(from, to, ray);
   if (!ray.hasHit()) return false;
   ColliderRecord* c = colliderAt(ray.m_collisionObject, ray.child);

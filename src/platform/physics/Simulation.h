@@ -16,7 +16,9 @@
 #include "platform/core/Vector3.h"
 #include "platform/physics/BodyRecord.h"
 #include "platform/physics/ColliderRecord.h"
+#include "platform/physics/CollisionDispatcher.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/JointRecord.h"
 #include "platform/physics/LayeredBroadphase.h"
 #include "platform/physics/PairFilter.h"
@@ -47,6 +49,10 @@ class Simulation {
   void step(double dt);
   /// Stops (true) or resumes delivering notifications; pairs are still tracked.
   void setMuted(bool muted) { muted_ = muted; }
+  /// Gives back the memory Bullet and the records kept from a burst of bodies, contacts and
+  /// pairs, changing nothing the simulation does. step() calls it once the number of bodies has
+  /// fallen to a quarter of its peak.
+  void releaseSpareMemory();
 
   Vector3 gravity() const { return gravity_; }
   void setGravity(Vector3 gravity);
@@ -105,12 +111,13 @@ class Simulation {
   void rebuildJoint(JointRecord& j);
   void addObject(btCollisionObject& o, int layer);
   void refreshLayers(int a, int b);
+  void releaseAfterBurst();
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<CollisionDispatcher> dispatcher_;
   std::unique_ptr<LayeredBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<DynamicsWorld> world_;
   PairFilter pairFilter_;
   ContactTracker tracker_;
   btEmptyShape emptyShape_;
@@ -128,6 +135,7 @@ class Simulation {
   std::uint32_t layerMasks_[32];
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   int nestedBodies_ = 0;
+  int peakBodies_ = 0;  // most bodies in the world since the last release
   bool stepping_ = false;
   bool aabbsStale_ = false;  // bodies moved since the broadphase boxes were last updated
   bool muted_ = false;

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Event.h"
@@ -35,6 +37,30 @@ TEST_F(HandleAndEventTest, RefsReadNullAfterDestroyEvenWhenTheSlotIsReused) {
   EXPECT_EQ(object, nullptr);
   for (int i = 0; i < 10; ++i) GameObject::create("Reuse");
   EXPECT_EQ(object.get(), nullptr) << "a reused slot must not revive an old Ref";
+}
+
+// After a burst the pools give their trailing slots back; a slot made again must not revive the
+// handles or invocations that lived in it before.
+TEST_F(HandleAndEventTest, ReleasedSlotsNeverReviveOldHandlesOrInvocations) {
+  constexpr int kBurst = 5000;
+  std::vector<engine::Ref<Listener>> old;
+  for (int i = 0; i < kBurst; ++i) {
+    auto& listener = GameObject::create("Burst").addComponent<Listener>();
+    listener.invoke(&Listener::hit, 1.0f);
+    old.emplace_back(listener);
+  }
+  Listener* last = old.back().get();
+  last->cancelInvoke(&Listener::hit);
+  for (auto& ref : old) engine::destroy(ref->gameObject());
+  runFrames(2);
+
+  std::vector<engine::Ref<Listener>> fresh;
+  for (int i = 0; i < kBurst; ++i) fresh.emplace_back(GameObject::create("Again").addComponent<Listener>());
+  runSeconds(2.0);
+  for (const auto& ref : old) ASSERT_EQ(ref.get(), nullptr);
+  int calls = 0;
+  for (const auto& ref : fresh) calls += ref->calls;
+  EXPECT_EQ(calls, 0) << "an invocation of a destroyed or cancelled component ran";
 }
 
 TEST_F(HandleAndEventTest, DelayedDestroyCountsScaledTime) {

@@ -83,6 +83,28 @@ TEST_F(ColliderTest, RaycastFindsTheNearestColliderInTheMask) {
   EXPECT_EQ(log.errorCount(), 1);
 }
 
+// Bodies made in a burst join the broadphase lazily; a raycast in the same frame still sees them.
+TEST_F(ColliderTest, RaycastSeesABurstOfNewBodiesAtOnce) {
+  runFrames(1, kStep);
+  for (int i = 0; i < 500; ++i) {
+    box("Piece", {static_cast<float>(i % 10), 5.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 0.1f)
+        .setLayer(engine::Layers::kParticles);
+  }
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::raycast({3.0f, 20.0f, 0.0f}, {0, -1, 0}, 50.0f, hit));
+  EXPECT_NEAR(hit.point.y, 5.1f, 0.01f);
+}
+
+TEST_F(ColliderTest, RaycastIsExactOnALargeBox) {
+  box("Ground", {0, -10, 0}, {2000, 20, 2000});
+  for (engine::Vector3 from : {engine::Vector3{3, 0.6f, 7}, engine::Vector3{700, 0.6f, -300},
+                               engine::Vector3{-950, 0.6f, 990}}) {
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::raycast(from, {0, -1, 0}, 5.0f, hit));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f) << from.x;
+  }
+}
+
 TEST_F(ColliderTest, StaticColliderFollowsItsMovedTransform) {
   GameObject& wall = box("Wall", {0, 0, 5}, Vector3::one());
   RaycastHit hit;
