@@ -35,6 +35,8 @@ bool visible(const char* path) {
   return go && go->activeInHierarchy();
 }
 
+bool shows(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
+
 }  // namespace
 
 Autoplayer::Autoplayer(engine::Engine& engine, AutomationSession& session, std::ostream& out)
@@ -112,8 +114,9 @@ std::optional<Autoplayer::Outcome> Autoplayer::driveLevel(int level) {
   engine::Vector3 lastPosition = controller->currentVehicle->transform().position();
   const double until = engine::Time::realtimeSinceStartup() +
                        levelTable()[static_cast<std::size_t>(level)].levelTime * 1.5 + 10.0;
-  while (controller && !(controller->gameCompleteDialog && controller->gameCompleteDialog->activeSelf()) &&
-         !(controller->gameFailedDialog && controller->gameFailedDialog->activeSelf())) {
+  // The level has ended once the controller shows its complete or failed panel.
+  while (controller && !shows(controller->gameCompleteDialog) &&
+         !shows(controller->gameFailedDialog)) {
     if (engine::Time::realtimeSinceStartup() > until || engine_.quitRequested()) {
       engine::Log::error("autoplay: level " + std::to_string(level) + " did not end");
       return std::nullopt;
@@ -135,7 +138,7 @@ std::optional<Autoplayer::Outcome> Autoplayer::driveLevel(int level) {
   }
   holdInputs({});
   Outcome outcome;
-  outcome.completed = controller && controller->gameCompleteDialog->activeSelf();
+  outcome.completed = controller && shows(controller->gameCompleteDialog);
   outcome.secondsUsed = engine::Time::time() - startedAt;
   if (!waitForScene(PrefsConstants::GAME_COMPLETE_SCENE_NAME(), kSceneTimeout)) return std::nullopt;
   return outcome;
