@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/FrameCapture.h"
 #include "app/ObjectPath.h"
 #include "foundation/PrefsConstants.h"
 #include "platform/audio/AudioListener.h"
@@ -51,8 +52,9 @@ engine::GameObject* objectAt(const AutomationCommand& c, std::string& error) {
 
 }  // namespace
 
-AutomationSession::AutomationSession(engine::Engine& engine, double frameTime, std::ostream& out)
-    : engine_(engine), frameTime_(frameTime), out_(out) {
+AutomationSession::AutomationSession(engine::Engine& engine, double frameTime, std::ostream& out,
+                                     FrameCapture* capture)
+    : engine_(engine), frameTime_(frameTime), out_(out), capture_(capture) {
   engine::UiEventSystem::install();
   engine::GuiModule::install();
   logListener_ = engine::Log::addListener(
@@ -73,6 +75,7 @@ const std::map<std::string, AutomationSession::Handler>& AutomationSession::hand
       {"pref", &AutomationSession::pref},         {"prefstring", &AutomationSession::prefString},
       {"timescale", &AutomationSession::timeScale}, {"volume", &AutomationSession::volume},
       {"coins", &AutomationSession::coins},       {"log", &AutomationSession::log},
+      {"capture", &AutomationSession::capture},
   };
   return table;
 }
@@ -330,4 +333,18 @@ bool AutomationSession::log(const AutomationCommand& c, std::string&) {
   logSinceQuery_.clear();
   answer(out_, c, lines);
   return true;
+}
+
+// ---- frames ---------------------------------------------------------------------------------
+
+bool AutomationSession::capture(const AutomationCommand& c, std::string& error) {
+  if (c.text.empty()) {
+    error = "capture needs a file name";
+    return false;
+  }
+  if (!capture_) {
+    error = "capture needs --render";
+    return false;
+  }
+  return capture_->capture(c.text, error);
 }

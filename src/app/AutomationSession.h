@@ -12,12 +12,16 @@
 namespace engine {
 class Engine;
 }
+class FrameCapture;
 
 /// Runs automation commands against a running engine (docs/automation.md). Queries answer with
 /// one JSON line each on `out`. A command that fails says why in `error` and changes nothing.
 class AutomationSession {
  public:
-  AutomationSession(engine::Engine& engine, double frameTime, std::ostream& out);
+  /// Prepares a session on `engine`; `capture`, when given, saves frames for `capture` and must
+  /// outlive the session.
+  AutomationSession(engine::Engine& engine, double frameTime, std::ostream& out,
+                    FrameCapture* capture = nullptr);
   ~AutomationSession();
   AutomationSession(const AutomationSession&) = delete;
   AutomationSession& operator=(const AutomationSession&) = delete;
@@ -54,10 +58,12 @@ class AutomationSession {
   bool volume(const AutomationCommand& c, std::string& error);
   bool coins(const AutomationCommand& c, std::string& error);
   bool log(const AutomationCommand& c, std::string& error);
+  bool capture(const AutomationCommand& c, std::string& error);
 
   engine::Engine& engine_;
   double frameTime_;
   std::ostream& out_;
+  FrameCapture* capture_;
   engine::Log::ListenerId logListener_;
   std::vector<engine::LogMessage> logSinceQuery_;
 };

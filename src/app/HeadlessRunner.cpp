@@ -51,14 +51,22 @@ int HeadlessRunner::run() {
   const std::filesystem::path storeFile = options_.storeFile.empty()
                                               ? scratch.path() / "prefs.sqlite"
                                               : std::filesystem::path(options_.storeFile);
+  std::unique_ptr<FrameCapture> capture;  // declared first: its GL context outlives the engine
   engine::Engine engine(engine::EngineConfig{options_.seed});
+  if (options_.render) {
+    if (startRendering_) capture = startRendering_();
+    if (!capture) {
+      errors_ << "curbside: --render has no offscreen OpenGL to draw with\n";
+      return 2;
+    }
+  }
   engine::PrefStore::install(engine::PrefStore::openFile(storeFile));
   engine::AudioClip::registerWavReader();
   engine::Application::setHeadless(true);
   registerGameScenes(engine);
   engine.loadScene(Ravelin::PrefsConstants::START_UP_LOADING_SCENE_NAME());
 
-  AutomationSession session(engine, options_.frameTime, out_);
+  AutomationSession session(engine, options_.frameTime, out_, capture.get());
   if (options_.scriptFile.empty()) return Autoplayer(engine, session, out_).play(options_.levels);
   std::istream& script = scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : in_;
   return session.runScript(script, errors_) ? 0 : 1;

@@ -15,7 +15,7 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* RunOptions::usage() {
   return "usage: curbside [--headless] [--script FILE|-] [--autoplay] [--levels N] [--seed N]\n"
-         "                [--frame-time SECONDS] [--store FILE]";
+         "                [--frame-time SECONDS] [--store FILE] [--render]";
 }
 
 std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -57,6 +57,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
       }
     } else if (a == "--store") {
       if (!value(o.storeFile)) return std::nullopt;
+    } else if (a == "--render") {
+      o.render = true;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

@@ -14,6 +14,7 @@ struct RunOptions {
   std::string scriptFile;         // automation script; "-" reads standard input
   bool autoplay = false;          // the bot plays; also the headless default without a script
   int levels = 0;                 // levels the bot plays; 0: every level
+  bool render = false;            // headless frames are also drawn offscreen, for captures
 
   /// Parses argv; on a bad option returns nullopt and sets `error` to one line saying why.
   static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);

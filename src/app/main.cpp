@@ -5,6 +5,7 @@
 
 #include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
+#include "app/OffscreenRenderer.h"
 #include "app/RunOptions.h"
 #include "platform/desktop/Window.h"
 
@@ -16,8 +17,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "curbside: %s\n%s\n", error.c_str(), RunOptions::usage());
     return 2;
   }
-  // Scripts and the bot drive their own frames, so they always run headless.
-  const bool automated = options->autoplay || options->levels > 0 || !options->scriptFile.empty();
+  // Scripts, the bot and offscreen drawing drive their own frames, so they always run headless.
+  const bool automated = options->autoplay || options->levels > 0 || !options->scriptFile.empty() ||
+                         options->render;
   if (!options->headless && !automated) {
     if (engine::Window::displayAvailable()) {
       if (auto window = engine::Window::open("Curbside", 1280, 720, true)) {
@@ -27,5 +29,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "curbside: no display for a window; the autoplay bot plays headless\n");
   }
   options->headless = true;
-  return HeadlessRunner(*options, std::cout, std::cerr, std::cin).run();
+  return HeadlessRunner(*options, std::cout, std::cerr, std::cin,
+                        [] { return OffscreenRenderer::start(1280, 720); })
+      .run();
 }

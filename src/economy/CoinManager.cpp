@@ -5,6 +5,7 @@
 #include "economy/CoinCounter.h"
 #include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
+#include "foundation/SaturatingInt.h"
 #include "foundation/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -48,7 +49,7 @@ void CoinManager::start() {
 
 void CoinManager::AddCoins(int coins) {
   const int previous = getTotalCoins();
-  const int total = previous + coins;
+  const int total = saturatingAdd(previous, coins);
   storeAndAnnounce(previous, total);
   showInTexts(coinsTextArray, total, "coinsTextArray");
   const int step = coins >= kCountingFrames ? coins / kCountingFrames : 1;
@@ -72,7 +73,7 @@ void CoinManager::AddCoins(int coins) {
 
 void CoinManager::RemoveCoins(int coins) {
   const int previous = getTotalCoins();
-  const int total = previous - coins;
+  const int total = saturatingSubtract(previous, coins);
   if (total < 0) return;
   storeAndAnnounce(previous, total);
   showInTexts(coinsTextArray, total, "coinsTextArray");

@@ -40,26 +40,27 @@ class GarageManager : public engine::Component {
   /// Hides both buttons, shows the balance, parks every display model and shows vehicle 0.
   void start() override;
 
-  /// Button: shows the next vehicle, wrapping to the first; click sound.
+  // Button callbacks.
+  /// Shows the next vehicle, wrapping to the first; click sound.
   void selectCarNextBtn();
-  /// Button: shows the previous vehicle, wrapping to the last; click sound.
+  /// Shows the previous vehicle, wrapping to the last; click sound.
   void selectCarPrevBtn();
-  /// Button: opens the purchase dialog for the vehicle on show.
+  /// Opens the purchase dialog for the vehicle on show; click sound.
   void purchaseVehicle();
-  /// Button: buys when the balance covers the price (confirmation dialog), else opens the
+  /// Buys when the balance covers the price (confirmation dialog), else opens the
   /// not-enough-coins dialog; click sound.
   void purchaseDialogYesBtn();
-  /// Button: closes the purchase dialog; click sound.
+  /// Closes the purchase dialog; click sound.
   void purchaseDialogNoBtn();
-  /// Button: closes the confirmation dialog; click sound.
+  /// Closes the confirmation dialog; click sound.
   void purchaseConfirmationDialogOkBtn();
-  /// Button: shows or hides the colour picker; click sound.
+  /// Shows or hides the colour picker; click sound.
   void toggleColorSelection();
-  /// Button: stores the vehicle on show and opens level selection through loading.
+  /// Stores the vehicle on show and opens level selection through loading; click sound.
   void startLevelSelection();
-  /// Button: stores the vehicle on show and opens gameplay through loading.
+  /// Stores the vehicle on show and opens gameplay through loading; click sound.
   void startGamePlay();
-  /// Button: opens the main menu through loading without storing a vehicle; marks the ad moment.
+  /// Opens the main menu through loading without storing a vehicle; click, ad moment.
   void backToMainMenu();
 
   /// Activates the vehicle on show, moves the camera rig to it, shows its buttons and paint.

@@ -5,6 +5,7 @@
 #include "ads/AdsHandler.h"
 #include "economy/RewardedVideoHandler.h"
 #include "foundation/PrefsConstants.h"
+#include "foundation/SaturatingInt.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
 
@@ -22,7 +23,7 @@ void RewardedVideoCompletionManager::showRewardedVideoAd(int coins) {
 void RewardedVideoCompletionManager::addCoins() {
   engine::Log::info("coins Added" + std::to_string(coinsToGift));
   engine::PrefStore& prefs = engine::PrefStore::active();
-  const int total = prefs.getInt(PrefsConstants::TOTAL_COINS, 0) + coinsToGift;
+  const int total = saturatingAdd(prefs.getInt(PrefsConstants::TOTAL_COINS, 0), coinsToGift);
   prefs.setInt(PrefsConstants::TOTAL_COINS, total);
   for (std::size_t i = 0; i < coinsText.size(); ++i) {
     if (coinsText[i]) {

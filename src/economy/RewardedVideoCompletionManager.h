@@ -15,11 +15,10 @@ class RewardedVideoCompletionManager : public engine::Component {
   int coinsToGift = 0;  // amount of the pending request
   std::vector<engine::Ref<engine::Text>> coinsText;
 
-  /// Button: makes addCoins the only completion listener, remembers `coinsToGift` and requests
-  /// the video.
+  /// Makes addCoins the only completion listener, remembers `coinsToGift` and requests the video.
   void showRewardedVideoAd(int coinsToGift);
-  /// Completion: logs "coins Added<n>", adds coinsToGift to "TotalCoins" and shows
-  /// the new balance in coinsText.
+  /// Logs "coins Added<n>", adds coinsToGift to "TotalCoins" and shows the new balance in
+  /// coinsText; the completion listener.
   void addCoins();
 };
 

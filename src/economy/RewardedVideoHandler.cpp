@@ -1,5 +1,7 @@
 #include "economy/RewardedVideoHandler.h"
 
+#include <string>
+
 #include "ads/AdsHandler.h"
 #include "economy/CoinManager.h"
 #include "platform/core/Log.h"

@@ -17,10 +17,10 @@ class RewardedVideoHandler : public engine::Component {
   /// Registers this handler as Instance.
   void awake() override;
 
-  /// Button: registers a completion that pays `coinsCount` through the wallet registered when it
+  /// Registers a completion that pays `coinsCount` through the wallet registered when it
   /// completes, then requests the video.
   void AddCoinsOnVideoReward(int coinsCount);
-  /// Button: clears the completion event and requests the video; nothing is granted for now.
+  /// Clears the completion event and requests the video; nothing is granted for now.
   void purchasePaintOnVideoReward(int colorIndex);
   /// Clears the completion event, creating it when it does not exist yet.
   static void removePreviousListeners();

@@ -1,5 +1,7 @@
 #include "economy/VehiclePaintHandler.h"
 
+#include <string>
+
 #include "economy/GarageManager.h"
 #include "platform/core/Log.h"
 

@@ -16,14 +16,14 @@ class WelcomeBonus : public engine::Component {
   bool showWelcomeBonus = false;  // the dialog is offered only when set
   engine::Ref<engine::GameObject> welcomeBonusDialog;
   engine::Ref<engine::Text> WelcomeBonusDialogText;
-  int coinsGiftOnWelcome = 500;
+  int coinsGiftOnWelcome = 500;  // coins
   std::string welcomeBonusWording = "Welcome! \nClaim your welcome bonus of [coins] coins";
 
   /// Opens the dialog, with "[coins]" in the wording replaced by the gift, unless it is switched
   /// off or already claimed.
   void start() override;
 
-  /// Claim button: pays the gift through the wallet, closes the dialog and stores the claim.
+  /// Pays the gift through the wallet, closes the dialog and stores the claim (claim button).
   /// Without a wallet nothing is paid or stored, so the offer comes back on the next visit.
   void ClaimWelcomeBonus();
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"

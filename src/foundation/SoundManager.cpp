@@ -1,5 +1,7 @@
 #include "foundation/SoundManager.h"
 
+#include <utility>
+
 #include "foundation/GameSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

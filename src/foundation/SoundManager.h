@@ -20,7 +20,9 @@ class SoundManager : public engine::Component {
   engine::Ref<engine::AudioSource> buttonClickAudioSource;
   engine::Ref<engine::AudioSource> eventAudioSource;  // others play one-shot jingles on it
 
+  /// Registers this manager as Instance.
   void awake() override;
+  /// Adds the two quiet players to this object; the click player gets the settings' click.
   void start() override;
 
   /// Plays the click from the start, cutting a click still sounding; reads the clip every call.

@@ -14,7 +14,7 @@ class FluctuateCamera : public engine::Component {
 
   /// Blanks the view now and starts the blink; keeps the remaining fluctuateTime count.
   void fluctuateCar();
-  /// One blink tick: blanks the view or draws every layer. Logs "Fluctuating".
+  /// Runs one blink tick: blanks the view or draws every layer; logs "Fluctuating".
   void fluctuating();
 
  private:

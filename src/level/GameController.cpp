@@ -1,12 +1,10 @@
 #include "level/GameController.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "ads/AdsHandler.h"
 #include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
+#include "foundation/SaturatingInt.h"
 #include "foundation/SoundManager.h"
 #include "level/BlinkRhythm.h"
 #include "level/Timer.h"
@@ -47,13 +45,6 @@ void clickSound() {
 
 constexpr int kEveryLayer = -1;
 constexpr int kEveryLayerButVehicle = ~(1 << engine::Layers::kVehicle);  // -513
-
-// A stored balance near the int limit must not wrap round to a negative one.
-int addClamped(int balance, int amount) {
-  std::int64_t sum = std::int64_t{balance} + amount;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 
@@ -215,7 +206,7 @@ void GameController::LevelCompleted() {
                  unlocked + 1 <= total ? unlocked + 1 : unlocked);
   }
   prefs.setInt(PrefsConstants::TOTAL_COINS,
-               addClamped(prefs.getInt(PrefsConstants::TOTAL_COINS, 0), coinsReward));
+               Ravelin::saturatingAdd(prefs.getInt(PrefsConstants::TOTAL_COINS, 0), coinsReward));
   setActive(gameCompleteDialog, true, "gameCompleteDialog");
   startRoutine(showNextScreen(PrefsConstants::GAME_COMPLETE_SCENE_NAME(), gameCompleteSceneTime));
   levelCompleteStatus = LevelCompleteStatus::Successful;

@@ -29,7 +29,7 @@ class GameController : public engine::Component {
   /// Result of the last level; outlives the scene so the result scene can read it.
   static engine::RunStatic<LevelCompleteStatus> levelCompleteStatus;
 
-  int currentLevelNo = 0;
+  int currentLevelNo = 0;            // read from "SelectedLevel" on the first frame
   std::vector<LevelInfo> levelInfo;  // index = level number
   FreeModeInfo freeMode;
   std::vector<engine::Ref<engine::GameObject>> vehicleArray;  // in the garage's order
@@ -41,7 +41,7 @@ class GameController : public engine::Component {
   bool showObjectiveScreen = false;
   engine::Ref<engine::Text> objectiveText;
   engine::Ref<engine::GameObject> objectiveScreen;
-  int coinsReward = 1000;
+  int coinsReward = 1000;                                      // coins paid for a completed level
   std::shared_ptr<engine::Material> fieldMat;                  // shared ground material
   std::vector<EnvironmentSelection> environmentSelections;     // index = Environment_Type value
   std::vector<std::shared_ptr<engine::Material>> skyboxesMat;  // random skybox candidates
@@ -81,7 +81,7 @@ class GameController : public engine::Component {
   void TimedLevelComplete(float time);
   /// Calls levelFailed after `time` seconds of scaled game time.
   void TimedLevelFailed(float time);
-  /// Routine: waits `delayTime` real seconds, then loads `nextSceneName`.
+  /// Returns the routine that waits `delayTime` real seconds, then loads `nextSceneName`.
   engine::Routine showNextScreen(std::string nextSceneName, float delayTime);
 
   /// Puts currentVehicle upright, 3 m higher and 1 m further along world z; keeps its velocity.
@@ -92,7 +92,7 @@ class GameController : public engine::Component {
   /// Starts blinking the vehicle layer in vehicleCamera every 0.2 s of scaled time, holding the
   /// vehicle still on each hidden tick; keeps the remaining fluctuateTime count.
   void fluctuateCar();
-  /// One blink tick: hides the vehicle layer and stops the vehicle, or shows every layer.
+  /// Runs one blink tick: hides the vehicle layer and stops the vehicle, or shows every layer.
   void fluctuating();
 
  private:

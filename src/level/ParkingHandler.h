@@ -7,10 +7,6 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
 
-namespace engine {
-class Collider;
-}
-
 namespace Ravelin::Utilities {
 
 /// A parking zone on a trigger volume: while a collider tagged comparingTag stays inside, the

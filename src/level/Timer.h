@@ -45,7 +45,7 @@ class Timer : public engine::Component {
   void HideHurry();
   /// Stops the ticks, keeping the remaining time.
   void PauseTimer();
-  /// Same as PauseTimer.
+  /// Stops the ticks like PauseTimer, keeping the remaining time.
   void StopTimer();
   /// Restarts the ticks (first one a full Interval from now) if they are stopped.
   void ResumeTimer();

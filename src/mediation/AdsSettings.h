@@ -35,13 +35,13 @@ class AdsSettings : public engine::Asset {
 
   /// Returns the mediation network's app id.
   static const std::string& getNetworkAppId() { return Instance().networkAppId; }
-  /// Returns the AdMob banner id.
+  /// Returns AdMobBannerId, the banner unit id.
   static const std::string& getAdmobBannerId() { return Instance().AdMobBannerId; }
-  /// Returns the AdMob interstitial id.
+  /// Returns AdMobInsterstitialId, the interstitial unit id.
   static const std::string& getAdmobInsterstitialId() { return Instance().AdMobInsterstitialId; }
-  /// Returns the AdColony app id.
+  /// Returns adColonyAppId, the second network's app id.
   static const std::string& getAdColonyAppId() { return Instance().adColonyAppId; }
-  /// Returns the AdColony zone id.
+  /// Returns adColonyZoneId, the second network's zone id.
   static const std::string& getAdColonyZoneId() { return Instance().adColonyZoneId; }
   /// Returns the template's version text.
   static const std::string& getRavelinVersion() { return Instance().ravelinVersionName; }
@@ -50,15 +50,15 @@ class AdsSettings : public engine::Asset {
 
   /// Sets the mediation network's app id.
   void SetNetworkAppId(const std::string& id) { assign(&AdsSettings::networkAppId, id); }
-  /// Sets the AdMob banner id.
+  /// Sets AdMobBannerId.
   void SetAdmobBannerId(const std::string& id) { assign(&AdsSettings::AdMobBannerId, id); }
-  /// Sets the AdMob interstitial id.
+  /// Sets AdMobInsterstitialId.
   void SetAdmobInsterstitialId(const std::string& id) {
     assign(&AdsSettings::AdMobInsterstitialId, id);
   }
-  /// Sets the AdColony app id.
+  /// Sets adColonyAppId.
   void SetAdColonyAppId(const std::string& id) { assign(&AdsSettings::adColonyAppId, id); }
-  /// Sets the AdColony zone id.
+  /// Sets adColonyZoneId.
   void SetAdColonyZoneId(const std::string& id) { assign(&AdsSettings::adColonyZoneId, id); }
 
   /// Marks the asset changed for the authoring tools; does nothing in the running game.

@@ -18,6 +18,27 @@ using engine::AdError;
 using engine::AdEventType;
 using engine::Log;
 
+namespace {
+
+// Logs the error, shown and closed lines that the banner and interstitial callbacks share.
+void logAdState(const std::string& ad, AdEventType event, const AdError& error) {
+  switch (event) {
+    case AdEventType::Error:
+      Log::info("[Ondrel] " + ad + " ad error, " + error.toString());
+      break;
+    case AdEventType::Opened:
+      Log::info("[Ondrel] " + ad + " ad has been shown.");
+      break;
+    case AdEventType::Closed:
+      Log::info("[Ondrel] " + ad + " ad has been closed.");
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 void MediationAdsHandler::start() {
   // The SDK takes one configuration and one initialisation per run; a bridge in a later scene
   // only registers its callbacks again.
@@ -50,36 +71,12 @@ void MediationAdsHandler::SetDelegates() {
   engine::Ref<MediationAdsHandler> self(this);
   engine::BannerAd::setCallback([self](AdEventType event, const AdError& error) {
     logEvent("[Ondrel] BannerdDelegate:", event, error);
-    switch (event) {
-      case AdEventType::Error:
-        Log::info("[Ondrel] Banner ad error, " + error.toString());
-        break;
-      case AdEventType::Opened:
-        Log::info("[Ondrel] Banner ad has been shown.");
-        if (self) self->isBannerShown = true;
-        break;
-      case AdEventType::Closed:
-        Log::info("[Ondrel] Banner ad has been closed.");
-        break;
-      default:
-        break;
-    }
+    logAdState("Banner", event, error);
+    if (event == AdEventType::Opened && self) self->isBannerShown = true;
   });
   engine::InterstitialAd::setCallback([](AdEventType event, const AdError& error) {
     logEvent("[Ondrel] InterstitialAdDelegate:", event, error);
-    switch (event) {
-      case AdEventType::Error:
-        Log::info("[Ondrel] Interstital ad error, " + error.toString());
-        break;
-      case AdEventType::Opened:
-        Log::info("[Ondrel] Interstital ad has been shown.");
-        break;
-      case AdEventType::Closed:
-        Log::info("[Ondrel] Interstital ad has been closed.");
-        break;
-      default:
-        break;
-    }
+    logAdState("Interstital", event, error);
   });
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "menus/ExitDialogScene.h"
 #include "platform/core/Component.h"
 
 namespace Ravelin {
-
-/// What the exit dialog's Yes does: quit (main menu) or go back to the main menu.
-enum class ExitDialogScene { MainMenu = 0, OtherScene = 1 };
 
 /// The exit dialog's buttons, set per dialog template to quit (MainMenu) or to return to the main
 /// menu (OtherScene). Sits on the dialog's root object.

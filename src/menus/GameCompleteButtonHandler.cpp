@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "ads/AdsHandler.h"
 #include "foundation/GameSettings.h"
@@ -10,7 +11,6 @@
 #include "level/GameController.h"
 #include "menus/MenuServices.h"
 #include "menus/RateUsDialog.h"
-#include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
 
@@ -90,16 +90,12 @@ void GameCompleteButtonHandler::NextLevelBtnClicked() {
 
 void GameCompleteButtonHandler::RestartBtnClicked() {
   MenuServices::playClickSound();
-  MenuServices::openThroughLoading(PrefsConstants::GAMEPLAY_SCENE_NAME());
-  MenuServices::resumeTimeScale();
-  engine::AudioListener::setVolume(1.0f);
+  MenuServices::openAtNormalSpeed(PrefsConstants::GAMEPLAY_SCENE_NAME());
 }
 
 void GameCompleteButtonHandler::BackToHomeBtnClicked() {
   MenuServices::playClickSound();
-  MenuServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
-  MenuServices::resumeTimeScale();
-  engine::AudioListener::setVolume(1.0f);
+  MenuServices::openAtNormalSpeed(PrefsConstants::MAIN_MENU_SCENE_NAME());
   MenuServices::placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
 }
 

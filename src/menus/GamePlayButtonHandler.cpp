@@ -39,17 +39,13 @@ void GamePlayButtonHandler::ResumeBtnClicked() {
 
 void GamePlayButtonHandler::RestartBtnClicked() {
   MenuServices::playClickSound();
-  MenuServices::openThroughLoading(PrefsConstants::GAMEPLAY_SCENE_NAME());
-  MenuServices::resumeTimeScale();
-  engine::AudioListener::setVolume(1.0f);
+  MenuServices::openAtNormalSpeed(PrefsConstants::GAMEPLAY_SCENE_NAME());
 }
 
 void GamePlayButtonHandler::BackToHomeBtnClicked() {
   MenuServices::playClickSound();
-  MenuServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  MenuServices::openAtNormalSpeed(PrefsConstants::MAIN_MENU_SCENE_NAME());
   MenuServices::placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
-  MenuServices::resumeTimeScale();
-  engine::AudioListener::setVolume(1.0f);
 }
 
 }  // namespace Ravelin

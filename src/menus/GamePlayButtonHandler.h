@@ -26,7 +26,8 @@ class GamePlayButtonHandler : public engine::Component {
   void ResumeBtnClicked();
   /// Clicks and restarts the same level through the loading scene at normal speed and volume.
   void RestartBtnClicked();
-  /// Clicks and opens the main menu through the loading scene at normal speed and volume.
+  /// Clicks, opens the main menu through the loading scene at normal speed and volume and marks
+  /// the way home for ads.
   void BackToHomeBtnClicked();
 
  private:

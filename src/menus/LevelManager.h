@@ -2,15 +2,13 @@
 
 #include <vector>
 
+#include "menus/LevelSelectionType.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RunStatic.h"
 
 namespace Ravelin {
-
-/// Which layout holds the level buttons.
-enum class LevelSelectionType { SimpleButtons = 0, ScrollViewButtons = 1 };
 
 /// The level grid of the level-selection scene. On its first frame it collects the buttons of the
 /// chosen layout, publishes their number as "TotalLevels" and locks every level beyond the stored
@@ -22,9 +20,8 @@ class LevelManager : public engine::Component {
   static engine::Ref<LevelManager> Instance();
 
   LevelSelectionType levelSelectionType = LevelSelectionType::SimpleButtons;
-  engine::Ref<engine::GameObject> simpleButtonsParent;  // its children are the grid buttons
-  engine::Ref<engine::GameObject>
-      scrollViewButtonsParent;  // its children are the scrolling buttons
+  engine::Ref<engine::GameObject> simpleButtonsParent;      // children: the grid buttons
+  engine::Ref<engine::GameObject> scrollViewButtonsParent;  // children: the scrolling buttons
   engine::Ref<engine::GameObject> scrollView;
   std::vector<engine::Ref<engine::GameObject>> levelsArray;  // null slots hold no button
 

@@ -34,12 +34,10 @@ void MainMenuButtonHandler::startLevelSelection() {
 void MainMenuButtonHandler::startGarage() { openFromMenu(PrefsConstants::GARAGE_SCENE_NAME()); }
 
 void MainMenuButtonHandler::openFromMenu(const std::string& sceneName) {
-  engine::Engine& engine = engine::Engine::current();
-  engine::PrefStore::active().setString(PrefsConstants::AFTER_LOADING_SCENE_NAME, sceneName);
-  if (engine.activeScene().name() == PrefsConstants::MAIN_MENU_SCENE_NAME()) {
+  if (engine::Engine::current().activeScene().name() == PrefsConstants::MAIN_MENU_SCENE_NAME()) {
     MenuServices::placeAd(&AdsHandler::showStartupAd, "start-up ad");
   }
-  engine.loadScene(PrefsConstants::LOADING_SCENE_NAME());
+  MenuServices::openThroughLoading(sceneName);
   MenuServices::playClickSound();
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
 #include "foundation/SoundManager.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -14,6 +15,12 @@ namespace Ravelin {
 void MenuServices::openThroughLoading(const std::string& sceneName) {
   engine::PrefStore::active().setString(PrefsConstants::AFTER_LOADING_SCENE_NAME, sceneName);
   engine::Engine::current().loadScene(PrefsConstants::LOADING_SCENE_NAME());
+}
+
+void MenuServices::openAtNormalSpeed(const std::string& sceneName) {
+  openThroughLoading(sceneName);
+  resumeTimeScale();
+  engine::AudioListener::setVolume(1.0f);
 }
 
 void MenuServices::playClickSound() {

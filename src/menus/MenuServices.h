@@ -18,6 +18,8 @@ class MenuServices {
 
   /// Stores `sceneName` under "SceneToLoad" and loads the loading scene at the end of this frame.
   static void openThroughLoading(const std::string& sceneName);
+  /// Opens `sceneName` through the loading scene with the resumed time scale and full volume.
+  static void openAtNormalSpeed(const std::string& sceneName);
   /// Plays the click on the scene's SoundManager.
   static void playClickSound();
   /// Calls the ad placement `placement` (named `what` in the error line) on the scene's AdsHandler.

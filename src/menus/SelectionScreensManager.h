@@ -7,9 +7,6 @@
 
 namespace Ravelin {
 
-/// The two panels of the level-selection scene.
-enum class SELECTION_SCREENS_ENUM { LEVEL_SELECTION = 0, GAME_MODE = 1 };
-
 /// The panels and game modes of the level-selection scene: level or free mode, panel switches,
 /// and the ways out. Every visit starts in level mode at level 0.
 class SelectionScreensManager : public engine::Component {

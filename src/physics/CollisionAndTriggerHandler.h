@@ -34,12 +34,14 @@ class CollisionAndTriggerHandler : public engine::Component {
   float resetAfterTriggerTime = 0.0f;  // seconds
   engine::SceneEvent triggerCallBack;
 
-  /// Routine: waits `delay` scaled seconds, then re-arms the trigger gate.
+  /// Returns the routine that waits `delay` scaled seconds, then re-arms the trigger gate.
   engine::Routine resetTriggerBool(float delay);
-  /// Routine: waits `delay` scaled seconds, then re-arms the collision gate.
+  /// Returns the routine that waits `delay` scaled seconds, then re-arms the collision gate.
   engine::Routine resetCollisionBool(float delay);
 
+  /// Fires the trigger half for an entering object tagged comparingTag.
   void onTriggerEnter(engine::Collider& other) override;
+  /// Fires the collision half for a colliding object tagged comparingTag.
   void onCollisionEnter(const engine::Collision& collision) override;
 
  private:

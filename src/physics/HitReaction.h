@@ -12,24 +12,26 @@ class HitReaction : public engine::Component {
  public:
   std::string PlayerTag = "Player";  // tag of the player's vehicle
   bool PlayerShowReaction = true;    // push the vehicle on a hit
-  int playerHitForce = 30;
-  engine::Vector3 playerHitDirection{10.0f, 10.0f, 10.0f};  // world space
-  int playerHitTorque = 10;
+  int playerHitForce = 30;           // factor on playerHitDirection
+  engine::Vector3 playerHitDirection{10.0f, 10.0f, 10.0f};     // world space
+  int playerHitTorque = 10;                                    // factor on playerHitTorqueDirection
   engine::Vector3 playerHitTorqueDirection{0.0f, 0.0f, 0.0f};  // world axis
-  bool ObjectShowReaction = false;  // push the obstacle itself on a hit
-  int objectHitForce = 30;
+  bool ObjectShowReaction = false;                             // push the obstacle itself on a hit
+  int objectHitForce = 30;                                     // factor on objectHitDirection
   engine::Vector3 objectHitDirection{10.0f, 10.0f, 10.0f};  // world space
 
   /// Gives the object the rigid body this component needs, when it has none.
   void awake() override;
-  /// Collision form: impulse force and impulse torque on the other party's own body (N*s), then
-  /// the obstacle push as an acceleration (m/s^2 over one step). Missing bodies log error lines.
+  /// Kicks the other party's own body with an impulse force and torque (N*s), then pushes the
+  /// obstacle as an acceleration (m/s^2 over one step). Missing bodies log error lines.
   void showReaction(const engine::Collision& other);
-  /// Trigger form: continuous force on the body of the entering collider's own object (N over
-  /// one step), no torque, then the obstacle push with a "collided object name is : " line.
+  /// Pushes the body of the entering collider's own object with a continuous force (N over one
+  /// step), no torque, then pushes the obstacle with a "collided object name is : " line.
   void showReaction(engine::Collider& other);
 
+  /// Runs the collision reaction when the vehicle (tagged PlayerTag) hits the obstacle.
   void onCollisionEnter(const engine::Collision& collision) override;
+  /// Runs the trigger reaction when the vehicle (tagged PlayerTag) enters the volume.
   void onTriggerEnter(engine::Collider& other) override;
 
  private:

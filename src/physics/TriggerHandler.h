@@ -16,8 +16,11 @@ class TriggerHandler : public engine::Component {
   engine::SceneEvent TriggerStayEvent;  // once per physics step and collider inside
   engine::SceneEvent TriggerExitEvent;
 
+  /// Logs "Trigger Enter" and fires TriggerEnterEvent.
   void onTriggerEnter(engine::Collider& other) override;
+  /// Logs "Trigger Stay" and fires TriggerStayEvent.
   void onTriggerStay(engine::Collider& other) override;
+  /// Logs "Trigger Exit" and fires TriggerExitEvent.
   void onTriggerExit(engine::Collider& other) override;
 };
 

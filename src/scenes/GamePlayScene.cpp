@@ -37,9 +37,11 @@ std::shared_ptr<engine::Texture> texture(const std::string& name) {
   return std::make_shared<engine::Texture>(name, 256, 256);
 }
 
-std::shared_ptr<engine::Material> skybox(const std::string& name) {
+// Its colour is what shows until sky textures have pixels; white HUD text stays readable on it.
+std::shared_ptr<engine::Material> skybox(const std::string& name, engine::Color color) {
   auto material = std::make_shared<engine::Material>(name);
   material->setMainTexture(texture(name + " Texture"));
+  material->setColor(color);
   return material;
 }
 
@@ -96,6 +98,7 @@ void freeArea(GameController& controller) {
                             {PropKind::PushingObstacle, {-10, 0, 40}}, {PropKind::Fan, {10, 0, 60}}};
   int number = 0;
   for (const PropSpec& prop : props) LevelContent::buildProp(root, prop, number++);
+  root.setActive(false);  // only free mode shows it
   controller.freeMode.parentLevelObject = Ref<GameObject>(root);
   controller.freeMode.vehiclePosition = Ref<GameObject>(start);
 }
@@ -131,7 +134,10 @@ void buildGamePlayScene() {
 
   auto& environments = GameObject::create("Environments");
   controller.fieldMat = std::make_shared<engine::Material>("Field");
-  controller.skyboxesMat = {skybox("Clear Sky"), skybox("Evening Sky")};
+  // Darker than the light touch controls and the checkpoints, so both stand out on it.
+  controller.fieldMat->setColor({0.42f, 0.42f, 0.4f, 1});
+  controller.skyboxesMat = {skybox("Clear Sky", {0.45f, 0.63f, 0.85f, 1}),
+                            skybox("Evening Sky", {0.78f, 0.5f, 0.38f, 1})};
   controller.environmentSelections = {
       environment(environments, "Green Environment", Environment_Type::Green_Track,
                   controller.fieldMat, controller.skyboxesMat[0], {0.35f, 0.45f, 0.3f, 1}),

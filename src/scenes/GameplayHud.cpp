@@ -48,8 +48,9 @@ GameplayHud GameplayHud::build() {
   fill.setFillMethod(engine::Image::FillMethod::Radial360);
   indicator.setActive(false);
 
-  engine::Button& reset = button(hud, "ResetButton", "Reset", {560, 240}, {140, 70});
-  engine::Button& controls = button(hud, "ChangeControlsButton", "", {560, 150}, {140, 70});
+  // Under the pause button (top right, on its own canvas), clear of it.
+  engine::Button& reset = button(hud, "ResetButton", "Reset", {560, 190}, {140, 70});
+  engine::Button& controls = button(hud, "ChangeControlsButton", "", {560, 100}, {140, 70});
   GameObject& steer = icon(controls.gameObject(), "SteerIcon");
   GameObject& tilt = icon(controls.gameObject(), "TiltIcon");
   GameObject& arrow = icon(controls.gameObject(), "ArrowIcon");

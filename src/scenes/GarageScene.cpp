@@ -114,7 +114,7 @@ GameObject& cameraRig() {
 }
 
 GameObject& colorPicker(GameObject& canvas, VehiclePaintHandler& paint) {
-  GameObject& panel = menu_widgets::element(canvas, "ColorPicker", {470, -60}, {300, 230});
+  GameObject& panel = menu_widgets::element(canvas, "ColorPicker", {340, -60}, {300, 230});
   panel.addComponent<engine::Image>().setColor({0.12f, 0.14f, 0.18f, 0.9f});
   auto& picker = panel.addComponent<engine::ColorPicker>();
   paint.picker = Ref<engine::ColorPicker>(picker);
@@ -200,7 +200,7 @@ void buildGarageScene() {
       .onClick.add(target, &GarageManager::selectCarPrevBtn);
   menu_widgets::button(ui, "NextButton", ">", {560, 0}, {100, 120})
       .onClick.add(target, &GarageManager::selectCarNextBtn);
-  menu_widgets::button(ui, "PaintButton", "Paint", {-500, -290}, {200, 80})
+  menu_widgets::button(ui, "PaintButton", "Paint", {-500, -280}, {200, 80})
       .onClick.add(target, &GarageManager::toggleColorSelection);
 
   engine::Button& purchase = menu_widgets::button(ui, "PurchaseButton", "", {0, -280}, {320, 110});

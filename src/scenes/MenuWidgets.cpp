@@ -122,10 +122,10 @@ Dialog dialog(const std::string& name, const std::string& message, int sortingOr
   GameObject& shade = GameObject::create("Shade", &root.transform());
   stretch(shade);
   shade.addComponent<engine::Image>().setColor(kShadeColor);
-  GameObject& box = element(root, "Panel", {0, 0}, {640, 320});
+  GameObject& box = element(root, "Panel", {0, 0}, {760, 320});
   box.addComponent<engine::Image>().setColor(kPanelColor);
   slidesIn(box, AnimationStyle::FromTop);
-  engine::Text& text = label(box, "Message", message, {0, 70}, {560, 120}, 32);
+  engine::Text& text = label(box, "Message", message, {0, 70}, {700, 120}, 32);
   return {root, box, text};
 }
 

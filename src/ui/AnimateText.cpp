@@ -1,6 +1,7 @@
 #include "ui/AnimateText.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"

@@ -20,8 +20,8 @@ class AnimateText : public engine::Component {
   /// Shows `animatedString` on the own object (activating it) and starts the float-and-fade
   /// routine. The first show records the place and opacity to come back to.
   void showAnimatedText(std::string animatedString);
-  /// Routine: every 0.02 scaled seconds rises and fades by the frame's scaled delta time, turning
-  /// the text white; hides the object once the opacity drops below 0.
+  /// Returns the routine that every 0.02 scaled seconds rises and fades by the frame's scaled
+  /// delta time, turning the text white, and hides the object once the opacity drops below 0.
   engine::Routine animatedTextIEnumerator();
 
   /// Puts opacity and position back as recorded at the first show.

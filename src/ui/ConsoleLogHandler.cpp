@@ -1,6 +1,7 @@
 #include "ui/ConsoleLogHandler.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 

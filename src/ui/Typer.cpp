@@ -1,6 +1,8 @@
 #include "ui/Typer.h"
 
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

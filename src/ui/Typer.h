@@ -17,8 +17,8 @@ class Typer : public engine::Component {
 
   /// Types `words` into the own text; a typing already under way keeps running beside it.
   void showObjective(std::string words);
-  /// Routine: shows `words` growing by one character per characterTimeGap of scaled time,
-  /// logging "HI there" per step. The first character appears inside the starting call.
+  /// Returns the routine that shows `words` growing by one character per characterTimeGap of
+  /// scaled time, logging "HI there" per step; the first character appears inside the start call.
   engine::Routine WriteText(std::string words);
 
  private:

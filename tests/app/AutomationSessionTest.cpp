@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/AutomationSession.h"
+#include "app/FrameCapture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -104,7 +106,9 @@ TEST_F(AutomationSessionTest, FailuresNameTheLineAndTouchNothing) {
                  Case{"set TotalCoins lots", "whole number"},
                  Case{"hold steer 2", "from -1 to 1"},
                  Case{"press hyperspace", "unknown key 'hyperspace'"},
-                 Case{"wait -1", "0 or more"}}) {
+                 Case{"wait -1", "0 or more"},
+                 Case{"capture", "script line 1: capture needs a file name"},
+                 Case{"capture shot.png", "script line 1: capture needs --render"}}) {
     SCOPED_TRACE(c.script);
     EXPECT_FALSE(run(c.script));
     EXPECT_NE(errors_.str().find(c.says), std::string::npos) << errors_.str();
@@ -128,6 +132,27 @@ TEST_F(AutomationSessionTest, LogQueryReturnsLinesSinceTheLastQuery) {
   ASSERT_EQ(a[0]["value"].size(), 1u);
   EXPECT_EQ(a[0]["value"][0]["message"], "first");
   EXPECT_TRUE(a[1]["value"].empty());
+}
+
+// Remembers the files it was asked for and fails on the ones named "full".
+class FakeCapture : public FrameCapture {
+ public:
+  std::vector<std::filesystem::path> files;
+  bool capture(const std::filesystem::path& file, std::string& error) override {
+    files.push_back(file);
+    if (file.filename() != "full") return true;
+    error = "cannot write '" + file.string() + "': No space left on device";
+    return false;
+  }
+};
+
+TEST_F(AutomationSessionTest, CaptureHandsOverTheWholeFileNameAndReportsWriteFailures) {
+  FakeCapture capture;
+  session_ = std::make_unique<AutomationSession>(engine(), 1.0 / 60.0, out_, &capture);
+  ASSERT_TRUE(run("capture shots/main menu.png\n")) << errors_.str();
+  EXPECT_FALSE(run("capture /mnt/full\n"));
+  EXPECT_EQ(errors_.str(), "script line 1: cannot write '/mnt/full': No space left on device\n");
+  EXPECT_EQ(capture.files, (std::vector<std::filesystem::path>{"shots/main menu.png", "/mnt/full"}));
 }
 
 }  // namespace

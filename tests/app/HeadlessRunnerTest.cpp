@@ -146,6 +146,19 @@ TEST_F(HeadlessRunnerTest, AScriptErrorNamesItsLineAndLeavesTheStoreAlone) {
   EXPECT_NE(record.store.find("TotalCoins|0|5|"), std::string::npos) << record.store;
 }
 
+TEST_F(HeadlessRunnerTest, CapturesNeedTheRenderOption) {
+  RunRecord record = run({"--headless", "--script", "-"}, "wait 1\ncapture frame.png\n");
+  EXPECT_EQ(record.exitCode, 1);
+  EXPECT_EQ(record.errors, "script line 2: capture needs --render\n");
+}
+
+// Only the desktop build can draw: a runner given nothing to render with says so and stops.
+TEST_F(HeadlessRunnerTest, RenderWithoutAnOffscreenRendererIsReported) {
+  RunRecord record = run({"--headless", "--render", "--script", "-"}, "capture frame.png\n");
+  EXPECT_EQ(record.exitCode, 2);
+  EXPECT_EQ(record.errors, "curbside: --render has no offscreen OpenGL to draw with\n");
+}
+
 TEST_F(HeadlessRunnerTest, AMissingScriptFileIsReported) {
   RunRecord record = run({"--headless", "--script", (folder.path() / "absent.txt").string()});
   EXPECT_EQ(record.exitCode, 2);

@@ -10,7 +10,7 @@ namespace {
 TEST(RunOptionsTest, ReadsEveryOption) {
   std::string error;
   auto o = RunOptions::parse({"--headless", "--autoplay", "--levels", "3", "--seed", "42",
-                              "--frame-time", "0.02", "--store", "/tmp/s.sqlite"},
+                              "--frame-time", "0.02", "--store", "/tmp/s.sqlite", "--render"},
                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -19,6 +19,7 @@ TEST(RunOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o->seed, 42u);
   EXPECT_DOUBLE_EQ(o->frameTime, 0.02);
   EXPECT_EQ(o->storeFile, "/tmp/s.sqlite");
+  EXPECT_TRUE(o->render);
 }
 
 TEST(RunOptionsTest, RefusesBadOptionsWithOneLineSayingWhy) {

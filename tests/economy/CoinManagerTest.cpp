@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,17 @@ TEST_F(CoinManagerTest, SpendingMoreThanTheBalanceChangesNothing) {
   EXPECT_EQ(plain_->text(), "300");
   EXPECT_FALSE(floating().activeSelf());
   EXPECT_EQ(log.errorCount(), 0) << log.errors().front();
+}
+
+// A balance at the int limit stays there: it must never wrap round to a negative one.
+TEST_F(CoinManagerTest, TheBalanceHoldsAtTheIntLimit) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  startWith(kMax - 5);
+  wallet_->AddCoins(1000000);
+  EXPECT_EQ(stored(), kMax);
+  EXPECT_EQ(plain_->text(), std::to_string(kMax));
+  wallet_->RemoveCoins(-1000000);
+  EXPECT_EQ(stored(), kMax);
 }
 
 TEST_F(CoinManagerTest, HasCoinsComparesWithTheBalanceAndOnlyPlaysTheFailureWhenAsked) {

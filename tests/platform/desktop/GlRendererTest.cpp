@@ -3,10 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <stb_image.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/desktop/FramePng.h"
 #include "platform/desktop/Gl.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/Window.h"
@@ -23,6 +26,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -260,6 +264,48 @@ TEST_F(GlRendererTest, ImmediateModeButtonsAreDrawnFromTheTopLeft) {
   EXPECT_FALSE(isSky(read(2, kHeight - 3))) << read(2, kHeight - 3);
   EXPECT_PRED1(isSky, read(2, 2));
   EXPECT_PRED1(isSky, read(40, kHeight - 3));
+}
+
+// The PNG holds what was drawn, top row first: a green square in the upper-left corner of the
+// screen, the sky elsewhere, every decoded pixel equal to the framebuffer's.
+TEST_F(GlRendererTest, ACaptureHoldsTheDrawnFrameTopRowFirst) {
+  greenImage({0, kHeight - 16, 16, 16});
+  runFrames(1);
+  testing_support::TempFolder folder;
+  const std::filesystem::path file = folder.path() / "frame.png";
+  std::string error;
+  ASSERT_TRUE(engine::writeFramePng(file, kWidth, kHeight, error)) << error;
+
+  int width = 0, height = 0, channels = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> png(
+      stbi_load(file.c_str(), &width, &height, &channels, 3), stbi_image_free);
+  ASSERT_TRUE(png) << stbi_failure_reason();
+  ASSERT_EQ(width, kWidth);
+  ASSERT_EQ(height, kHeight);
+  auto decoded = [&](int x, int yFromTop) {
+    const unsigned char* p = png.get() + (yFromTop * kWidth + x) * 3;
+    return Pixel{p[0], p[1], p[2]};
+  };
+  EXPECT_PRED1(isGreen, decoded(2, 2));
+  EXPECT_PRED1(isSky, decoded(kWidth - 3, kHeight - 3));
+  int mismatches = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Pixel drawn = read(x, y), saved = decoded(x, kHeight - 1 - y);
+      if (drawn.r != saved.r || drawn.g != saved.g || drawn.b != saved.b) ++mismatches;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(GlRendererTest, ACaptureThatCannotBeWrittenSaysWhereAndWhy) {
+  runFrames(1);
+  testing_support::TempFolder folder;
+  const std::filesystem::path file = folder.path() / "absent" / "frame.png";
+  std::string error;
+  EXPECT_FALSE(engine::writeFramePng(file, kWidth, kHeight, error));
+  EXPECT_EQ(error, "cannot write '" + file.string() + "': No such file or directory");
+  EXPECT_FALSE(std::filesystem::exists(file.parent_path()));  // no folder made on the way
 }
 
 }  // namespace
