@@ -18,9 +18,13 @@ std::shared_ptr<engine::Sprite> sprite(const std::string& name) {
   return std::make_shared<engine::Sprite>(name, std::make_shared<engine::Texture>(name, 64, 64));
 }
 
-GameObject& icon(GameObject& parent, const std::string& name) {
-  GameObject& object = element(parent, name, {0, 0}, {56, 56});
-  object.addComponent<engine::Image>().setSprite(sprite(name));
+// A scheme icon on the change-controls button, captioned with the scheme the next press selects.
+GameObject& icon(GameObject& parent, const std::string& name, const std::string& scheme) {
+  GameObject& object = element(parent, name, {0, 0}, {120, 56});
+  auto& image = object.addComponent<engine::Image>();
+  image.setSprite(sprite(name));
+  image.setColor({0.15f, 0.15f, 0.2f, 1.0f});
+  label(object, "Label", scheme, {0, 0}, {120, 56}, 22);
   return object;
 }
 
@@ -51,9 +55,9 @@ GameplayHud GameplayHud::build() {
   // Under the pause button (top right, on its own canvas), clear of it.
   engine::Button& reset = button(hud, "ResetButton", "Reset", {560, 190}, {140, 70});
   engine::Button& controls = button(hud, "ChangeControlsButton", "", {560, 100}, {140, 70});
-  GameObject& steer = icon(controls.gameObject(), "SteerIcon");
-  GameObject& tilt = icon(controls.gameObject(), "TiltIcon");
-  GameObject& arrow = icon(controls.gameObject(), "ArrowIcon");
+  GameObject& steer = icon(controls.gameObject(), "SteerIcon", "Wheel");
+  GameObject& tilt = icon(controls.gameObject(), "TiltIcon", "Tilt");
+  GameObject& arrow = icon(controls.gameObject(), "ArrowIcon", "Arrows");
   engine::TouchControls::create(canvas.transform());
 
   GameObject& objective = menu_widgets::panel(canvas, "ObjectivePanel", false);

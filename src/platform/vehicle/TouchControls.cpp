@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/HoldButton.h"
 #include "platform/vehicle/SteeringWheel.h"
@@ -15,10 +16,25 @@ namespace {
 constexpr Color kControlColour{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr float kMargin = 40.0f;
 
+// Gives a control its caption, centred; the caption lets touches through to the control.
+void caption(GameObject& control, const std::string& text) {
+  GameObject& go = GameObject::create("Label", &control.transform());
+  auto& rect = go.addComponent<RectTransform>();
+  rect.setAnchorMin({0, 0});
+  rect.setAnchorMax({1, 1});
+  rect.setSizeDelta({0, 0});
+  auto& label = go.addComponent<Text>();
+  label.setText(text);
+  label.setFontSize(32);
+  label.setColor(Color::white());
+  label.setAlignment(Text::Alignment::MiddleCenter);
+  label.setRaycastTarget(false);
+}
+
 // An element in a bottom corner of the screen: `corner` 0 for the left one, 1 for the right one,
-// `offset` in canvas units inwards from that corner.
+// `offset` in canvas units inwards from that corner, captioned `text`.
 GameObject& element(Transform& parent, const std::string& name, float corner, Vector2 offset,
-                    Vector2 size) {
+                    Vector2 size, const std::string& text) {
   GameObject& go = GameObject::create(name, &parent);
   auto& rect = go.addComponent<RectTransform>();
   rect.setAnchorMin({corner, 0});
@@ -27,6 +43,7 @@ GameObject& element(Transform& parent, const std::string& name, float corner, Ve
   rect.setAnchoredPosition({corner == 0 ? offset.x : -offset.x, offset.y});
   rect.setSizeDelta(size);
   go.addComponent<Image>().setColor(kControlColour);
+  caption(go, text);
   return go;
 }
 
@@ -56,12 +73,15 @@ TouchControls& TouchControls::create(Transform& canvas) {
   auto& controls = root.addComponent<TouchControls>();
   Transform& t = root.transform();
   const Vector2 arrow{150, 150};
-  controls.left = holdButton(element(t, "Left", 0, {kMargin, kMargin}, arrow));
-  controls.right = holdButton(element(t, "Right", 0, {kMargin * 2 + arrow.x, kMargin}, arrow));
+  controls.left = holdButton(element(t, "Left", 0, {kMargin, kMargin}, arrow, "<"));
+  controls.right =
+      holdButton(element(t, "Right", 0, {kMargin * 2 + arrow.x, kMargin}, arrow, ">"));
   controls.wheel = Ref<SteeringWheel>(
-      element(t, "Steering Wheel", 0, {kMargin, kMargin}, {300, 300}).addComponent<SteeringWheel>());
-  controls.gas = holdButton(element(t, "Gas", 1, {kMargin, kMargin}, {150, 220}));
-  controls.brake = holdButton(element(t, "Brake", 1, {kMargin * 2 + arrow.x, kMargin}, arrow));
+      element(t, "Steering Wheel", 0, {kMargin, kMargin}, {300, 300}, "( Steer )")
+          .addComponent<SteeringWheel>());
+  controls.gas = holdButton(element(t, "Gas", 1, {kMargin, kMargin}, {150, 220}, "Gas"));
+  controls.brake =
+      holdButton(element(t, "Brake", 1, {kMargin * 2 + arrow.x, kMargin}, arrow, "Brake"));
   return controls;
 }
 
