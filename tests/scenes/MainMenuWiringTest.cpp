@@ -29,12 +29,14 @@ TEST_F(MainMenuWiringTest, TheBannerShowsAtTheTopTwoSecondsAfterTheMenuOpens) {
   runUntilScene("MainMenu", 2.5);
   command("wait 1.9");
   EXPECT_FALSE(engine::BannerAd::view().visible);
+  EXPECT_EQ(query("active AdOverlay/Banner"), false);
   command("wait 0.15");
   const engine::BannerView banner = engine::BannerAd::view();
   EXPECT_TRUE(banner.visible);
   EXPECT_EQ(banner.alignment, engine::BannerAlign::Top | engine::BannerAlign::HorizontalCenter);
   EXPECT_EQ(banner.offsetX, 10);
   EXPECT_EQ(banner.offsetY, 10);
+  EXPECT_EQ(query("active AdOverlay/Banner"), true) << "drawn on screen, not just reported";
 }
 
 TEST_F(MainMenuWiringTest, MenuButtonsPopBeforeTheyActAndIgnoreTapsWhilePopping) {

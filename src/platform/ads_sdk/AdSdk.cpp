@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ads_sdk/AdOverlay.h"
 #include "platform/ads_sdk/AdSdkDispatcher.h"
 #include "platform/ads_sdk/AdTaskQueue.h"
 #include "platform/core/GameObject.h"
@@ -22,15 +23,19 @@ struct SdkState {
   SimulatedAdNetwork network;
   AdTaskQueue tasks;
   Ref<AdSdkDispatcher> dispatcher;
+  Ref<AdOverlay> overlay;
 };
 RunStatic<SdkState> state;
 
-// Makes sure a dispatcher runs the queue; recreated if game code destroyed it.
-void ensureDispatcher() {
-  if (state->dispatcher) return;
-  GameObject& go = GameObject::create("Ad SDK");
-  dontDestroyOnLoad(go);
-  state->dispatcher = &go.addComponent<AdSdkDispatcher>();
+// Makes sure a dispatcher runs the queue and an overlay shows the ads; each is recreated if game
+// code destroyed it.
+void ensureKeptObjects() {
+  if (!state->dispatcher) {
+    GameObject& go = GameObject::create("Ad SDK");
+    dontDestroyOnLoad(go);
+    state->dispatcher = &go.addComponent<AdSdkDispatcher>();
+  }
+  if (!state->overlay) state->overlay = &AdOverlay::create();
 }
 
 }  // namespace
@@ -102,7 +107,7 @@ double AdSdk::now() { return Time::realtimeSinceStartup(); }
 void AdSdk::post(std::function<void()> task) { postAfter(0.0, std::move(task)); }
 
 void AdSdk::postAfter(double realSeconds, std::function<void()> task) {
-  ensureDispatcher();
+  ensureKeptObjects();
   state->tasks.post(Time::frameCount() + 1, now() + realSeconds, std::move(task));
 }
 

@@ -13,7 +13,9 @@ namespace engine {
 /// The ad mediation SDK over the simulated network: configuration and initialisation. The ad
 /// kinds are BannerAd, InterstitialAd and RewardedVideoAd. Every callback runs on the main thread
 /// in the update step of a later frame than the call that caused it, from the kept object
-/// "Ad SDK". Misuse logs one error line; everything else is reported through the callbacks.
+/// "Ad SDK"; the ads on screen are UI on the kept object "AdOverlay" (AdOverlay). Both objects are
+/// made by initialize(). Misuse logs one error line; everything else is reported through the
+/// callbacks.
 class AdSdk {
  public:
   /// Receives the outcome of initialize().

@@ -1,0 +1,126 @@
+#include "platform/ads_sdk/AdOverlay.h"
+
+#include <string>
+
+#include "platform/ads_sdk/BannerAd.h"
+#include "platform/ads_sdk/BannerAlign.h"
+#include "platform/ads_sdk/InterstitialAd.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kBannerColor{0.92f, 0.92f, 0.92f, 1.0f};
+constexpr Color kInterstitialColor{0.08f, 0.09f, 0.12f, 1.0f};
+constexpr Color kCloseButtonColor{0.85f, 0.85f, 0.85f, 1.0f};
+constexpr Vector2 kCloseButtonSize{140, 60};
+constexpr float kCloseButtonMargin = 20;
+
+GameObject& element(GameObject& parent, const std::string& name) {
+  GameObject& object = GameObject::create(name, &parent.transform());
+  object.addComponent<RectTransform>();
+  return object;
+}
+
+RectTransform& stretch(GameObject& object) {
+  auto& rect = *object.getComponent<RectTransform>();
+  rect.setAnchorMin({0, 0});
+  rect.setAnchorMax({1, 1});
+  rect.setSizeDelta({0, 0});
+  return rect;
+}
+
+// A centred caption filling `parent`; it takes no taps of its own.
+Text& label(GameObject& parent, const std::string& caption, int fontSize, Color color) {
+  GameObject& object = element(parent, "Label");
+  stretch(object);
+  auto& text = object.addComponent<Text>();
+  text.setText(caption);
+  text.setFontSize(fontSize);
+  text.setColor(color);
+  text.setAlignment(Text::Alignment::MiddleCenter);
+  text.setRaycastTarget(false);
+  return text;
+}
+
+// The point of the screen the flags pin the banner to, as a fraction of the screen (y up).
+Vector2 alignmentPoint(int flags) {
+  const float x = (flags & BannerAlign::Left) ? 0.0f : (flags & BannerAlign::Right) ? 1.0f : 0.5f;
+  const float y = (flags & BannerAlign::Top) ? 1.0f : (flags & BannerAlign::Bottom) ? 0.0f : 0.5f;
+  return {x, y};
+}
+
+}  // namespace
+
+AdOverlay& AdOverlay::create() {
+  GameObject& root = GameObject::create("AdOverlay");
+  dontDestroyOnLoad(root);
+  root.addComponent<RectTransform>();
+  root.addComponent<Canvas>().setSortingOrder(kSortingOrder);
+  auto& overlay = root.addComponent<AdOverlay>();
+
+  GameObject& banner = element(root, "Banner");
+  banner.addComponent<Image>().setColor(kBannerColor);  // takes taps over the strip, as a device banner does
+  label(banner, "Advertisement", 20, Color::black());
+  banner.setActive(false);
+  overlay.banner_ = Ref<GameObject>(banner);
+  overlay.bannerRect_ = Ref<RectTransform>(*banner.getComponent<RectTransform>());
+
+  GameObject& panel = element(root, "Interstitial");
+  stretch(panel);
+  panel.addComponent<Image>().setColor(kInterstitialColor);  // covers and blocks the whole screen
+  overlay.interstitialLabel_ = Ref<Text>(label(panel, "", 40, Color::white()));
+  GameObject& close = element(panel, "CloseButton");
+  auto& closeRect = *close.getComponent<RectTransform>();
+  closeRect.setAnchorMin({1, 1});
+  closeRect.setAnchorMax({1, 1});
+  closeRect.setPivot({1, 1});
+  closeRect.setAnchoredPosition({-kCloseButtonMargin, -kCloseButtonMargin});
+  closeRect.setSizeDelta(kCloseButtonSize);
+  close.addComponent<Image>().setColor(kCloseButtonColor);
+  close.addComponent<Button>().onClick.add(Ref<AdOverlay>(overlay), &AdOverlay::closeInterstitial);
+  label(close, "Close", 28, Color::black());
+  panel.setActive(false);
+  overlay.interstitial_ = Ref<GameObject>(panel);
+  return overlay;
+}
+
+void AdOverlay::lateUpdate() {
+  matchBanner();
+  matchInterstitial();
+}
+
+void AdOverlay::closeInterstitial() {
+  InterstitialAd::close();  // Closed arrives next frame, from the dispatcher
+  matchInterstitial();
+}
+
+void AdOverlay::matchBanner() {
+  if (!banner_ || !bannerRect_) return;
+  const BannerView view = BannerAd::view();
+  banner_->setActive(view.visible);
+  if (!view.visible) return;
+  // Canvas units are pixels here; the offset's y runs down the screen, the canvas's up.
+  const Vector2 point = alignmentPoint(view.alignment);
+  RectTransform& rect = *bannerRect_;
+  rect.setAnchorMin({view.adaptive ? 0.0f : point.x, point.y});
+  rect.setAnchorMax({view.adaptive ? 1.0f : point.x, point.y});
+  rect.setPivot(point);
+  rect.setAnchoredPosition({static_cast<float>(view.offsetX), static_cast<float>(-view.offsetY)});
+  rect.setSizeDelta({view.adaptive ? 0.0f : static_cast<float>(view.width), static_cast<float>(view.height)});
+}
+
+void AdOverlay::matchInterstitial() {
+  if (!interstitial_ || !interstitialLabel_) return;
+  const InterstitialView view = InterstitialAd::view();
+  interstitial_->setActive(view.visible);
+  // ASCII dash: the desktop font has no em dash.
+  if (view.visible) interstitialLabel_->setText("Advertisement - " + view.placement);
+}
+
+}  // namespace engine
