@@ -112,12 +112,12 @@ void buildGamePlayScene() {
   auto& timer = managers.addComponent<Timer>();
   auto& carControls = managers.addComponent<CarControls>();
   managers.addComponent<JointsCrashHandler>();
-  menu_widgets::pauseMenu(managers);
   menu_widgets::backKey(managers, Ravelin::ExitDialogScene::OtherScene);
   ui_helpers_wiring::mediationBridge();
   ui_helpers_wiring::screenLayoutSwitch();
 
   GameplayHud hud = GameplayHud::build();
+  menu_widgets::pauseMenu(managers, hud.hud);
   timer.TimerText = Ref<engine::Text>(hud.timerText);
   timer.HurryText = Ref<GameObject>(hud.hurryText);
   controller.objectiveScreen = Ref<GameObject>(hud.objectivePanel);

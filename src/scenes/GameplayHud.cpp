@@ -66,6 +66,7 @@ GameplayHud GameplayHud::build() {
   engine::Button& ok = button(objective, "OkButton", "OK", {0, -140});
 
   return GameplayHud{canvas,
+                     hud,
                      timer,
                      hurry,
                      fill,

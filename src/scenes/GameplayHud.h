@@ -13,6 +13,7 @@ struct GameplayHud {
   static constexpr const char* kCheckpointCounterTag = "CheckpointCounter";
 
   engine::GameObject& canvas;
+  engine::GameObject& hud;  // "Canvas/Hud": the controls the panels cover
   engine::Text& timerText;
   engine::GameObject& hurryText;
   engine::Image& parkingIndicator;

@@ -149,12 +149,12 @@ Ravelin::CoinManager& wallet(GameObject& managers, GameObject& canvas) {
   return wallet;
 }
 
-Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers) {
+Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud) {
   auto& handler = managers.addComponent<Ravelin::GamePlayButtonHandler>();
   Ref<Ravelin::GamePlayButtonHandler> target(handler);
-  GameObject& ui = canvas("PauseCanvas", kPauseSortingOrder);
-  button(ui, "PauseButton", "II", {580, 300}, {90, 90})
+  button(hud, "PauseButton", "II", {580, 300}, {90, 90})
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::PauseBtnClicked);
+  GameObject& ui = canvas("PauseCanvas", kPauseSortingOrder);
   GameObject& screen = panel(ui, "PauseScreen", false);
   label(screen, "Title", "Paused", {0, 200}, {600, 100}, 56);
   button(screen, "ResumeButton", "Resume", {0, 60})

@@ -68,9 +68,10 @@ void backKey(engine::GameObject& managers, Ravelin::ExitDialogScene exitTo);
 /// Adds the coin wallet to `managers`; it shows the balance in "<canvas>/TopBar/CoinsText".
 Ravelin::CoinManager& wallet(engine::GameObject& managers, engine::GameObject& canvas);
 
-/// Adds the pause handler to `managers` with its own canvas: "PauseCanvas/PauseButton" and the
-/// inactive "PauseCanvas/PauseScreen" with "ResumeButton", "RestartButton" and "HomeButton".
-Ravelin::GamePlayButtonHandler& pauseMenu(engine::GameObject& managers);
+/// Adds the pause handler to `managers`: a "PauseButton" under `hud` (so panels over the HUD also
+/// cover it) and, on its own canvas over the HUD, the inactive "PauseCanvas/PauseScreen" with
+/// "ResumeButton", "RestartButton" and "HomeButton".
+Ravelin::GamePlayButtonHandler& pauseMenu(engine::GameObject& managers, engine::GameObject& hud);
 
 /// Builds a loading scene: a LoadingManager, an AdsHandler and an inactive "LoadingScreen" with
 /// the progress slider and percentage, under a title saying `caption`.

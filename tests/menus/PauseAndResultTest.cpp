@@ -37,7 +37,7 @@ class PauseTest : public MenuFixture {
 
 TEST_F(PauseTest, PauseSlowsAndSilencesTheGameAndResumeRestoresBoth) {
   playLevel();
-  tap(kPause + "PauseButton");
+  tap("Canvas/Hud/PauseButton");
   EXPECT_TRUE(active(kPause + "PauseScreen"));
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.01f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
@@ -56,7 +56,7 @@ class LeavePauseTest : public PauseTest,
 TEST_P(LeavePauseTest, RestartAndHomeLeaveAtNormalSpeedAndVolume) {
   prefs().setInt("SelectedLevel", 2);
   playLevel();
-  tap(kPause + "PauseButton");
+  tap("Canvas/Hud/PauseButton");
   tap(kPause + "PauseScreen/" + GetParam().first);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);

@@ -4,7 +4,10 @@
 #include "level/GameController.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/core/Time.h"
 #include "platform/store/PrefStore.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiEventSystem.h"
 #include "scenes/SceneFixture.h"
 
 namespace {
@@ -32,6 +35,26 @@ TEST_F(GamePlaySceneTest, EachLevelStartsItsOwnContentWithTheChosenVehicle) {
   EXPECT_FALSE(query("active Environments/Green Environment").get<bool>());
   EXPECT_EQ(query("text Canvas/ObjectivePanel/ObjectiveText").get<std::string>(),
             "Ram the gate open and park behind it.");
+}
+
+// The objective panel lies over the HUD: a finger on the pause button hits the panel, so the
+// game can't be paused and resumed behind the objective.
+TEST_F(GamePlaySceneTest, TheObjectivePanelCoversThePauseButton) {
+  prefs().setInt(PrefsConstants::SELECTED_LEVEL, 0);
+  open(PrefsConstants::GAMEPLAY_SCENE_NAME());
+  ASSERT_TRUE(query("active Canvas/ObjectivePanel").get<bool>());
+  engine::GameObject* pause = find("Canvas/Hud/PauseButton");
+  ASSERT_TRUE(pause);
+  const engine::Vector2 point = pause->getComponent<engine::RectTransform>()->screenRect().center();
+  engine::UiEventSystem::install().click(point);
+  runFrames(1);
+  EXPECT_FALSE(query("active PauseCanvas/PauseScreen").get<bool>());
+
+  command("tap Canvas/ObjectivePanel/OkButton");
+  engine::UiEventSystem::install().click(point);
+  runFrames(1);
+  EXPECT_TRUE(query("active PauseCanvas/PauseScreen").get<bool>());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.01f);
 }
 
 // A hard landing overloads the roof box's joint: the box comes off as a free part of its own.

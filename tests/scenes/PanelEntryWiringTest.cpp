@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Canvas/GameModePanel/FreeModeButton"},
                   "NoticeScreen/Panel", {0, 1}, false},
         EntryCase{"GamePlay",
-                  {"Canvas/ObjectivePanel/OkButton", "PauseCanvas/PauseButton"},
+                  {"Canvas/ObjectivePanel/OkButton", "Canvas/Hud/PauseButton"},
                   "PauseCanvas/PauseScreen", {1, 0}, true}));
 
 // With the switch off, as it ships, panels just appear where they belong.
