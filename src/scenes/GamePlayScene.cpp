@@ -93,11 +93,11 @@ void freeArea(GameController& controller) {
   auto& root = GameObject::create("FreeMode");
   auto& start = GameObject::create("Start", &root.transform());
   start.transform().setLocalPosition({0, 0, -40});
-  const PropSpec props[] = {{PropKind::Ramp, {0, 0, 0}},          {PropKind::Ramp, {20, 0, 30}, 90},
+  const PropPlacement props[] = {{PropKind::Ramp, {0, 0, 0}},          {PropKind::Ramp, {20, 0, 30}, 90},
                             {PropKind::Turntable, {-25, 0, 10}},  {PropKind::Spring, {25, 0, -10}},
                             {PropKind::PushingObstacle, {-10, 0, 40}}, {PropKind::Fan, {10, 0, 60}}};
   int number = 0;
-  for (const PropSpec& prop : props) LevelContent::buildProp(root, prop, number++);
+  for (const PropPlacement& prop : props) LevelContent::buildProp(root, prop, number++);
   root.setActive(false);  // only free mode shows it
   controller.freeMode.parentLevelObject = Ref<GameObject>(root);
   controller.freeMode.vehiclePosition = Ref<GameObject>(start);
@@ -148,21 +148,21 @@ void buildGamePlayScene() {
   const LevelContent::Wiring wiring{controllerRef, Ref<engine::Image>(hud.parkingIndicator)};
   const auto& table = levelTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const LevelSpec& spec = table[i];
-    GameObject& root = LevelContent::build(levels, static_cast<int>(i), spec, wiring);
+    const LevelLayout& layout = table[i];
+    GameObject& root = LevelContent::build(levels, static_cast<int>(i), layout, wiring);
     LevelInfo info;
     info.vehiclePosition = Ref<GameObject>(root.transform().find("Start")->gameObject());
-    info.levelTime = spec.levelTime;
+    info.levelTime = layout.levelTime;
     info.parentLevelObject = Ref<GameObject>(root);
-    info.environmentType = spec.environment;
-    info.objectiveInfo.objectiveText = spec.objective;
+    info.environmentType = layout.environment;
+    info.objectiveInfo.objectiveText = layout.objective;
     controller.levelInfo.push_back(std::move(info));
   }
   freeArea(controller);
 
   auto& vehicles = GameObject::create("Vehicles");
   for (const RosterVehicle& entry : vehicleRoster()) {
-    auto& vehicle = engine::VehicleFactory::create(entry.drivingSpec(), &vehicles.transform());
+    auto& vehicle = engine::VehicleFactory::create(entry.drivingBlueprint(), &vehicles.transform());
     roofBox(vehicle, entry);
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));
   }

@@ -143,7 +143,7 @@ void ramp(GameObject& parent, const std::string& name, Vector3 at) {
 
 }  // namespace
 
-void LevelContent::buildProp(GameObject& parent, const PropSpec& prop, int number) {
+void LevelContent::buildProp(GameObject& parent, const PropPlacement& prop, int number) {
   const std::string name = "Prop " + std::to_string(number);
   switch (prop.kind) {
     case PropKind::PushingObstacle: return pushingObstacle(parent, name, prop.position);
@@ -158,19 +158,19 @@ void LevelContent::buildProp(GameObject& parent, const PropSpec& prop, int numbe
   }
 }
 
-GameObject& LevelContent::build(GameObject& parent, int index, const LevelSpec& spec,
+GameObject& LevelContent::build(GameObject& parent, int index, const LevelLayout& layout,
                                 const Wiring& wiring) {
   auto& root = GameObject::create("Level " + std::to_string(index), &parent.transform());
   GameObject::create("Start", &root.transform());
 
-  GameObject* zone = spec.parkingZone ? &parkingZone(root, *spec.parkingZone, wiring) : nullptr;
-  if (!spec.checkpoints.empty()) {
+  GameObject* zone = layout.parkingZone ? &parkingZone(root, *layout.parkingZone, wiring) : nullptr;
+  if (!layout.checkpoints.empty()) {
     auto& collectorObject = GameObject::create("Checkpoints", &root.transform());
     auto& collector = collectorObject.addComponent<Ravelin::Utilities::CheckPointCollectorManager>();
     collector.checkPointCountTextTag = GameplayHud::kCheckpointCounterTag;
     Ref<Ravelin::Utilities::CheckPointCollectorManager> manager(collector);
-    for (std::size_t i = 0; i < spec.checkpoints.size(); ++i) {
-      checkpoint(collectorObject, static_cast<int>(i), spec.checkpoints[i], manager);
+    for (std::size_t i = 0; i < layout.checkpoints.size(); ++i) {
+      checkpoint(collectorObject, static_cast<int>(i), layout.checkpoints[i], manager);
     }
     if (zone) {
       zone->setActive(false);
@@ -182,8 +182,8 @@ GameObject& LevelContent::build(GameObject& parent, int index, const LevelSpec& 
     }
   }
   auto& props = GameObject::create("Props", &root.transform());
-  for (std::size_t i = 0; i < spec.props.size(); ++i) {
-    buildProp(props, spec.props[i], static_cast<int>(i));
+  for (std::size_t i = 0; i < layout.props.size(); ++i) {
+    buildProp(props, layout.props[i], static_cast<int>(i));
   }
   return root;
 }

@@ -7,7 +7,7 @@
 
 class GameController;
 
-/// Turns one LevelSpec into the objects of its level under a root "Level N": the start marker,
+/// Turns one LevelLayout into the objects of its level under a root "Level N": the start marker,
 /// the checkpoint run ("Checkpoints", one trigger per child), the parking zone ("ParkingZone",
 /// shown once the checkpoints are done) and the props. The last objective ends the level through
 /// the controller.
@@ -19,8 +19,8 @@ class LevelContent {
   };
 
   /// Builds level `index` under `parent`; returns its root.
-  static engine::GameObject& build(engine::GameObject& parent, int index, const LevelSpec& spec,
+  static engine::GameObject& build(engine::GameObject& parent, int index, const LevelLayout& layout,
                                    const Wiring& wiring);
   /// Builds one prop under `parent`; also used for the free-roaming area.
-  static void buildProp(engine::GameObject& parent, const PropSpec& prop, int number);
+  static void buildProp(engine::GameObject& parent, const PropPlacement& prop, int number);
 };

@@ -10,8 +10,8 @@ constexpr auto Desert = Environment_Type::Desert_Track;
 
 // Paths between consecutive targets are kept clear of solid props, except those that give way
 // (the hinged gate, the shattering wall) and the timed barrier, which opens on its own.
-const std::vector<LevelSpec>& levelTable() {
-  static const std::vector<LevelSpec> levels = {
+const std::vector<LevelLayout>& levelTable() {
+  static const std::vector<LevelLayout> levels = {
       {60, Green, "Drive through the three checkpoints.",
        {{0, 0, 30}, {0, 0, 60}, {0, 0, 90}}, std::nullopt, {}},
       {60, Desert, "Park the car in the marked zone.", {}, engine::Vector3{0, 0, 35},

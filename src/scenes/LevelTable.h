@@ -21,7 +21,7 @@ enum class PropKind {
 };
 
 /// One placed prop: where (level-local metres) and which way it faces (degrees about up).
-struct PropSpec {
+struct PropPlacement {
   PropKind kind;
   engine::Vector3 position;
   float yawDegrees = 0.0f;
@@ -30,14 +30,14 @@ struct PropSpec {
 /// What one level of the gameplay scene is made of; the scene builder turns each into objects.
 /// The vehicle starts at the level origin facing +z. Checkpoints come first; a parking zone,
 /// when there is one, opens after the last checkpoint and ends the level.
-struct LevelSpec {
+struct LevelLayout {
   float levelTime;  // seconds on the countdown
   Environment_Type environment;
   std::string objective;                      // shown on the objective screen
   std::vector<engine::Vector3> checkpoints;   // in order, level-local metres
   std::optional<engine::Vector3> parkingZone;  // level-local metres
-  std::vector<PropSpec> props;
+  std::vector<PropPlacement> props;
 };
 
 /// Returns the levels in play order; index = level number.
-const std::vector<LevelSpec>& levelTable();
+const std::vector<LevelLayout>& levelTable();

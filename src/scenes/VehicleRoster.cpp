@@ -1,13 +1,13 @@
 #include "scenes/VehicleRoster.h"
 
-engine::VehicleSpec RosterVehicle::drivingSpec() const {
-  engine::VehicleSpec spec;
-  spec.name = name;
-  spec.mass = mass;
-  spec.engineForce = engineForce;
-  spec.size = body;
-  spec.colour = paint;
-  return spec;
+engine::VehicleBlueprint RosterVehicle::drivingBlueprint() const {
+  engine::VehicleBlueprint blueprint;
+  blueprint.name = name;
+  blueprint.mass = mass;
+  blueprint.engineForce = engineForce;
+  blueprint.size = body;
+  blueprint.colour = paint;
+  return blueprint;
 }
 
 const std::array<RosterVehicle, 4>& vehicleRoster() {

@@ -4,7 +4,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
-#include "platform/vehicle/VehicleSpec.h"
+#include "platform/vehicle/VehicleBlueprint.h"
 
 /// One of the game's four vehicles, as the garage shows it and the gameplay scene drives it.
 struct RosterVehicle {
@@ -19,7 +19,7 @@ struct RosterVehicle {
   float engineForce;  // N at full throttle
 
   /// Returns what the vehicle factory needs to build this vehicle for driving.
-  engine::VehicleSpec drivingSpec() const;
+  engine::VehicleBlueprint drivingBlueprint() const;
 };
 
 /// The vehicles in the garage's order: "SelectedVehicle" indexes this list in every scene.

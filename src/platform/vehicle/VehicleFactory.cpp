@@ -41,43 +41,43 @@ std::shared_ptr<Material> paint(const char* name, Color colour) {
 
 }  // namespace
 
-VehicleController& VehicleFactory::create(const VehicleSpec& spec, Transform* parent) {
-  GameObject& root = GameObject::create(spec.name, parent);
+VehicleController& VehicleFactory::create(const VehicleBlueprint& blueprint, Transform* parent) {
+  GameObject& root = GameObject::create(blueprint.name, parent);
   root.setTag("Player");
   root.setLayer(Layers::kVehicle);
 
   VehicleTuning tuning;
-  tuning.engineForce = spec.engineForce;
-  tuning.brakeForce = spec.mass * kBrakeDeceleration;
-  tuning.handbrakeForce = spec.mass * kHandbrakeDeceleration;
-  tuning.rollingResistance = spec.mass * kRollingDeceleration;
-  tuning.wheelRadius = std::clamp(0.09f * spec.size.z, 0.25f, 0.6f);
+  tuning.engineForce = blueprint.engineForce;
+  tuning.brakeForce = blueprint.mass * kBrakeDeceleration;
+  tuning.handbrakeForce = blueprint.mass * kHandbrakeDeceleration;
+  tuning.rollingResistance = blueprint.mass * kRollingDeceleration;
+  tuning.wheelRadius = std::clamp(0.09f * blueprint.size.z, 0.25f, 0.6f);
 
   // Heights from the ground up, with the suspension sagged under the vehicle's weight.
   const float r = tuning.wheelRadius;
   const float sag = kGravity / (4.0f * tuning.suspensionStiffness);
   const float mountY = r + tuning.suspensionRestLength - sag;
   const float bodyBottom = mountY - kConnectionInset;
-  const Vector3 bodyCentre{0, bodyBottom + spec.size.y * 0.5f, 0};
+  const Vector3 bodyCentre{0, bodyBottom + blueprint.size.y * 0.5f, 0};
 
   auto& body = root.addComponent<Rigidbody>();
-  body.setMass(spec.mass);
+  body.setMass(blueprint.mass);
   body.setAngularDrag(0.5f);
   auto& box = root.addComponent<BoxCollider>();
-  box.setSize(spec.size);
+  box.setSize(blueprint.size);
   box.setCenter(bodyCentre);
   // A centre of mass at the floor of the body keeps it on its wheels in hard turns.
   body.setCenterOfMass({0, bodyBottom, 0});
 
   GameObject& shell = meshObject("Body", root.transform(), PrimitiveMesh::cube(),
-                                 paint("Vehicle Paint", spec.colour));
+                                 paint("Vehicle Paint", blueprint.colour));
   shell.transform().setLocalPosition(bodyCentre);
-  shell.transform().setLocalScale(spec.size);
+  shell.transform().setLocalScale(blueprint.size);
 
   auto& controller = root.addComponent<VehicleController>();
   controller.tuning = tuning;
-  const float x = spec.size.x * 0.5f - kWheelWidth * 0.5f;
-  const float z = spec.size.z * 0.5f - r * 1.2f;
+  const float x = blueprint.size.x * 0.5f - kWheelWidth * 0.5f;
+  const float z = blueprint.size.z * 0.5f - r * 1.2f;
   struct Corner {
     const char* name;
     Vector3 side;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vehicle/VehicleSpec.h"
+#include "platform/vehicle/VehicleBlueprint.h"
 
 namespace engine {
 
@@ -10,13 +10,13 @@ class VehicleController;
 /// Builds ready-to-drive vehicles.
 class VehicleFactory {
  public:
-  /// Creates a vehicle under `parent` (or at the root): an object named spec.name, tagged
+  /// Creates a vehicle under `parent` (or at the root): an object named blueprint.name, tagged
   /// "Player" on layer 9 ("Vehicle") with a Rigidbody, a BoxCollider round the body and a
   /// VehicleController with four wheels; children "Body" (the painted box) and "Wheel FL",
   /// "Wheel FR", "Wheel RL", "Wheel RR" (each with a "Tyre" mesh), all on layer 9. The object's
   /// origin is where the wheels meet flat ground at rest, so placing it on a marker on the
   /// ground sets it on its wheels. Brakes scale with the mass. Returns the controller.
-  static VehicleController& create(const VehicleSpec& spec, Transform* parent = nullptr);
+  static VehicleController& create(const VehicleBlueprint& blueprint, Transform* parent = nullptr);
 };
 
 }  // namespace engine

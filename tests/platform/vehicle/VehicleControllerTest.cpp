@@ -262,7 +262,7 @@ class VehicleFactoryTest : public testing_support::EngineFixture {};
 
 TEST_F(VehicleFactoryTest, BuildsTaggedVehiclesOnTheVehicleLayerThatAllDrive) {
   vehicle_test::flatGround();
-  const engine::VehicleSpec specs[] = {
+  const engine::VehicleBlueprint blueprints[] = {
       {"Hatch", 900, 5000, {1.6f, 0.9f, 3.6f}, engine::Color::red()},
       {"Sedan", 1200, 6000, {1.8f, 1.0f, 4.2f}, {0, 0, 1, 1}},
       {"Pickup", 1800, 9000, {2.0f, 1.2f, 5.0f}, {0, 1, 0, 1}},
@@ -270,8 +270,8 @@ TEST_F(VehicleFactoryTest, BuildsTaggedVehiclesOnTheVehicleLayerThatAllDrive) {
   };
   std::vector<VehicleController*> vehicles;
   float x = -30;
-  for (const auto& spec : specs) {
-    VehicleController& v = engine::VehicleFactory::create(spec);
+  for (const auto& blueprint : blueprints) {
+    VehicleController& v = engine::VehicleFactory::create(blueprint);
     v.transform().setPosition({x += 15, 0, 0});
     vehicles.push_back(&v);
   }
@@ -280,16 +280,16 @@ TEST_F(VehicleFactoryTest, BuildsTaggedVehiclesOnTheVehicleLayerThatAllDrive) {
   for (std::size_t i = 0; i < vehicles.size(); ++i) {
     engine::GameObject& go = vehicles[i]->gameObject();
     SCOPED_TRACE(go.name());
-    EXPECT_EQ(go.name(), specs[i].name);
+    EXPECT_EQ(go.name(), blueprints[i].name);
     EXPECT_TRUE(go.compareTag("Player"));
     EXPECT_EQ(engine::Layers::layerToName(go.layer()), "Vehicle");
     for (int c = 0; c < go.transform().childCount(); ++c) {
       EXPECT_EQ(go.transform().child(c)->gameObject().layer(), engine::Layers::kVehicle);
     }
     EXPECT_EQ(vehicles[i]->wheelCount(), 4);
-    EXPECT_EQ(bodyOf(*vehicles[i]).mass(), specs[i].mass);
+    EXPECT_EQ(bodyOf(*vehicles[i]).mass(), blueprints[i].mass);
     const auto* paint = go.transform().find("Body")->gameObject().getComponent<engine::MeshRenderer>();
-    EXPECT_EQ(paint->sharedMaterial()->color(), specs[i].colour);
+    EXPECT_EQ(paint->sharedMaterial()->color(), blueprints[i].colour);
     EXPECT_GE(go.transform().position().z, 10.0f);
     EXPECT_GT(uprightness(go.transform()), 0.99f);
   }

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// What tells one ready-made vehicle from another (VehicleFactory::create).
-struct VehicleSpec {
+struct VehicleBlueprint {
   std::string name = "Vehicle";
   float mass = 1200.0f;          // kg
   float engineForce = 6000.0f;   // N at full throttle
