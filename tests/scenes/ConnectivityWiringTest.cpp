@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "scenes/SceneFixture.h"
+#include "support/game/GameFixture.h"
 
 namespace scenes_test {
 namespace {
 
 // The start-up scene's watcher, seen through a whole outage that spans the move to the main menu.
-class ConnectivityWiringTest : public SceneFixture {};
+class ConnectivityWiringTest : public testing_support::GameFixture {};
 
 TEST_F(ConnectivityWiringTest, AnOutageShowsOneDialogAcrossTheSceneChangeUntilTheNetworkIsBack) {
   open("StartupLoading");
@@ -19,7 +19,7 @@ TEST_F(ConnectivityWiringTest, AnOutageShowsOneDialogAcrossTheSceneChangeUntilTh
   EXPECT_EQ(query("active NoInternetDialog/Panel/WifiIcon"), true);
   EXPECT_EQ(log.count("Started"), 1) << "the wifi icon animates";
 
-  runUntilScene("MainMenu", 2.5);
+  ASSERT_LE(runUntilScene("MainMenu", 2.5), 2.5);
   command("wait 1");
   EXPECT_EQ(count("InternetCheck"), 1) << "one watcher serves the run";
   EXPECT_EQ(count("NoInternetDialog"), 1) << "the outage keeps its one dialog";

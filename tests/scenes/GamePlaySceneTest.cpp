@@ -8,13 +8,13 @@
 #include "platform/store/PrefStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
-#include "scenes/SceneFixture.h"
+#include "support/game/GameFixture.h"
 
 namespace {
 
 using Ravelin::PrefsConstants;
 
-class GamePlaySceneTest : public scenes_test::SceneFixture {
+class GamePlaySceneTest : public testing_support::GameFixture {
  protected:
   // Opens level `level` with vehicle `vehicle` and confirms its objective.
   engine::GameObject& startLevel(int level, int vehicle) {

@@ -8,14 +8,14 @@
 #include "platform/ads_sdk/BannerAlign.h"
 #include "platform/core/Log.h"
 #include "platform/ui/GuiModule.h"
-#include "scenes/SceneFixture.h"
+#include "support/game/GameFixture.h"
 
 namespace scenes_test {
 namespace {
 
 const std::string kConsoleText = "LogConsole/ConsolePanel/ConsoleText";
 
-class MainMenuWiringTest : public SceneFixture {
+class MainMenuWiringTest : public testing_support::GameFixture {
  protected:
   std::vector<std::string> guiLabels() {
     std::vector<std::string> labels;
@@ -26,7 +26,7 @@ class MainMenuWiringTest : public SceneFixture {
 
 TEST_F(MainMenuWiringTest, TheBannerShowsAtTheTopTwoSecondsAfterTheMenuOpens) {
   open("StartupLoading");
-  runUntilScene("MainMenu", 2.5);
+  ASSERT_LE(runUntilScene("MainMenu", 2.5), 2.5);
   command("wait 1.9");
   EXPECT_FALSE(engine::BannerAd::view().visible);
   EXPECT_EQ(query("active AdOverlay/Banner"), false);
@@ -51,7 +51,7 @@ TEST_F(MainMenuWiringTest, MenuButtonsPopBeforeTheyActAndIgnoreTapsWhilePopping)
   command("wait 0.05");
   EXPECT_EQ(prefs().getString("SceneToLoad", ""), "LevelSelection");
   EXPECT_EQ(log.count("Show Start up AD"), 1) << "acted once";
-  runUntilScene("LevelSelection", 0.3);
+  ASSERT_LE(runUntilScene("LevelSelection", 0.3), 0.3);
 }
 
 TEST_F(MainMenuWiringTest, ARegularBuildHasNoLogConsole) {

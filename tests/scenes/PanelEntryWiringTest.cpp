@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/GameSettings.h"
-#include "scenes/SceneFixture.h"
+#include "support/game/GameFixture.h"
 
 namespace scenes_test {
 namespace {
@@ -24,7 +24,7 @@ struct EntryCase {
 
 std::ostream& operator<<(std::ostream& out, const EntryCase& c) { return out << c.panel; }
 
-class PanelEntryWiringTest : public SceneFixture, public testing::WithParamInterface<EntryCase> {
+class PanelEntryWiringTest : public testing_support::GameFixture, public testing::WithParamInterface<EntryCase> {
  protected:
   PanelEntryWiringTest() { GameSettings::SetIsShowUiAnimation(true); }
 
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "PauseCanvas/PauseScreen", {1, 0}, true}));
 
 // With the switch off, as it ships, panels just appear where they belong.
-class PanelsWithoutEntryAnimationTest : public SceneFixture {};
+class PanelsWithoutEntryAnimationTest : public testing_support::GameFixture {};
 
 TEST_F(PanelsWithoutEntryAnimationTest, AppearInPlace) {
   open("LevelSelection");

@@ -32,13 +32,7 @@ using engine::Rect;
 using engine::Vector2;
 namespace Align = engine::BannerAlign;
 
-void expectRect(const Rect& actual, const Rect& expected, const std::string& what) {
-  constexpr float kTolerance = 1e-3f;
-  EXPECT_NEAR(actual.x, expected.x, kTolerance) << what;
-  EXPECT_NEAR(actual.y, expected.y, kTolerance) << what;
-  EXPECT_NEAR(actual.width, expected.width, kTolerance) << what;
-  EXPECT_NEAR(actual.height, expected.height, kTolerance) << what;
-}
+using ui_test::expectRect;
 
 class AdOverlayTest : public ads_test::AdSdkFixture {
  protected:

@@ -25,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiScene.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
@@ -95,17 +96,7 @@ class GlRendererTest : public testing_support::EngineFixture {
 
   // A root canvas (1 canvas unit = 1 pixel) with an element at screen rectangle `r`.
   static GameObject& uiElement(Rect r) {
-    GameObject& canvas = GameObject::create("Canvas");
-    canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>();
-    GameObject& go = GameObject::create("Element", &canvas.transform());
-    auto& rt = go.addComponent<engine::RectTransform>();
-    rt.setAnchorMin({0, 0});
-    rt.setAnchorMax({0, 0});
-    rt.setPivot({0, 0});
-    rt.setAnchoredPosition(r.min());
-    rt.setSizeDelta(r.size());
-    return go;
+    return ui_test::element(ui_test::canvas(), "Element", r).gameObject();
   }
 
   static engine::Image& greenImage(Rect r) {

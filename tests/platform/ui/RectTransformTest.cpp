@@ -21,13 +21,7 @@ using engine::RectTransform;
 using engine::Screen;
 using engine::Vector2;
 
-void expectRect(const Rect& actual, const Rect& expected, const std::string& what) {
-  constexpr float kTolerance = 1e-3f;
-  EXPECT_NEAR(actual.x, expected.x, kTolerance) << what;
-  EXPECT_NEAR(actual.y, expected.y, kTolerance) << what;
-  EXPECT_NEAR(actual.width, expected.width, kTolerance) << what;
-  EXPECT_NEAR(actual.height, expected.height, kTolerance) << what;
-}
+using ui_test::expectRect;
 
 struct Scaler {
   Vector2 reference;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Rect.h"
@@ -29,6 +31,16 @@ inline engine::RectTransform& element(engine::GameObject& parent, const std::str
   rt.setAnchoredPosition(r.min());
   rt.setSizeDelta(r.size());
   return rt;
+}
+
+/// Expects `actual` to match `expected` to a thousandth of a unit, naming `what` on a mismatch.
+inline void expectRect(const engine::Rect& actual, const engine::Rect& expected,
+                       const std::string& what) {
+  constexpr float kTolerance = 1e-3f;
+  EXPECT_NEAR(actual.x, expected.x, kTolerance) << what;
+  EXPECT_NEAR(actual.y, expected.y, kTolerance) << what;
+  EXPECT_NEAR(actual.width, expected.width, kTolerance) << what;
+  EXPECT_NEAR(actual.height, expected.height, kTolerance) << what;
 }
 
 }  // namespace ui_test

@@ -1,0 +1,82 @@
+#include "support/game/GameFixture.h"
+
+#include "app/AutomationCommand.h"
+#include "app/ObjectPath.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneRegistry.h"
+
+namespace testing_support {
+
+GameFixture::GameFixture() {
+  registerGameScenes(engine());
+  session = std::make_unique<AutomationSession>(engine(), kFrame, answers);
+  command("network lan");  // the machine's own network must not decide what the scenes show
+}
+
+void GameFixture::open(const std::string& name) {
+  engine().loadScene(name);
+  runFrames(2);  // built at the end of the first, first frame hooks in the second
+}
+
+void GameFixture::command(const std::string& line) {
+  AutomationCommand parsed;
+  ASSERT_TRUE(AutomationCommand::parse(line, 1, parsed)) << line;
+  std::string error;
+  EXPECT_TRUE(session->run(parsed, error)) << line << ": " << error;
+}
+
+nlohmann::json GameFixture::query(const std::string& line) {
+  answers.str("");
+  answers.clear();
+  command(line);
+  std::string answer;
+  if (!std::getline(answers, answer)) {
+    ADD_FAILURE() << line << " gave no answer";
+    return nullptr;
+  }
+  return nlohmann::json::parse(answer)["value"];
+}
+
+engine::GameObject* GameFixture::find(const std::string& path) {
+  engine::GameObject* object = findObjectByPath(path);
+  EXPECT_NE(object, nullptr) << "no object at " << path;
+  return object;
+}
+
+bool GameFixture::active(const std::string& path) {
+  engine::GameObject* object = find(path);
+  return object && object->activeInHierarchy();
+}
+
+std::string GameFixture::text(const std::string& path) {
+  engine::GameObject* object = find(path);
+  auto* t = object ? object->getComponent<engine::Text>() : nullptr;
+  EXPECT_NE(t, nullptr) << "no Text at " << path;
+  return t ? t->text() : std::string();
+}
+
+engine::Vector2 GameFixture::anchoredPosition(const std::string& path) {
+  engine::GameObject* object = find(path);
+  auto* rect = object ? object->getComponent<engine::RectTransform>() : nullptr;
+  EXPECT_NE(rect, nullptr) << "no RectTransform at " << path;
+  return rect ? rect->anchoredPosition() : engine::Vector2{};
+}
+
+int GameFixture::count(const std::string& name) {
+  int n = 0;
+  engine().forEachObject([&](engine::GameObject& go) { n += go.name() == name; });
+  return n;
+}
+
+double GameFixture::runUntilScene(const std::string& name, double realSeconds) {
+  int frames = 0;
+  const int limit = static_cast<int>(realSeconds / kFrame + 0.5);
+  while (sceneName() != name && frames <= limit) {
+    runFrames(1);
+    ++frames;
+  }
+  return frames * kFrame;
+}
+
+}  // namespace testing_support
