@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/CoinCounter.h"
+#include "foundation/GameServices.h"
 #include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
 #include "foundation/SaturatingInt.h"
@@ -89,13 +90,7 @@ bool CoinManager::hasCoins(int coins, bool playSound) {
   const int total = getTotalCoins();
   engine::Log::info("total Coins are : " + std::to_string(total));
   if (total >= coins) return true;
-  if (playSound) {
-    if (engine::Ref<SoundManager> sounds = SoundManager::Instance()) {
-      sounds->PlayClip(GameSettings::getUnSuccessfulEventSound());
-    } else {
-      engine::Log::error("CoinManager: no SoundManager registered; the failure sound is skipped");
-    }
-  }
+  if (playSound) GameServices::playClip(GameSettings::getUnSuccessfulEventSound(), "the failure sound");
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include "ads/AdsHandler.h"
 #include "economy/CoinManager.h"
 #include "economy/VehiclePaintHandler.h"
+#include "foundation/GameServices.h"
 #include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
 #include "foundation/SoundManager.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/PrefStore.h"
 
+using Ravelin::GameServices;
 using Ravelin::PrefsConstants;
 
 namespace {
@@ -19,28 +21,6 @@ namespace {
 void reportMissing(const std::string& what, const std::string& consequence = {}) {
   engine::Log::error("GarageManager: " + what + " is missing" +
                      (consequence.empty() ? "" : "; " + consequence));
-}
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active, const char* what) {
-  if (object) {
-    object->setActive(active);
-  } else {
-    reportMissing(what);
-  }
-}
-
-void clickSound() {
-  if (engine::Ref<Ravelin::SoundManager> sounds = Ravelin::SoundManager::Instance()) {
-    sounds->playButtonClickSound();
-  } else {
-    reportMissing("the SoundManager", "no click sound");
-  }
-}
-
-// The hand-off every menu uses: the loading scene opens whatever "SceneToLoad" names.
-void openThroughLoading(const std::string& scene) {
-  engine::PrefStore::active().setString(PrefsConstants::AFTER_LOADING_SCENE_NAME, scene);
-  engine::Engine::current().loadScene(PrefsConstants::LOADING_SCENE_NAME());
 }
 
 void storeSelectedVehicle(int index) {
@@ -60,8 +40,8 @@ std::string GarageManager::unlockedVehicleKey(int index) {
 void GarageManager::awake() { instance = engine::Ref<GarageManager>(this); }
 
 void GarageManager::start() {
-  setActive(nextScreenButton, false, "nextScreenButton");
-  setActive(purchaseBtn, false, "purchaseBtn");
+  GameServices::setActive(nextScreenButton, false, "nextScreenButton");
+  GameServices::setActive(purchaseBtn, false, "purchaseBtn");
   totalCoins = engine::PrefStore::active().getInt(PrefsConstants::TOTAL_COINS, 0);
   if (totalCoinsText) {
     totalCoinsText->setText(std::to_string(totalCoins));
@@ -97,7 +77,7 @@ void GarageManager::stepCar(int delta) {
     selectedCarIndex = ((selectedCarIndex % count) + delta + count) % count;
     showSelectedCar();
   }
-  clickSound();
+  GameServices::playClickSound();
 }
 
 void GarageManager::showSelectedCar() {
@@ -129,17 +109,17 @@ void GarageManager::showSelectedCar() {
   } else {
     reportMissing("the VehiclePaintHandler", "the vehicle keeps its paint");
   }
-  setActive(colorPicker, false, "colorPicker");
+  GameServices::setActive(colorPicker, false, "colorPicker");
 }
 
 void GarageManager::checkVehiclePurchaseStatus() {
-  setActive(purchaseBtn, false, "purchaseBtn");
-  setActive(nextScreenButton, false, "nextScreenButton");
+  GameServices::setActive(purchaseBtn, false, "purchaseBtn");
+  GameServices::setActive(nextScreenButton, false, "nextScreenButton");
   const bool owned =
       engine::PrefStore::active().getInt(unlockedVehicleKey(selectedCarIndex), 0) == 1 ||
       selectedCarWithProps.price <= 0;
   if (owned) {
-    setActive(nextScreenButton, true, "nextScreenButton");
+    GameServices::setActive(nextScreenButton, true, "nextScreenButton");
     return;
   }
   if (purchaseBtn) {
@@ -151,7 +131,7 @@ void GarageManager::checkVehiclePurchaseStatus() {
       reportMissing("the price Text in the first child of purchaseBtn");
     }
   }
-  setActive(purchaseBtn, true, "purchaseBtn");
+  GameServices::setActive(purchaseBtn, true, "purchaseBtn");
 }
 
 void GarageManager::purchaseVehicle() {
@@ -160,49 +140,46 @@ void GarageManager::purchaseVehicle() {
 }
 
 void GarageManager::showPurchaseDialog() {
-  setActive(purchaseDialog, true, "purchaseDialog");
-  clickSound();
+  GameServices::setActive(purchaseDialog, true, "purchaseDialog");
+  GameServices::playClickSound();
 }
 
 void GarageManager::purchaseDialogYesBtn() {
-  setActive(purchaseDialog, false, "purchaseDialog");
+  GameServices::setActive(purchaseDialog, false, "purchaseDialog");
   const int price = selectedCarWithProps.price;
   engine::Ref<Ravelin::CoinManager> wallet = Ravelin::CoinManager::Instance();
   if (!wallet) {
     reportMissing("the CoinManager", "nothing bought");
   } else if (wallet->hasCoins(price, false)) {
-    setActive(purchaseConfirmationDialog, true, "purchaseConfirmationDialog");
+    GameServices::setActive(purchaseConfirmationDialog, true, "purchaseConfirmationDialog");
     wallet->RemoveCoins(price);
     if (purchasingObject == PurchasingObject::Vehicle) vehiclePurchased();
   } else {
-    setActive(notEnoughCoinsDialog, true, "notEnoughCoinsDialog");
+    GameServices::setActive(notEnoughCoinsDialog, true, "notEnoughCoinsDialog");
   }
-  clickSound();
+  GameServices::playClickSound();
 }
 
 void GarageManager::vehiclePurchased() {
   engine::PrefStore::active().setInt(unlockedVehicleKey(selectedCarIndex), 1);
-  setActive(nextScreenButton, true, "nextScreenButton");
-  setActive(purchaseBtn, false, "purchaseBtn");
+  GameServices::setActive(nextScreenButton, true, "nextScreenButton");
+  GameServices::setActive(purchaseBtn, false, "purchaseBtn");
   playSuccessfulEventSound();
 }
 
 void GarageManager::playSuccessfulEventSound() {
-  if (engine::Ref<Ravelin::SoundManager> sounds = Ravelin::SoundManager::Instance()) {
-    sounds->PlayClip(Ravelin::GameSettings::getSuccessfulEventSound());
-  } else {
-    reportMissing("the SoundManager", "no success sound");
-  }
+  GameServices::playClip(Ravelin::GameSettings::getSuccessfulEventSound(),
+                                  "the success sound");
 }
 
 void GarageManager::purchaseDialogNoBtn() {
-  setActive(purchaseDialog, false, "purchaseDialog");
-  clickSound();
+  GameServices::setActive(purchaseDialog, false, "purchaseDialog");
+  GameServices::playClickSound();
 }
 
 void GarageManager::purchaseConfirmationDialogOkBtn() {
-  setActive(purchaseConfirmationDialog, false, "purchaseConfirmationDialog");
-  clickSound();
+  GameServices::setActive(purchaseConfirmationDialog, false, "purchaseConfirmationDialog");
+  GameServices::playClickSound();
 }
 
 void GarageManager::toggleColorSelection() {
@@ -211,27 +188,23 @@ void GarageManager::toggleColorSelection() {
   } else {
     reportMissing("colorPicker");
   }
-  clickSound();
+  GameServices::playClickSound();
 }
 
 void GarageManager::startLevelSelection() {
-  clickSound();
+  GameServices::playClickSound();
   storeSelectedVehicle(selectedCarIndex);
-  openThroughLoading(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
+  GameServices::openThroughLoading(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
 }
 
 void GarageManager::startGamePlay() {
   storeSelectedVehicle(selectedCarIndex);
-  openThroughLoading(PrefsConstants::GAMEPLAY_SCENE_NAME());
-  clickSound();
+  GameServices::openThroughLoading(PrefsConstants::GAMEPLAY_SCENE_NAME());
+  GameServices::playClickSound();
 }
 
 void GarageManager::backToMainMenu() {
-  openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
-  clickSound();
-  if (engine::Ref<Ravelin::AdsHandler> ads = Ravelin::AdsHandler::Instance()) {
-    ads->showBackToHomeAd();
-  } else {
-    reportMissing("the AdsHandler", "no ad moment marked");
-  }
+  GameServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  GameServices::playClickSound();
+  GameServices::placeAd(&Ravelin::AdsHandler::showBackToHomeAd, "the back-to-home ad");
 }

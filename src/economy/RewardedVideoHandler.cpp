@@ -4,6 +4,7 @@
 
 #include "ads/AdsHandler.h"
 #include "economy/CoinManager.h"
+#include "foundation/GameServices.h"
 #include "platform/core/Log.h"
 
 namespace Ravelin {
@@ -41,11 +42,7 @@ void RewardedVideoHandler::removePreviousListeners() {
 }
 
 void RewardedVideoHandler::requestRewardedVideo() {
-  if (engine::Ref<AdsHandler> ads = AdsHandler::Instance()) {
-    ads->showRewardedVideoAd();
-  } else {
-    engine::Log::error("No AdsHandler registered; the rewarded video is not requested");
-  }
+  GameServices::placeAd(&AdsHandler::showRewardedVideoAd, "the rewarded video");
 }
 
 }  // namespace Ravelin

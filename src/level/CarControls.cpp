@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/GameServices.h"
 #include "foundation/PrefsConstants.h"
 #include "foundation/SoundManager.h"
 #include "platform/core/Log.h"
@@ -41,11 +42,7 @@ void CarControls::changeControls() {
   engine::Log::info("current control : " + std::to_string(currentControl));
   apply(currentControl);
   engine::PrefStore::active().setInt(PrefsConstants::LAST_CAR_CONTROLS, currentControl);
-  if (auto sounds = Ravelin::SoundManager::Instance()) {
-    sounds->playButtonClickSound();
-  } else {
-    engine::Log::error("CarControls: the SoundManager is missing; no click sound");
-  }
+  Ravelin::GameServices::playClickSound();
 }
 
 void CarControls::setSimpleButtonsControls() {
@@ -73,16 +70,9 @@ bool CarControls::apply(int scheme) {
 }
 
 void CarControls::showIcons(bool steer, bool tilt, bool arrow) {
-  showIcon(arrowIcon, arrow, "arrowIcon");
-  showIcon(steerIcon, steer, "steerIcon");
-  showIcon(tiltIcon, tilt, "tiltIcon");
+  Ravelin::GameServices::setActive(arrowIcon, arrow, "arrowIcon");
+  Ravelin::GameServices::setActive(steerIcon, steer, "steerIcon");
+  Ravelin::GameServices::setActive(tiltIcon, tilt, "tiltIcon");
 }
 
-void CarControls::showIcon(const engine::Ref<engine::GameObject>& icon, bool shown,
-                           std::string_view name) {
-  if (icon) {
-    icon->setActive(shown);
-  } else {
-    engine::Log::error("CarControls: " + std::string(name) + " is missing");
-  }
-}
+

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -40,8 +39,6 @@ class CarControls : public engine::Component {
   // Applies `scheme` when it is 0-2 and returns whether it was.
   bool apply(int scheme);
   void showIcons(bool steer, bool tilt, bool arrow);
-  static void showIcon(const engine::Ref<engine::GameObject>& icon, bool shown,
-                       std::string_view name);
 
   static engine::RunStatic<engine::Ref<CarControls>> instance;
 };

@@ -3,6 +3,7 @@
 
 #include "ads/AdsHandler.h"
 #include "foundation/GameSettings.h"
+#include "foundation/GameServices.h"
 #include "foundation/PrefsConstants.h"
 #include "foundation/SaturatingInt.h"
 #include "foundation/SoundManager.h"
@@ -33,14 +34,6 @@ engine::Ref<Ravelin::AdsHandler> adsHandler() {
   engine::Ref<Ravelin::AdsHandler> ads = Ravelin::AdsHandler::Instance();
   if (!ads) reportMissing("the AdsHandler", "no ad placement marked");
   return ads;
-}
-
-void clickSound() {
-  if (auto sounds = Ravelin::SoundManager::Instance()) {
-    sounds->playButtonClickSound();
-  } else {
-    reportMissing("the SoundManager", "no click sound");
-  }
 }
 
 constexpr int kEveryLayer = -1;
@@ -238,7 +231,7 @@ void GameController::resetCar() {
   engine::Transform& pose = vehicle->transform();
   pose.setRotation(engine::Quaternion::identity());
   pose.setPosition(pose.position() + engine::Vector3{0.0f, 3.0f, 1.0f});
-  clickSound();
+  Ravelin::GameServices::playClickSound();
 }
 
 void GameController::respawnDestroyedCar() {

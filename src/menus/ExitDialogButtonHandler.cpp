@@ -2,7 +2,7 @@
 
 #include "foundation/PrefsConstants.h"
 #include "menus/GameBackHandler.h"
-#include "menus/MenuServices.h"
+#include "foundation/GameServices.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 
@@ -14,11 +14,11 @@ void ExitDialogButtonHandler::ExitNoPressed() {
 }
 
 void ExitDialogButtonHandler::ExitYesPressed() {
-  MenuServices::playClickSound();
+  GameServices::playClickSound();
   switch (exitDialogScene) {
     case ExitDialogScene::OtherScene:
-      MenuServices::resumeTimeScale();
-      MenuServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
+      GameServices::resumeTimeScale();
+      GameServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
       break;
     case ExitDialogScene::MainMenu:
       engine::Log::info("Quitting Application");

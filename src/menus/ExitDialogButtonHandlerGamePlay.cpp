@@ -2,7 +2,7 @@
 
 #include "foundation/PrefsConstants.h"
 #include "menus/GameBackHandler.h"
-#include "menus/MenuServices.h"
+#include "foundation/GameServices.h"
 
 namespace Ravelin {
 
@@ -11,9 +11,9 @@ void ExitDialogButtonHandlerGamePlay::ExitNoPressed() {
 }
 
 void ExitDialogButtonHandlerGamePlay::ExitYesPressed() {
-  MenuServices::resumeTimeScale();
-  MenuServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
-  MenuServices::playClickSound();
+  GameServices::resumeTimeScale();
+  GameServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  GameServices::playClickSound();
 }
 
 }  // namespace Ravelin

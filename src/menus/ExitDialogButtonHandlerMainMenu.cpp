@@ -1,7 +1,7 @@
 #include "menus/ExitDialogButtonHandlerMainMenu.h"
 
 #include "menus/GameBackHandler.h"
-#include "menus/MenuServices.h"
+#include "foundation/GameServices.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 
@@ -12,8 +12,8 @@ void ExitDialogButtonHandlerMainMenu::ExitNoPressed() {
 }
 
 void ExitDialogButtonHandlerMainMenu::ExitYesPressed() {
-  MenuServices::playClickSound();
-  MenuServices::pauseTimeScale();
+  GameServices::playClickSound();
+  GameServices::pauseTimeScale();
   engine::Log::info("Quitting Application");
   engine::Application::quit();
 }

@@ -1,6 +1,6 @@
 #include "menus/GameBackHandler.h"
 
-#include "menus/MenuServices.h"
+#include "foundation/GameServices.h"
 #include "platform/core/Input.h"
 
 namespace Ravelin {
@@ -20,14 +20,14 @@ void GameBackHandler::showBackDialog() {
   exitDialog = exitDialogTemplate.instantiate();
   // Without a dialog nothing could resume the game or clear the flag; the Prefab said why.
   if (!exitDialog) return;
-  MenuServices::pauseTimeScale();
+  GameServices::pauseTimeScale();
   isDialogOpen = true;
 }
 
 void GameBackHandler::closeExitDialog(engine::GameObject& dialog) {
-  MenuServices::resumeTimeScale();
+  GameServices::resumeTimeScale();
   engine::destroy(dialog);
-  MenuServices::playClickSound();
+  GameServices::playClickSound();
 }
 
 }  // namespace Ravelin

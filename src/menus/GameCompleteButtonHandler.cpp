@@ -9,7 +9,7 @@
 #include "foundation/PrefsConstants.h"
 #include "foundation/SoundManager.h"
 #include "level/GameController.h"
-#include "menus/MenuServices.h"
+#include "foundation/GameServices.h"
 #include "menus/RateUsDialog.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
@@ -20,14 +20,6 @@ namespace {
 constexpr int kDefaultTotalLevels = 10;
 // The default level reward; the result screen shows it whatever the level paid.
 constexpr const char* kRewardText = "+ 1000";
-
-void playJingle(GameSettings::Clip clip) {
-  if (auto sounds = SoundManager::Instance()) {
-    sounds->PlayClip(std::move(clip));
-  } else {
-    engine::Log::error("No SoundManager in this scene; result jingle skipped");
-  }
-}
 
 engine::Ref<RateUsDialog> rateUs() {
   auto dialog = RateUsDialog::Instance();
@@ -44,7 +36,7 @@ void GameCompleteButtonHandler::awake() {
 
 void GameCompleteButtonHandler::start() {
   // The gameplay scene ended the level at the paused time scale.
-  MenuServices::resumeTimeScale();
+  GameServices::resumeTimeScale();
   if (*GameController::levelCompleteStatus == LevelCompleteStatus::Successful) {
     showSuccess();
   } else {
@@ -64,39 +56,39 @@ void GameCompleteButtonHandler::showSuccess() {
   } else {
     engine::Log::error("GameCompleteButtonHandler: animateText missing");
   }
-  MenuServices::setActive(levelCompleteScreen, true,
+  GameServices::setActive(levelCompleteScreen, true,
                           "GameCompleteButtonHandler: levelCompleteScreen");
   if (auto dialog = rateUs()) dialog->addRateUsCount();
-  playJingle(GameSettings::getSuccessfulEventSound());
+  GameServices::playClip(GameSettings::getSuccessfulEventSound(), "the result jingle");
 }
 
 void GameCompleteButtonHandler::showFailure() {
-  MenuServices::setActive(levelFailedScreen, true, "GameCompleteButtonHandler: levelFailedScreen");
+  GameServices::setActive(levelFailedScreen, true, "GameCompleteButtonHandler: levelFailedScreen");
   if (auto dialog = rateUs()) dialog->subtractRateUsCount();
-  playJingle(GameSettings::getUnSuccessfulEventSound());
+  GameServices::playClip(GameSettings::getUnSuccessfulEventSound(), "the result jingle");
 }
 
 void GameCompleteButtonHandler::NextLevelBtnClicked() {
-  MenuServices::playClickSound();
+  GameServices::playClickSound();
   engine::PrefStore& store = engine::PrefStore::active();
   // Widened so a stored INT_MAX can't overflow; a level count below 1 still leaves level 0.
   const long long last = std::max(static_cast<long long>(totalLevels) - 1, 0LL);
   const long long next =
       static_cast<long long>(store.getInt(PrefsConstants::SELECTED_LEVEL, 0)) + 1;
   store.setInt(PrefsConstants::SELECTED_LEVEL, static_cast<int>(std::clamp(next, 0LL, last)));
-  MenuServices::openThroughLoading(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
-  MenuServices::resumeTimeScale();
+  GameServices::openThroughLoading(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
+  GameServices::resumeTimeScale();
 }
 
 void GameCompleteButtonHandler::RestartBtnClicked() {
-  MenuServices::playClickSound();
-  MenuServices::openAtNormalSpeed(PrefsConstants::GAMEPLAY_SCENE_NAME());
+  GameServices::playClickSound();
+  GameServices::openAtNormalSpeed(PrefsConstants::GAMEPLAY_SCENE_NAME());
 }
 
 void GameCompleteButtonHandler::BackToHomeBtnClicked() {
-  MenuServices::playClickSound();
-  MenuServices::openAtNormalSpeed(PrefsConstants::MAIN_MENU_SCENE_NAME());
-  MenuServices::placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
+  GameServices::playClickSound();
+  GameServices::openAtNormalSpeed(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  GameServices::placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
 }
 
 }  // namespace Ravelin

@@ -2,7 +2,7 @@
 
 #include "ads/AdsHandler.h"
 #include "foundation/PrefsConstants.h"
-#include "menus/MenuServices.h"
+#include "foundation/GameServices.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 
@@ -24,28 +24,28 @@ void GamePlayButtonHandler::showPauseScreen(bool show) {
 
 void GamePlayButtonHandler::PauseBtnClicked() {
   showPauseScreen(true);
-  MenuServices::pauseTimeScale();
-  MenuServices::playClickSound();
-  MenuServices::placeAd(&AdsHandler::showGamePauseAd, "pause ad");
+  GameServices::pauseTimeScale();
+  GameServices::playClickSound();
+  GameServices::placeAd(&AdsHandler::showGamePauseAd, "pause ad");
   engine::AudioListener::setVolume(0.0f);
 }
 
 void GamePlayButtonHandler::ResumeBtnClicked() {
   showPauseScreen(false);
-  MenuServices::resumeTimeScale();
-  MenuServices::playClickSound();
+  GameServices::resumeTimeScale();
+  GameServices::playClickSound();
   engine::AudioListener::setVolume(1.0f);
 }
 
 void GamePlayButtonHandler::RestartBtnClicked() {
-  MenuServices::playClickSound();
-  MenuServices::openAtNormalSpeed(PrefsConstants::GAMEPLAY_SCENE_NAME());
+  GameServices::playClickSound();
+  GameServices::openAtNormalSpeed(PrefsConstants::GAMEPLAY_SCENE_NAME());
 }
 
 void GamePlayButtonHandler::BackToHomeBtnClicked() {
-  MenuServices::playClickSound();
-  MenuServices::openAtNormalSpeed(PrefsConstants::MAIN_MENU_SCENE_NAME());
-  MenuServices::placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
+  GameServices::playClickSound();
+  GameServices::openAtNormalSpeed(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  GameServices::placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
 }
 
 }  // namespace Ravelin

@@ -4,7 +4,7 @@
 
 #include "foundation/PrefsConstants.h"
 #include "menus/HelperFunctions.h"
-#include "menus/MenuServices.h"
+#include "foundation/GameServices.h"
 #include "menus/SelectionScreensManager.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
@@ -50,7 +50,7 @@ bool LevelManager::useLayout(const engine::Ref<engine::GameObject>& parent, cons
     return false;
   }
   levelsArray = HelperFunctions::GetAllChildObjects(*parent, false);
-  MenuServices::setActive(shown, true, "LevelManager: scrollView");
+  GameServices::setActive(shown, true, "LevelManager: scrollView");
   if (hidden) hidden->setActive(false);
   return true;
 }
@@ -76,7 +76,7 @@ void LevelManager::manageUiLock() {
 
 void LevelManager::selectLevel(int selectedLevel) {
   engine::PrefStore::active().setInt(PrefsConstants::SELECTED_LEVEL, selectedLevel);
-  MenuServices::playClickSound();
+  GameServices::playClickSound();
   if (auto screens = SelectionScreensManager::Instance()) {
     screens->startGamePlay();
   } else {

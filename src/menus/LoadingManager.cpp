@@ -6,7 +6,7 @@
 
 #include "ads/AdsHandler.h"
 #include "foundation/PrefsConstants.h"
-#include "menus/MenuServices.h"
+#include "foundation/GameServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
@@ -42,13 +42,13 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
     co_return;
   }
   if (sceneName == PrefsConstants::GAMEPLAY_SCENE_NAME()) {
-    MenuServices::placeAd(&AdsHandler::showLoadingAd, "loading ad");
+    GameServices::placeAd(&AdsHandler::showLoadingAd, "loading ad");
     co_await engine::waitSeconds(4.0);
     engine.loadScene(sceneName);
     co_return;
   }
   std::shared_ptr<engine::AsyncOperation> operation = engine.loadSceneAsync(sceneName);
-  MenuServices::setActive(loadingScreen, true, "LoadingManager: loadingScreen");
+  GameServices::setActive(loadingScreen, true, "LoadingManager: loadingScreen");
   if (loadingText) loadingText->setActive(showLoadingText);
   while (true) {
     showProgress(*operation);

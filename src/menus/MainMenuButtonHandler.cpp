@@ -4,7 +4,7 @@
 #include "economy/CoinManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
-#include "menus/MenuServices.h"
+#include "foundation/GameServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
@@ -35,25 +35,25 @@ void MainMenuButtonHandler::startGarage() { openFromMenu(PrefsConstants::GARAGE_
 
 void MainMenuButtonHandler::openFromMenu(const std::string& sceneName) {
   if (engine::Engine::current().activeScene().name() == PrefsConstants::MAIN_MENU_SCENE_NAME()) {
-    MenuServices::placeAd(&AdsHandler::showStartupAd, "start-up ad");
+    GameServices::placeAd(&AdsHandler::showStartupAd, "start-up ad");
   }
-  MenuServices::openThroughLoading(sceneName);
-  MenuServices::playClickSound();
+  GameServices::openThroughLoading(sceneName);
+  GameServices::playClickSound();
 }
 
 void MainMenuButtonHandler::moreAppsButtonPressed() {
   engine::Application::openUrl(moreAppsUrl());
-  MenuServices::playClickSound();
+  GameServices::playClickSound();
 }
 
 void MainMenuButtonHandler::privacyPolicyButtonPressed() {
   engine::Application::openUrl(privacyPolicyUrl());
-  MenuServices::playClickSound();
+  GameServices::playClickSound();
 }
 
 void MainMenuButtonHandler::rateUsButtonPressed() {
-  MenuServices::playClickSound();
-  engine::Application::openUrl(MenuServices::storePageUrl());
+  GameServices::playClickSound();
+  engine::Application::openUrl(GameServices::storePageUrl());
 }
 
 void MainMenuButtonHandler::onGUI() {

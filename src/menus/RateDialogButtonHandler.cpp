@@ -1,7 +1,7 @@
 #include "menus/RateDialogButtonHandler.h"
 
 #include "foundation/PrefsConstants.h"
-#include "menus/MenuServices.h"
+#include "foundation/GameServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Application.h"
 #include "platform/store/PrefStore.h"
@@ -13,13 +13,13 @@ constexpr int kCountAfterRating = -2;
 }  // namespace
 
 void RateDialogButtonHandler::rateUsButtonClicked() {
-  MenuServices::playClickSound();
+  GameServices::playClickSound();
   engine::PrefStore::active().setInt(PrefsConstants::RATE_US_DIALOG_COUNT, kCountAfterRating);
-  engine::Application::openUrl(MenuServices::storePageUrl());
+  engine::Application::openUrl(GameServices::storePageUrl());
 }
 
 void RateDialogButtonHandler::notNowButtonClicked() {
-  MenuServices::playClickSound();
+  GameServices::playClickSound();
   engine::destroy(gameObject());
 }
 

@@ -2,7 +2,7 @@
 
 #include "ads/AdsHandler.h"
 #include "foundation/PrefsConstants.h"
-#include "menus/MenuServices.h"
+#include "foundation/GameServices.h"
 #include "platform/store/PrefStore.h"
 
 namespace Ravelin {
@@ -20,49 +20,49 @@ void SelectionScreensManager::start() {
 }
 
 void SelectionScreensManager::startGamePlay() {
-  MenuServices::playClickSound();
-  MenuServices::openThroughLoading(PrefsConstants::GAMEPLAY_SCENE_NAME());
+  GameServices::playClickSound();
+  GameServices::openThroughLoading(PrefsConstants::GAMEPLAY_SCENE_NAME());
 }
 
 void SelectionScreensManager::startFreeMode() {
-  MenuServices::playClickSound();
+  GameServices::playClickSound();
   engine::PrefStore& store = engine::PrefStore::active();
   if (store.getInt(PrefsConstants::UNLOCKED_LEVELS_COUNT, 0) < levelToUnlockForFreeMode) {
-    MenuServices::setActive(noticeScreen, true, "SelectionScreensManager: noticeScreen");
+    GameServices::setActive(noticeScreen, true, "SelectionScreensManager: noticeScreen");
     return;
   }
   store.setInt(PrefsConstants::FREE_MODE, 1);
-  MenuServices::openThroughLoading(PrefsConstants::GAMEPLAY_SCENE_NAME());
+  GameServices::openThroughLoading(PrefsConstants::GAMEPLAY_SCENE_NAME());
 }
 
 void SelectionScreensManager::showLevelSelectionPanel() {
-  MenuServices::playClickSound();
-  MenuServices::setActive(gameModePanel, false, "SelectionScreensManager: gameModePanel");
-  MenuServices::setActive(levelSelectionPanel, true,
+  GameServices::playClickSound();
+  GameServices::setActive(gameModePanel, false, "SelectionScreensManager: gameModePanel");
+  GameServices::setActive(levelSelectionPanel, true,
                           "SelectionScreensManager: levelSelectionPanel");
 }
 
 void SelectionScreensManager::showGameModePanel() {
-  MenuServices::playClickSound();
-  MenuServices::setActive(gameModePanel, true, "SelectionScreensManager: gameModePanel");
-  MenuServices::setActive(levelSelectionPanel, false,
+  GameServices::playClickSound();
+  GameServices::setActive(gameModePanel, true, "SelectionScreensManager: gameModePanel");
+  GameServices::setActive(levelSelectionPanel, false,
                           "SelectionScreensManager: levelSelectionPanel");
 }
 
 void SelectionScreensManager::NoticeOkButton() {
-  MenuServices::playClickSound();
-  MenuServices::setActive(noticeScreen, false, "SelectionScreensManager: noticeScreen");
+  GameServices::playClickSound();
+  GameServices::setActive(noticeScreen, false, "SelectionScreensManager: noticeScreen");
 }
 
 void SelectionScreensManager::backToMainMenu() {
-  MenuServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
-  MenuServices::playClickSound();
-  MenuServices::placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
+  GameServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  GameServices::playClickSound();
+  GameServices::placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
 }
 
 void SelectionScreensManager::backToGarage() {
-  MenuServices::openThroughLoading(PrefsConstants::GARAGE_SCENE_NAME());
-  MenuServices::playClickSound();
+  GameServices::openThroughLoading(PrefsConstants::GARAGE_SCENE_NAME());
+  GameServices::playClickSound();
 }
 
 }  // namespace Ravelin

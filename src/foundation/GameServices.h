@@ -4,17 +4,18 @@
 #include <string_view>
 
 #include "ads/AdsHandler.h"
+#include "foundation/GameSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
 namespace Ravelin {
 
-/// What nearly every menu button does besides its own job: change scene through the loading
-/// scene, click, mark an ad moment, switch the time scale. A scene without the manager a step
-/// needs gets one error line and the rest of the operation goes on.
-class MenuServices {
+/// What nearly every button and manager does besides its own job: change scene through the
+/// loading scene, click or play a jingle, mark an ad moment, switch the time scale. A scene
+/// without the manager a step needs gets one error line and the rest of the operation goes on.
+class GameServices {
  public:
-  MenuServices() = delete;
+  GameServices() = delete;
 
   /// Stores `sceneName` under "SceneToLoad" and loads the loading scene at the end of this frame.
   static void openThroughLoading(const std::string& sceneName);
@@ -22,6 +23,8 @@ class MenuServices {
   static void openAtNormalSpeed(const std::string& sceneName);
   /// Plays the click on the scene's SoundManager.
   static void playClickSound();
+  /// Plays `clip` (named `what` in the error line) on the scene's SoundManager.
+  static void playClip(GameSettings::Clip clip, std::string_view what);
   /// Calls the ad placement `placement` (named `what` in the error line) on the scene's AdsHandler.
   static void placeAd(void (AdsHandler::*placement)(), std::string_view what);
   /// Sets the global time scale to the settings' paused value (0.01 by default).

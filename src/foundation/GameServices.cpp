@@ -1,4 +1,6 @@
-#include "menus/MenuServices.h"
+#include "foundation/GameServices.h"
+
+#include <utility>
 
 #include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
@@ -12,18 +14,18 @@
 
 namespace Ravelin {
 
-void MenuServices::openThroughLoading(const std::string& sceneName) {
+void GameServices::openThroughLoading(const std::string& sceneName) {
   engine::PrefStore::active().setString(PrefsConstants::AFTER_LOADING_SCENE_NAME, sceneName);
   engine::Engine::current().loadScene(PrefsConstants::LOADING_SCENE_NAME());
 }
 
-void MenuServices::openAtNormalSpeed(const std::string& sceneName) {
+void GameServices::openAtNormalSpeed(const std::string& sceneName) {
   openThroughLoading(sceneName);
   resumeTimeScale();
   engine::AudioListener::setVolume(1.0f);
 }
 
-void MenuServices::playClickSound() {
+void GameServices::playClickSound() {
   if (auto sounds = SoundManager::Instance()) {
     sounds->playButtonClickSound();
   } else {
@@ -31,7 +33,15 @@ void MenuServices::playClickSound() {
   }
 }
 
-void MenuServices::placeAd(void (AdsHandler::*placement)(), std::string_view what) {
+void GameServices::playClip(GameSettings::Clip clip, std::string_view what) {
+  if (auto sounds = SoundManager::Instance()) {
+    sounds->PlayClip(std::move(clip));
+  } else {
+    engine::Log::error("No SoundManager in this scene; " + std::string(what) + " skipped");
+  }
+}
+
+void GameServices::placeAd(void (AdsHandler::*placement)(), std::string_view what) {
   if (auto ads = AdsHandler::Instance()) {
     (ads.get()->*placement)();
   } else {
@@ -39,15 +49,15 @@ void MenuServices::placeAd(void (AdsHandler::*placement)(), std::string_view wha
   }
 }
 
-void MenuServices::pauseTimeScale() {
+void GameServices::pauseTimeScale() {
   engine::Time::setTimeScale(GameSettings::getPausedTimeScale());
 }
 
-void MenuServices::resumeTimeScale() {
+void GameServices::resumeTimeScale() {
   engine::Time::setTimeScale(GameSettings::getResumedTimeScale());
 }
 
-void MenuServices::setActive(const engine::Ref<engine::GameObject>& object, bool active,
+void GameServices::setActive(const engine::Ref<engine::GameObject>& object, bool active,
                              std::string_view what) {
   if (object) {
     object->setActive(active);
@@ -56,7 +66,7 @@ void MenuServices::setActive(const engine::Ref<engine::GameObject>& object, bool
   }
 }
 
-std::string MenuServices::storePageUrl() {
+std::string GameServices::storePageUrl() {
   return "market://details?id=" + engine::Application::identifier();
 }
 
