@@ -59,8 +59,12 @@ struct BodyRecord {
   bool moved = false;       // in the moved list this step
   bool queued = false;      // in Simulation's dirty list
   bool kinematic = false;   // as built
-  bool childObjects = false;  // some collider sits on another object than the body's
   std::size_t index = 0;    // position in Simulation::bodies_
+
+  /// Returns the object's world pose for the centre-of-mass pose `centre`.
+  btTransform objectPose(const btTransform& centre) const { return centre * principal.inverse(); }
+  /// Returns the object's world pose as Bullet last placed the body.
+  btTransform objectPose() const { return objectPose(body->getWorldTransform()); }
 };
 
 inline void BodyMotionState::setWorldTransform(const btTransform& in) {

@@ -1,7 +1,6 @@
 #include "platform/physics/BoxCollider.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/render/MeshFilter.h"
 
 namespace engine {
@@ -12,8 +11,9 @@ void BoxCollider::setCenter(Vector3 local) {
 }
 
 void BoxCollider::setSize(Vector3 size) {
-  if (size.x < 0.0f || size.y < 0.0f || size.z < 0.0f) {
-    Log::error("BoxCollider on '" + gameObject().name() + "': size must not be negative; ignored");
+  // One error at most: the checks stop at the first negative component.
+  if (!checkNotNegative(size.x, "BoxCollider", "size") || !checkNotNegative(size.y, "BoxCollider", "size") ||
+      !checkNotNegative(size.z, "BoxCollider", "size")) {
     return;
   }
   size_ = size;

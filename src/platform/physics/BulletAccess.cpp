@@ -16,11 +16,8 @@ physics_detail::Simulation& simulationOf(Engine& engine) { return PhysicsWorld::
 
 Rigidbody* rigidbodyOf(const btCollisionObject* object) {
   if (!object) return nullptr;
-  if (auto* body = physics_detail::bodyOf(object)) return body->rigidbody;
-  if (auto* collider = physics_detail::colliderObjectOf(object); collider && collider->body) {
-    return collider->body->rigidbody;
-  }
-  return nullptr;
+  const physics_detail::BodyRecord* body = physics_detail::owningBodyOf(object);
+  return body ? body->rigidbody : nullptr;
 }
 
 Collider* colliderOf(const btCollisionObject* object, int childIndex) {

@@ -18,7 +18,10 @@ template <class T>
 void releaseSpareCapacity(btAlignedObjectArray<T>& array) {
   constexpr int kSmallBytes = 4 * 1024;  // below this the room costs less than a shrink
   const int floor = std::max(1, kSmallBytes / static_cast<int>(sizeof(T)));
-  if (array.capacity() <= floor || array.size() * 4 > array.capacity()) return;
+  if (!worthShrinking(static_cast<std::size_t>(array.size()), static_cast<std::size_t>(array.capacity()),
+                      static_cast<std::size_t>(floor))) {
+    return;
+  }
   const btAlignedObjectArray<T> kept(array);
   array.clear();  // frees the block
   array.reserve(std::max(kept.size() * 2, floor));

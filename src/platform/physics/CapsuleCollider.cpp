@@ -1,8 +1,5 @@
 #include "platform/physics/CapsuleCollider.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-
 namespace engine {
 
 void CapsuleCollider::setCenter(Vector3 local) {
@@ -11,19 +8,13 @@ void CapsuleCollider::setCenter(Vector3 local) {
 }
 
 void CapsuleCollider::setRadius(float metres) {
-  if (metres < 0.0f) {
-    Log::error("CapsuleCollider on '" + gameObject().name() + "': radius must not be negative; ignored");
-    return;
-  }
+  if (!checkNotNegative(metres, "CapsuleCollider", "radius")) return;
   radius_ = metres;
   shapeChanged();
 }
 
 void CapsuleCollider::setHeight(float metres) {
-  if (metres < 0.0f) {
-    Log::error("CapsuleCollider on '" + gameObject().name() + "': height must not be negative; ignored");
-    return;
-  }
+  if (!checkNotNegative(metres, "CapsuleCollider", "height")) return;
   height_ = metres;
   shapeChanged();
 }

@@ -1,7 +1,10 @@
 #include "platform/physics/Collider.h"
 
+#include <string>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/physics/CreationId.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -38,6 +41,12 @@ Bounds Collider::bounds() const {
   Vector3 lo, hi;
   if (record_ && sim_->worldBounds(*record_, lo, hi)) return Bounds::fromMinMax(lo, hi);
   return Bounds(transform().position(), Vector3::zero());
+}
+
+bool Collider::checkNotNegative(float value, const char* type, const char* what) const {
+  if (!(value < 0.0f)) return true;
+  Log::error(std::string(type) + " on '" + gameObject().name() + "': " + what + " must not be negative; ignored");
+  return false;
 }
 
 void Collider::shapeChanged() {

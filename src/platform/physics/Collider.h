@@ -41,6 +41,9 @@ class Collider : public Component {
   Collider();
   /// Tells the world the shape's parameters changed; it rebuilds before the next step.
   void shapeChanged();
+  /// Returns whether `value` is 0 or more; else logs that the `type`'s `what` must not be
+  /// negative and will be ignored.
+  bool checkNotNegative(float value, const char* type, const char* what) const;
 
  private:
   friend class physics_detail::Simulation;

@@ -34,7 +34,6 @@ struct ColliderRecord {
   bool trigger = false;        // isTrigger when last built
   bool dirty = true;           // shape needs a rebuild
   bool inWorld = false;        // own object is in the Bullet world
-  bool isMesh = false;
   bool warnedConcave = false;
   bool queued = false;         // in Simulation's dirty list
   std::size_t index = 0;       // position in Simulation::colliders_

@@ -257,22 +257,20 @@ void ContactTracker::endPairsOf(const ColliderRecord& record, std::vector<Trigge
     if (p.reported) triggers.push_back(triggerEvent(TriggerEvent::Exit, key, p));
     triggers_.erase(it);
   }
-  for (const PairKey& key : changedCollisions_) {
-    auto it = collisions_.find(key);
-    if (it == collisions_.end()) continue;
-    const CollisionPair& p = it->second;
-    if (p.parties[0].collider != &record && p.parties[1].collider != &record) continue;
-    if (p.reported) collisions.push_back(exitEvent(key, p));
-    collisions_.erase(it);
-  }
+  endCollisionsWhere([&record](const Party& p) { return p.collider == &record; }, collisions);
 }
 
 void ContactTracker::endPairsOf(const BodyRecord& record, std::vector<CollisionEvent>& collisions) {
+  endCollisionsWhere([&record](const Party& p) { return p.body == &record; }, collisions);
+}
+
+template <class PartyTest>
+void ContactTracker::endCollisionsWhere(PartyTest test, std::vector<CollisionEvent>& collisions) {
   for (const PairKey& key : changedCollisions_) {
     auto it = collisions_.find(key);
     if (it == collisions_.end()) continue;
     const CollisionPair& p = it->second;
-    if (p.parties[0].body != &record && p.parties[1].body != &record) continue;
+    if (!test(p.parties[0]) && !test(p.parties[1])) continue;
     if (p.reported) collisions.push_back(exitEvent(key, p));
     collisions_.erase(it);
   }
@@ -286,14 +284,6 @@ bool ContactTracker::triggerTouching(const PairKey& key) const {
 bool ContactTracker::collisionTouching(const PairKey& key) const {
   auto it = collisions_.find(key);
   return it != collisions_.end() && it->second.reported;
-}
-
-void ContactTracker::clear() {
-  triggers_.clear();
-  collisions_.clear();
-  manifolds_.clear();
-  changedTriggers_.clear();
-  changedCollisions_.clear();
 }
 
 void ContactTracker::releaseSpareMemory() {

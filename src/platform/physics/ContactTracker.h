@@ -80,8 +80,6 @@ class ContactTracker {
   bool triggerTouching(const PairKey& key) const;
   /// Returns whether a collision pair is currently reported as touching.
   bool collisionTouching(const PairKey& key) const;
-  /// Forgets every pair without notifications (scene change).
-  void clear();
   /// Gives back the room a burst of contacts left in the manifold table and change lists.
   void releaseSpareMemory();
 
@@ -112,6 +110,9 @@ class ContactTracker {
   CollisionEvent enterEvent(const PairKey& key, CollisionPair& pair);
   CollisionEvent exitEvent(const PairKey& key, const CollisionPair& pair);
   static void dedupe(std::vector<PairKey>& keys);
+  /// Ends the collision pairs of the changed list with a party passing `test`; appends their exits.
+  template <class PartyTest>
+  void endCollisionsWhere(PartyTest test, std::vector<CollisionEvent>& collisions);
 
   std::map<PairKey, TriggerPair> triggers_;
   std::map<PairKey, CollisionPair> collisions_;

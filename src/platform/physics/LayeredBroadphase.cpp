@@ -14,7 +14,7 @@ namespace {
 constexpr btScalar kMargin = btScalar(0.05);
 
 // Below this many pairs the table's spare room isn't worth a rebuild.
-constexpr int kSmallPairTable = 128;
+constexpr std::size_t kSmallPairTable = 128;
 
 int layerOfGroup(int group) {
   auto bits = static_cast<std::uint32_t>(group);
@@ -26,6 +26,13 @@ btVector3 centreOf(const btBroadphaseProxy& p) { return (p.m_aabbMin + p.m_aabbM
 // Lets every pair through while pairs move to a new table: they passed the filter once.
 struct AcceptAll : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy*, btBroadphaseProxy*) const override { return true; }
+};
+
+// Hands every leaf a tree query finds to a ray or box callback.
+struct ProxyCollector : btDbvt::ICollide {
+  explicit ProxyCollector(btBroadphaseAabbCallback& cb) : cb(cb) {}
+  void Process(const btDbvtNode* leaf) override { cb.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+  btBroadphaseAabbCallback& cb;
 };
 
 }  // namespace
@@ -144,7 +151,10 @@ void LayeredBroadphase::insertAllWaiting() {
 
 void LayeredBroadphase::releaseSpareMemory() {
   const btBroadphasePairArray& pairs = pairs_->getOverlappingPairArray();
-  if (pairs.capacity() <= kSmallPairTable || pairs.size() * 4 > pairs.capacity()) return;
+  if (!worthShrinking(static_cast<std::size_t>(pairs.size()), static_cast<std::size_t>(pairs.capacity()),
+                      kSmallPairTable)) {
+    return;
+  }
   auto fresh = std::make_unique<btHashedOverlappingPairCache>();
   AcceptAll acceptAll;
   fresh->setOverlapFilterCallback(&acceptAll);
@@ -169,13 +179,7 @@ void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin,
 void LayeredBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
                                 btBroadphaseRayCallback& callback, const btVector3& aabbMin,
                                 const btVector3& aabbMax) {
-  struct Collector : btDbvt::ICollide {
-    explicit Collector(btBroadphaseRayCallback& cb) : cb(cb) {}
-    void Process(const btDbvtNode* leaf) override {
-      cb.process(static_cast<btBroadphaseProxy*>(leaf->data));
-    }
-    btBroadphaseRayCallback& cb;
-  } collector(callback);
+  ProxyCollector collector(callback);
   insertAllWaiting();
   for (btDbvt& tree : trees_) {
     if (tree.empty()) continue;
@@ -187,13 +191,7 @@ void LayeredBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo
 
 void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                                  btBroadphaseAabbCallback& callback) {
-  struct Collector : btDbvt::ICollide {
-    explicit Collector(btBroadphaseAabbCallback& cb) : cb(cb) {}
-    void Process(const btDbvtNode* leaf) override {
-      cb.process(static_cast<btBroadphaseProxy*>(leaf->data));
-    }
-    btBroadphaseAabbCallback& cb;
-  } collector(callback);
+  ProxyCollector collector(callback);
   btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
   insertAllWaiting();
   for (btDbvt& tree : trees_) {

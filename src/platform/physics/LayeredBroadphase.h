@@ -32,6 +32,8 @@ class LayeredBroadphase : public btBroadphaseInterface {
   /// Sets which layers `layer` collides with (bit i: layer i). Existing proxies keep their pairs
   /// until refreshed (btCollisionWorld::refreshBroadphaseProxy).
   void setCollisionMask(int layer, std::uint32_t mask) { masks_[layer] = mask; }
+  /// Returns which layers `layer` collides with (bit i: layer i; all by default).
+  std::uint32_t collisionMask(int layer) const { return masks_[layer]; }
 
   btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                  void* userPtr, int collisionFilterGroup, int collisionFilterMask,

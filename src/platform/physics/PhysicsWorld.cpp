@@ -23,17 +23,4 @@ void PhysicsWorld::sceneLoaded() {
   sim_->releaseSpareMemory();  // the old scene's objects have left; the new ones aren't built yet
 }
 
-Vector3 PhysicsWorld::gravity() const { return sim_->gravity(); }
-
-void PhysicsWorld::setGravity(Vector3 gravity) { sim_->setGravity(gravity); }
-
-void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) { sim_->ignoreLayerCollision(a, b, ignore); }
-
-bool PhysicsWorld::getIgnoreLayerCollision(int a, int b) const { return sim_->getIgnoreLayerCollision(a, b); }
-
-bool PhysicsWorld::raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, int layerMask,
-                           bool hitTriggers) {
-  return sim_->raycast(origin, direction, maxDistance, hit, layerMask, hitTriggers);
-}
-
 }  // namespace engine

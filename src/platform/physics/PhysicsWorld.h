@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "platform/core/EngineModule.h"
-#include "platform/core/Vector3.h"
-#include "platform/physics/RaycastHit.h"
 
 namespace engine {
 
@@ -35,18 +33,6 @@ class PhysicsWorld : public EngineModule {
   /// world object itself stays, so packages holding it (actions, raycasters) stay valid; the
   /// memory the old scene's objects needed is given back.
   void sceneLoaded() override;
-
-  /// Returns the world gravity in m/s^2.
-  Vector3 gravity() const;
-  /// Sets the world gravity in m/s^2.
-  void setGravity(Vector3 gravity);
-  /// Makes two layers pass through each other or collide again.
-  void ignoreLayerCollision(int a, int b, bool ignore);
-  /// Returns whether two layers pass through each other.
-  bool getIgnoreLayerCollision(int a, int b) const;
-  /// Casts a ray; see Physics::raycast.
-  bool raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
-               int layerMask, bool hitTriggers);
 
   // Internal wiring used by the physics components.
   physics_detail::Simulation& simulation() { return *sim_; }

@@ -140,14 +140,12 @@ Vector3 Rigidbody::pointVelocity(Vector3 worldPoint) const {
 }
 
 Vector3 Rigidbody::position() const {
-  if (BodyRecord* r = built()) return fromBt((r->body->getWorldTransform() * r->principal.inverse()).getOrigin());
+  if (BodyRecord* r = built()) return fromBt(r->objectPose().getOrigin());
   return transform().position();
 }
 
 Quaternion Rigidbody::rotation() const {
-  if (BodyRecord* r = built()) {
-    return fromBt((r->body->getWorldTransform() * r->principal.inverse()).getRotation());
-  }
+  if (BodyRecord* r = built()) return fromBt(r->objectPose().getRotation());
   return transform().rotation();
 }
 

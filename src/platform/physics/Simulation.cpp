@@ -58,11 +58,13 @@ void eraseValue(std::vector<T*>& list, const T* value) {
   list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
-template <class T>
-void swapRemove(std::vector<std::unique_ptr<T>>& list, std::size_t index) {
+// Removes list[index] by moving the last element into its place; `position` is the member in
+// which each record keeps its index in this list.
+template <class Element, class Record>
+void swapRemove(std::vector<Element>& list, std::size_t index, std::size_t Record::*position) {
   if (index + 1 != list.size()) {
     list[index] = std::move(list.back());
-    list[index]->index = index;
+    (*list[index]).*position = index;
   }
   list.pop_back();
   releaseSpareCapacity(list);
@@ -89,7 +91,6 @@ Simulation::Simulation()
   // Static colliders are ISLAND_SLEEPING and get their boxes updated when they are moved.
   world_->setForceUpdateAllAabbs(false);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
-  std::fill(std::begin(layerMasks_), std::end(layerMasks_), ~0u);
   ignoreLayerCollision(Layers::kParticles, Layers::kParticles, true);
 }
 
@@ -223,7 +224,7 @@ void Simulation::writeBack() {
   }
   for (BodyRecord* b : moved_) {
     b->moved = false;
-    const btTransform pose = b->motion->pose * b->principal.inverse();
+    const btTransform pose = b->objectPose(b->motion->pose);
     Transform& t = b->rigidbody->transform();
     t.setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()));
     b->stamp = chainStamp(&t, nullptr);
@@ -238,7 +239,7 @@ void Simulation::breakJoints(std::vector<Ref<Joint>>& broken) {
     if (!j.constraint || !j.a) continue;
     const btVector3 force = j.feedback.m_appliedForceBodyA;
     const btRigidBody& a = *j.a->body;
-    const btVector3 anchor = (a.getWorldTransform() * j.a->principal.inverse() * j.frameInA).getOrigin();
+    const btVector3 anchor = (j.a->objectPose() * j.frameInA).getOrigin();
     // Bullet reports the torque about A's centre of mass; move it to the anchor.
     const btVector3 torque =
         j.feedback.m_appliedTorqueBodyA + (a.getCenterOfMassPosition() - anchor).cross(force);
@@ -293,51 +294,26 @@ void Simulation::deliver(const std::vector<TriggerEvent>& triggers,
 
 // ---- building ---------------------------------------------------------------------------------
 
-void Simulation::queue(BodyRecord& r) {
-  r.dirty = true;
-  if (r.queued) return;
-  r.queued = true;
-  dirtyBodies_.push_back(&r);
-}
-
-void Simulation::queue(ColliderRecord& r) {
-  r.dirty = true;
-  if (r.queued) return;
-  r.queued = true;
-  dirtyColliders_.push_back(&r);
-}
-
-void Simulation::queue(JointRecord& r) {
-  r.dirty = true;
-  if (r.queued) return;
-  r.queued = true;
-  dirtyJoints_.push_back(&r);
+template <class Record>
+void Simulation::rebuildQueued(std::vector<Record*>& dirty, void (Simulation::*rebuild)(Record&)) {
+  // Rebuilding may queue more; those wait in the emptied list for the next round.
+  auto batch = std::move(dirty);
+  dirty.clear();
+  for (Record* r : batch) {
+    r->queued = false;
+    if (r->dirty) (this->*rebuild)(*r);
+  }
 }
 
 void Simulation::flush() {
   if (stepping_) return;
   while (!dirtyColliders_.empty() || !dirtyBodies_.empty() || !dirtyJoints_.empty()) {
     // Colliders first (bodies use their shapes), then bodies, then the joints between them.
-    auto colliders = std::move(dirtyColliders_);
-    dirtyColliders_.clear();
-    for (ColliderRecord* c : colliders) {
-      c->queued = false;
-      if (c->dirty) rebuildCollider(*c);
-    }
+    rebuildQueued(dirtyColliders_, &Simulation::rebuildCollider);
     if (!dirtyColliders_.empty()) continue;
-    auto bodies = std::move(dirtyBodies_);
-    dirtyBodies_.clear();
-    for (BodyRecord* b : bodies) {
-      b->queued = false;
-      if (b->dirty) rebuildBody(*b);
-    }
+    rebuildQueued(dirtyBodies_, &Simulation::rebuildBody);
     if (!dirtyColliders_.empty() || !dirtyBodies_.empty()) continue;
-    auto joints = std::move(dirtyJoints_);
-    dirtyJoints_.clear();
-    for (JointRecord* j : joints) {
-      j->queued = false;
-      if (j->dirty) rebuildJoint(*j);
-    }
+    rebuildQueued(dirtyJoints_, &Simulation::rebuildJoint);
   }
 }
 
@@ -365,10 +341,7 @@ void Simulation::removeOwnObject(ColliderRecord& c) {
   }
   c.object.reset();
   if (c.staticIndex != SIZE_MAX) {
-    statics_[c.staticIndex] = statics_.back();
-    statics_[c.staticIndex]->staticIndex = c.staticIndex;
-    statics_.pop_back();
-    releaseSpareCapacity(statics_);
+    swapRemove(statics_, c.staticIndex, &ColliderRecord::staticIndex);
     c.staticIndex = SIZE_MAX;
   }
 }
@@ -479,12 +452,10 @@ void Simulation::rebuildBody(BodyRecord& b) {
 
   const btTransform objectPose = poseOf(t);
   const btTransform toObject = objectPose.inverse();
-  b.childObjects = false;
   for (ColliderRecord* m : b.members) {
     const Transform& mt = m->collider->transform();
     m->local = toObject * poseOf(mt) * m->offset;
     m->stamp = chainStamp(&mt, &t);
-    b.childObjects |= &mt != &t;
     if (!m->shape) continue;
     (m->trigger ? b.triggers : b.children).push_back(m);
   }
@@ -587,7 +558,7 @@ void Simulation::bodySettingsChanged(BodyRecord& record) {
 
 void Simulation::placeTriggers(BodyRecord& b) {
   if (b.triggers.empty()) return;
-  const btTransform objectPose = b.motion->pose * b.principal.inverse();
+  const btTransform objectPose = b.objectPose(b.motion->pose);
   for (ColliderRecord* m : b.triggers) {
     if (m->object) m->object->setWorldTransform(objectPose * m->local);
   }
@@ -644,13 +615,12 @@ void Simulation::rebuildJoint(JointRecord& j) {
   if (!a.inWorld) rebuildBody(a);
   if (b && !b->inWorld) rebuildBody(*b);
 
-  const btTransform poseA = a.body->getWorldTransform() * a.principal.inverse();
+  const btTransform poseA = a.objectPose();
   const bool toWorld = b == nullptr;
   if (!j.anchored || j.anchoredToWorld != toWorld || (!toWorld && j.anchoredTo.get() != other)) {
     j.frameInA = JointFactory::anchorFrame(joint);
     const btTransform anchorWorld = poseA * j.frameInA;
-    j.frameInB = toWorld ? anchorWorld
-                         : (b->body->getWorldTransform() * b->principal.inverse()).inverse() * anchorWorld;
+    j.frameInB = toWorld ? anchorWorld : b->objectPose().inverse() * anchorWorld;
     j.anchored = true;
     j.anchoredToWorld = toWorld;
     j.anchoredTo = toWorld ? nullptr : other;
@@ -700,7 +670,6 @@ void Simulation::removeBody(Rigidbody& rb, bool notify) {
     rb.angularVelocity_ = fromBt(b->body->getAngularVelocity());
   }
   takeOutOfWorld(*b);
-  std::vector<TriggerEvent> triggers;
   std::vector<CollisionEvent> collisions;
   tracker_.endPairsOf(*b, collisions);
   rb.record_ = nullptr;
@@ -713,8 +682,8 @@ void Simulation::removeBody(Rigidbody& rb, bool notify) {
   if (b->queued) eraseValue(dirtyBodies_, b);
   eraseValue(moved_, b);
   if (b->nested) --nestedBodies_;
-  swapRemove(bodies_, b->index);
-  if (notify) deliver(triggers, collisions);
+  swapRemove(bodies_, b->index, &BodyRecord::index);
+  if (notify) deliver({}, collisions);
 }
 
 void Simulation::addCollider(Collider& collider) {
@@ -722,11 +691,10 @@ void Simulation::addCollider(Collider& collider) {
   ColliderRecord& c = *owned;
   c.collider = &collider;
   c.id = collider.creationId();
-  c.isMesh = dynamic_cast<MeshCollider*>(&collider) != nullptr;
   c.index = colliders_.size();
   colliders_.push_back(std::move(owned));
   collider.record_ = &c;
-  if (c.isMesh) {
+  if (dynamic_cast<MeshCollider*>(&collider)) {
     c.meshIndex = meshColliders_.size();
     meshColliders_.push_back(&c);
   }
@@ -745,13 +713,8 @@ void Simulation::removeCollider(Collider& collider, bool notify) {
   detach(*c);
   collider.record_ = nullptr;
   if (c->queued) eraseValue(dirtyColliders_, c);
-  if (c->meshIndex != SIZE_MAX) {
-    meshColliders_[c->meshIndex] = meshColliders_.back();
-    meshColliders_[c->meshIndex]->meshIndex = c->meshIndex;
-    meshColliders_.pop_back();
-    releaseSpareCapacity(meshColliders_);
-  }
-  swapRemove(colliders_, c->index);
+  if (c->meshIndex != SIZE_MAX) swapRemove(meshColliders_, c->meshIndex, &ColliderRecord::meshIndex);
+  swapRemove(colliders_, c->index, &ColliderRecord::index);
   if (notify) deliver(triggers, collisions);
 }
 
@@ -772,7 +735,7 @@ void Simulation::removeJoint(Joint& joint) {
   releaseConstraint(*j);
   if (j->queued) eraseValue(dirtyJoints_, j);
   joint.record_ = nullptr;
-  swapRemove(joints_, j->index);
+  swapRemove(joints_, j->index, &JointRecord::index);
 }
 
 void Simulation::jointChanged(JointRecord& record, bool reanchor) {
@@ -800,12 +763,8 @@ void Simulation::ignoreLayerCollision(int a, int b, bool ignore) {
     return;
   }
   for (auto [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
-    if (ignore) {
-      layerMasks_[x] &= ~(1u << y);
-    } else {
-      layerMasks_[x] |= 1u << y;
-    }
-    broadphase_->setCollisionMask(x, layerMasks_[x]);
+    const std::uint32_t mask = broadphase_->collisionMask(x);
+    broadphase_->setCollisionMask(x, ignore ? mask & ~(1u << y) : mask | (1u << y));
   }
   // Re-insert the objects of both layers so pairs end or start now, not when they next move.
   btCollisionObjectArray& objects = world_->getCollisionObjectArray();
@@ -818,7 +777,7 @@ void Simulation::ignoreLayerCollision(int a, int b, bool ignore) {
 
 bool Simulation::getIgnoreLayerCollision(int a, int b) const {
   if (a < 0 || a >= Layers::kCount || b < 0 || b >= Layers::kCount) return false;
-  return (layerMasks_[a] & (1u << b)) == 0;
+  return (broadphase_->collisionMask(a) & (1u << b)) == 0;
 }
 
 bool Simulation::raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, int layerMask,
@@ -871,7 +830,7 @@ bool Simulation::worldBounds(ColliderRecord& c, Vector3& lo, Vector3& hi) {
   if (c.object && c.inWorld) {
     pose = c.object->getWorldTransform();
   } else if (c.shape && c.body && c.body->inWorld) {
-    pose = c.body->body->getWorldTransform() * c.body->principal.inverse() * c.local;
+    pose = c.body->objectPose() * c.local;
   } else {
     return false;
   }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -85,9 +86,29 @@ class Simulation {
   void jointChanged(JointRecord& record, bool reanchor);
 
  private:
-  void queue(BodyRecord& r);
-  void queue(ColliderRecord& r);
-  void queue(JointRecord& r);
+  /// Marks a record for rebuilding at the next flush.
+  template <class Record>
+  void queue(Record& r) {
+    r.dirty = true;
+    if (r.queued) return;
+    r.queued = true;
+    dirtyListOf<Record>().push_back(&r);
+  }
+  /// Returns the list where records of this kind wait for the next flush.
+  template <class Record>
+  std::vector<Record*>& dirtyListOf() {
+    if constexpr (std::is_same_v<Record, BodyRecord>) {
+      return dirtyBodies_;
+    } else if constexpr (std::is_same_v<Record, ColliderRecord>) {
+      return dirtyColliders_;
+    } else {
+      static_assert(std::is_same_v<Record, JointRecord>);
+      return dirtyJoints_;
+    }
+  }
+  /// Rebuilds the records queued in `dirty` so far and empties it.
+  template <class Record>
+  void rebuildQueued(std::vector<Record*>& dirty, void (Simulation::*rebuild)(Record&));
   void flush();
   void syncTransforms();
   void writeBack();
@@ -132,7 +153,6 @@ class Simulation {
   std::vector<JointRecord*> dirtyJoints_;
   std::vector<BodyRecord*> moved_;  // filled by the motion states during a step
   std::vector<btCollisionObject*> wokenStatics_;  // moved static colliders, awake for one step
-  std::uint32_t layerMasks_[32];
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   int nestedBodies_ = 0;
   int peakBodies_ = 0;  // most bodies in the world since the last release

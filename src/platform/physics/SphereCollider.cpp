@@ -1,8 +1,5 @@
 #include "platform/physics/SphereCollider.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-
 namespace engine {
 
 void SphereCollider::setCenter(Vector3 local) {
@@ -11,10 +8,7 @@ void SphereCollider::setCenter(Vector3 local) {
 }
 
 void SphereCollider::setRadius(float metres) {
-  if (metres < 0.0f) {
-    Log::error("SphereCollider on '" + gameObject().name() + "': radius must not be negative; ignored");
-    return;
-  }
+  if (!checkNotNegative(metres, "SphereCollider", "radius")) return;
   radius_ = metres;
   shapeChanged();
 }

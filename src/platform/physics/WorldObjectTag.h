@@ -22,6 +22,12 @@ inline ColliderRecord* colliderObjectOf(const btCollisionObject* o) {
   return o->getUserIndex() == kColliderObject ? static_cast<ColliderRecord*>(o->getUserPointer())
                                               : nullptr;
 }
+/// Returns the body an object moves with: its own, or the one a trigger rides on; null when static.
+inline BodyRecord* owningBodyOf(const btCollisionObject* o) {
+  if (BodyRecord* b = bodyOf(o)) return b;
+  if (ColliderRecord* c = colliderObjectOf(o)) return c->body;
+  return nullptr;
+}
 /// Returns the collider behind a contact or ray hit: a compound body names its child by index.
 inline ColliderRecord* colliderAt(const btCollisionObject* o, int index) {
   if (BodyRecord* b = bodyOf(o)) {
