@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "platform/core/Angles.h"
 
 using engine::Vector3;
 
@@ -10,7 +11,7 @@ float Autopilot::headingError(Vector3 forward, Vector3 to) {
   const Vector3 right{forward.z, 0.0f, -forward.x};  // Y up, left-handed
   const float ahead = forward.x * to.x + forward.z * to.z;
   const float aside = right.x * to.x + right.z * to.z;
-  return std::atan2(aside, ahead) * 180.0f / std::numbers::pi_v<float>;
+  return std::atan2(aside, ahead) * engine::kRadToDeg;
 }
 
 DriveInputs Autopilot::decide(Vector3 position, Vector3 forward, float forwardSpeed,

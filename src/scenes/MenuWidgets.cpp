@@ -28,14 +28,6 @@ constexpr engine::Color kButtonColor{0.95f, 0.62f, 0.1f, 1.0f};
 constexpr engine::Color kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr int kPauseSortingOrder = 50;  // over the HUD, under dialogs
 
-engine::RectTransform& stretch(GameObject& object) {
-  auto& rect = object.addComponent<engine::RectTransform>();
-  rect.setAnchorMin({0, 0});
-  rect.setAnchorMax({1, 1});
-  rect.setSizeDelta({0, 0});
-  return rect;
-}
-
 // Makes `element` slide in from `side` whenever it is shown; the switch and timing are global.
 void slidesIn(GameObject& element, AnimationStyle side) {
   element.addComponent<Ravelin::Utilities::UiAnimationHandler>().animationStyle = side;
@@ -87,7 +79,7 @@ GameObject& element(GameObject& parent, const std::string& name, Vector2 positio
 
 GameObject& panel(GameObject& parent, const std::string& name, bool active) {
   GameObject& object = GameObject::create(name, &parent.transform());
-  stretch(object);
+  object.addComponent<engine::RectTransform>().stretchToParent();
   object.addComponent<engine::Image>().setColor(kPanelColor);
   slidesIn(object, AnimationStyle::FromRight);
   object.setActive(active);
@@ -120,13 +112,19 @@ Ravelin::Utilities::OnClickCanvasButton& popButton(GameObject& parent, const std
 Dialog dialog(const std::string& name, const std::string& message, int sortingOrder) {
   GameObject& root = canvas(name, sortingOrder);
   GameObject& shade = GameObject::create("Shade", &root.transform());
-  stretch(shade);
+  shade.addComponent<engine::RectTransform>().stretchToParent();
   shade.addComponent<engine::Image>().setColor(kShadeColor);
   GameObject& box = element(root, "Panel", {0, 0}, {760, 320});
   box.addComponent<engine::Image>().setColor(kPanelColor);
   slidesIn(box, AnimationStyle::FromTop);
   engine::Text& text = label(box, "Message", message, {0, 70}, {700, 120}, 32);
   return {root, box, text};
+}
+
+Dialog hiddenDialog(const std::string& name, const std::string& message) {
+  Dialog parts = dialog(name, message);
+  parts.root.setActive(false);
+  return parts;
 }
 
 GameObject& managers() {

@@ -27,27 +27,6 @@ GameObject& element(GameObject& parent, const std::string& name) {
   return object;
 }
 
-RectTransform& stretch(GameObject& object) {
-  auto& rect = *object.getComponent<RectTransform>();
-  rect.setAnchorMin({0, 0});
-  rect.setAnchorMax({1, 1});
-  rect.setSizeDelta({0, 0});
-  return rect;
-}
-
-// A centred caption filling `parent`; it takes no taps of its own.
-Text& label(GameObject& parent, const std::string& caption, int fontSize, Color color) {
-  GameObject& object = element(parent, "Label");
-  stretch(object);
-  auto& text = object.addComponent<Text>();
-  text.setText(caption);
-  text.setFontSize(fontSize);
-  text.setColor(color);
-  text.setAlignment(Text::Alignment::MiddleCenter);
-  text.setRaycastTarget(false);
-  return text;
-}
-
 // The point of the screen the flags pin the banner to, as a fraction of the screen (y up).
 Vector2 alignmentPoint(int flags) {
   const float x = (flags & BannerAlign::Left) ? 0.0f : (flags & BannerAlign::Right) ? 1.0f : 0.5f;
@@ -66,15 +45,15 @@ AdOverlay& AdOverlay::create() {
 
   GameObject& banner = element(root, "Banner");
   banner.addComponent<Image>().setColor(kBannerColor);  // takes taps over the strip, as a device banner does
-  label(banner, "Advertisement", 20, Color::black());
+  Text::createCaption(banner, "Advertisement", 20, Color::black());
   banner.setActive(false);
   overlay.banner_ = Ref<GameObject>(banner);
   overlay.bannerRect_ = Ref<RectTransform>(*banner.getComponent<RectTransform>());
 
   GameObject& panel = element(root, "Interstitial");
-  stretch(panel);
+  panel.getComponent<RectTransform>()->stretchToParent();
   panel.addComponent<Image>().setColor(kInterstitialColor);  // covers and blocks the whole screen
-  overlay.interstitialLabel_ = Ref<Text>(label(panel, "", 40, Color::white()));
+  overlay.interstitialLabel_ = Ref<Text>(Text::createCaption(panel, "", 40, Color::white()));
   GameObject& close = element(panel, "CloseButton");
   auto& closeRect = *close.getComponent<RectTransform>();
   closeRect.setAnchorMin({1, 1});
@@ -84,7 +63,7 @@ AdOverlay& AdOverlay::create() {
   closeRect.setSizeDelta(kCloseButtonSize);
   close.addComponent<Image>().setColor(kCloseButtonColor);
   close.addComponent<Button>().onClick.add(Ref<AdOverlay>(overlay), &AdOverlay::closeInterstitial);
-  label(close, "Close", 28, Color::black());
+  Text::createCaption(close, "Close", 28, Color::black());
   panel.setActive(false);
   overlay.interstitial_ = Ref<GameObject>(panel);
   return overlay;

@@ -10,6 +10,7 @@ namespace engine {
 class Layers {
  public:
   static constexpr int kCount = 32;
+  static constexpr int kIgnoreRaycast = 2;
   static constexpr int kParticles = 8;
   static constexpr int kVehicle = 9;
 

@@ -17,18 +17,21 @@ void AudioMixer::stop(int voice) {
   std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
 }
 
-float AudioMixer::sampleAt(const Voice& voice, int channel) {
+AudioMixer::StereoSample AudioMixer::sampleAt(const Voice& voice) {
   const AudioClip& clip = *voice.clip;
   const std::size_t frames = clip.frameCount();
   const int channels = clip.channels();
-  const int c = std::min(channel, channels - 1);  // mono feeds both sides
   const std::size_t i = static_cast<std::size_t>(voice.position);
   const std::size_t next = i + 1 < frames ? i + 1 : (voice.loop ? 0 : i);
   const float t = static_cast<float>(voice.position - static_cast<double>(i));
   const auto& s = clip.samples();
-  const float a = s[i * channels + c];
-  const float b = s[next * channels + c];
-  return a + (b - a) * t;
+  auto channelAt = [&](int channel) {
+    const int c = std::min(channel, channels - 1);  // mono feeds both sides
+    const float a = s[i * channels + c];
+    const float b = s[next * channels + c];
+    return a + (b - a) * t;
+  };
+  return {channelAt(0), channelAt(1)};
 }
 
 void AudioMixer::mix(std::int16_t* out, std::size_t frames) {
@@ -41,8 +44,9 @@ void AudioMixer::mix(std::int16_t* out, std::size_t frames) {
         if (!v.loop) break;
         v.position = std::fmod(v.position, length);
       }
-      sum_[2 * f] += sampleAt(v, 0) * v.volume;
-      sum_[2 * f + 1] += sampleAt(v, 1) * v.volume;
+      const StereoSample sample = sampleAt(v);
+      sum_[2 * f] += sample.left * v.volume;
+      sum_[2 * f + 1] += sample.right * v.volume;
       v.position += step;
     }
   }

@@ -35,8 +35,12 @@ class AudioMixer {
     bool loop;
     double position = 0.0;  // in source frames
   };
-  // Returns the voice's sample at its position on `channel` (0 left, 1 right), interpolated.
-  static float sampleAt(const Voice& voice, int channel);
+  struct StereoSample {
+    float left;
+    float right;
+  };
+  // Returns the voice's left and right samples at its position, interpolated.
+  static StereoSample sampleAt(const Voice& voice);
 
   int sampleRate_;
   int nextId_ = 0;

@@ -8,6 +8,7 @@
 
 #include <imgui.h>
 
+#include "platform/core/Angles.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -19,13 +20,17 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 ImU32 toImColor(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+// A run of one colour with its width in pixels at the painted size.
+struct MeasuredRun {
+  TextMarkup::Run run;
+  float width = 0.0f;
+};
 
 // One line of a text, cut into runs of one colour.
 struct Line {
-  std::vector<TextMarkup::Run> runs;
+  std::vector<MeasuredRun> runs;
   float width = 0.0f;
 };
 
@@ -35,15 +40,16 @@ std::vector<Line> linesOf(const Text& text, const ImFont& font, float size) {
     std::size_t start = 0;
     while (start <= run.text.size()) {
       const std::size_t end = std::min(run.text.find('\n', start), run.text.size());
-      if (end > start) lines.back().runs.push_back({run.text.substr(start, end - start), run.color});
+      if (end > start) lines.back().runs.push_back({{run.text.substr(start, end - start), run.color}});
       if (end == run.text.size()) break;
       lines.emplace_back();
       start = end + 1;
     }
   }
   for (Line& line : lines) {
-    for (const auto& run : line.runs) {
-      line.width += font.CalcTextSizeA(size, FLT_MAX, 0.0f, run.text.c_str()).x;
+    for (MeasuredRun& measured : line.runs) {
+      measured.width = font.CalcTextSizeA(size, FLT_MAX, 0.0f, measured.run.text.c_str()).x;
+      line.width += measured.width;
     }
   }
   return lines;
@@ -62,19 +68,19 @@ void CanvasPainter::paint(ImDrawList& list, float screenHeight) {
 
 void CanvasPainter::paintTree(const GameObject& object) {
   if (!object.activeInHierarchy()) return;
-  if (object.getComponent<RectTransform>()) {
+  if (const RectTransform* rect = object.getComponent<RectTransform>()) {
     for (const auto& component : object.components()) {
       if (!component->isActiveAndEnabled()) continue;
-      if (auto* image = dynamic_cast<const Image*>(component.get())) paintImage(*image);
-      if (auto* text = dynamic_cast<const Text*>(component.get())) paintText(*text);
+      if (auto* image = dynamic_cast<const Image*>(component.get())) paintImage(*image, *rect);
+      if (auto* text = dynamic_cast<const Text*>(component.get())) paintText(*text, *rect);
     }
   }
   const Transform& t = object.transform();
   for (int i = 0; i < t.childCount(); ++i) paintTree(t.child(i)->gameObject());
 }
 
-void CanvasPainter::paintImage(const Image& image) {
-  Rect r = image.gameObject().getComponent<RectTransform>()->screenRect();
+void CanvasPainter::paintImage(const Image& image, const RectTransform& rect) {
+  Rect r = rect.screenRect();
   const ImU32 color = toImColor(image.color());
   if (image.type() == Image::Type::Filled) {
     const float amount = image.fillAmount();
@@ -109,14 +115,14 @@ void CanvasPainter::paintRadial(const Rect& r, int origin, float amount, unsigne
   std::vector<float> stops{0.0f, sweep};
   for (float sx : {-1.0f, 1.0f}) {
     for (float sy : {-1.0f, 1.0f}) {
-      const float corner = std::atan2(sy * half[1], sx * half[0]) * 180.0f / kPi;
+      const float corner = std::atan2(sy * half[1], sx * half[0]) * kRadToDeg;
       const float along = std::fmod(std::fmod(startDegrees - corner, 360.0f) + 360.0f, 360.0f);
       if (along > 0.0f && along < sweep) stops.push_back(along);
     }
   }
   std::sort(stops.begin(), stops.end());
   auto edgePoint = [&](float along) {
-    const float radians = (startDegrees - along) * kPi / 180.0f;
+    const float radians = (startDegrees - along) * kDegToRad;
     const float dx = std::cos(radians), dy = std::sin(radians);
     const float t = std::min(std::abs(dx) > 1e-6f ? half[0] / std::abs(dx) : FLT_MAX,
                              std::abs(dy) > 1e-6f ? half[1] / std::abs(dy) : FLT_MAX);
@@ -132,12 +138,11 @@ void CanvasPainter::paintRadial(const Rect& r, int origin, float amount, unsigne
   list_.Flags = flags;
 }
 
-void CanvasPainter::paintText(const Text& text) {
+void CanvasPainter::paintText(const Text& text, const RectTransform& rect) {
   if (text.text().empty()) return;
-  const RectTransform& rt = *text.gameObject().getComponent<RectTransform>();
-  const Rect r = rt.screenRect();
+  const Rect r = rect.screenRect();
   ImFont& font = *ImGui::GetFont();
-  const float size = static_cast<float>(text.fontSize()) * rt.screenScale().y;
+  const float size = static_cast<float>(text.fontSize()) * rect.screenScale().y;
   if (size < 1.0f) return;
   const std::vector<Line> lines = linesOf(text, font, size);
   const float blockHeight = size * static_cast<float>(lines.size());
@@ -145,9 +150,9 @@ void CanvasPainter::paintText(const Text& text) {
   float y = top + (r.height - blockHeight) * verticalShare(text.alignment());
   for (const Line& line : lines) {
     float x = r.x + (r.width - line.width) * horizontalShare(text.alignment());
-    for (const auto& run : line.runs) {
-      list_.AddText(&font, size, ImVec2(x, y), toImColor(run.color), run.text.c_str());
-      x += font.CalcTextSizeA(size, FLT_MAX, 0.0f, run.text.c_str()).x;
+    for (const MeasuredRun& measured : line.runs) {
+      list_.AddText(&font, size, ImVec2(x, y), toImColor(measured.run.color), measured.run.text.c_str());
+      x += measured.width;
     }
     y += size;
   }

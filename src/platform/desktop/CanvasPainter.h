@@ -6,6 +6,7 @@ namespace engine {
 
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 struct Rect;
 
@@ -21,8 +22,9 @@ class CanvasPainter {
  private:
   CanvasPainter(ImDrawList& list, float screenHeight) : list_(list), screenHeight_(screenHeight) {}
   void paintTree(const GameObject& object);
-  void paintImage(const Image& image);
-  void paintText(const Text& text);
+  // `rect` is the element's own RectTransform.
+  void paintImage(const Image& image, const RectTransform& rect);
+  void paintText(const Text& text, const RectTransform& rect);
   void paintRadial(const Rect& rect, int origin, float amount, unsigned color);
 
   ImDrawList& list_;

@@ -1,7 +1,6 @@
 #include "platform/physics/HingeJoint.h"
 
-#include <numbers>
-
+#include "platform/core/Angles.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/JointRecord.h"
@@ -36,7 +35,7 @@ float HingeJoint::angle() const {
   const physics_detail::JointRecord* r = record();
   if (!r || !r->constraint) return 0.0f;
   auto& hinge = static_cast<btHingeConstraint&>(*r->constraint);
-  return hinge.getHingeAngle() * (180.0f / std::numbers::pi_v<float>);
+  return hinge.getHingeAngle() * kRadToDeg;
 }
 
 }  // namespace engine

@@ -1,17 +1,11 @@
 #include "platform/physics/JointFactory.h"
 
-#include <numbers>
-
+#include "platform/core/Angles.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/HingeJoint.h"
 
 namespace engine::physics_detail {
-namespace {
-
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
-
-}  // namespace
 
 btTransform JointFactory::anchorFrame(const Joint& joint) {
   const Transform& t = joint.transform();
@@ -29,7 +23,7 @@ std::unique_ptr<btTypedConstraint> JointFactory::make(const Joint& joint, btRigi
   if (auto* hinge = dynamic_cast<const HingeJoint*>(&joint)) {
     auto c = std::make_unique<btHingeConstraint>(a, b, frameA, frameB);
     if (hinge->useLimits()) {
-      c->setLimit(hinge->minAngle() * kRadiansPerDegree, hinge->maxAngle() * kRadiansPerDegree);
+      c->setLimit(hinge->minAngle() * kDegToRad, hinge->maxAngle() * kDegToRad);
     }
     return c;
   }

@@ -54,6 +54,12 @@ RectTransform::Placement RectTransform::placement() const {
           {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y}};
 }
 
+void RectTransform::stretchToParent() {
+  anchorMin_ = {0, 0};
+  anchorMax_ = {1, 1};
+  sizeDelta_ = {0, 0};
+}
+
 Rect RectTransform::rect() const { return placement().local; }
 
 Rect RectTransform::screenRect() const {

@@ -33,6 +33,9 @@ class RectTransform : public Component {
   /// Returns the size beyond the anchors' span, in parent units; (100, 100) unless set.
   Vector2 sizeDelta() const { return sizeDelta_; }
   void setSizeDelta(Vector2 units) { sizeDelta_ = units; }
+  /// Makes the element fill its parent rectangle: anchors at its corners, no size beyond them.
+  /// The pivot and anchoredPosition stay as they are.
+  void stretchToParent();
 
   /// Returns the element's rectangle in its own local units, relative to its pivot.
   Rect rect() const;

@@ -1,9 +1,24 @@
 #include "platform/ui/Text.h"
 
+#include <utility>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
+
+Text& Text::createCaption(GameObject& parent, std::string caption, int fontSize, Color color) {
+  GameObject& object = GameObject::create("Label", &parent.transform());
+  object.addComponent<RectTransform>().stretchToParent();
+  auto& text = object.addComponent<Text>();
+  text.setText(std::move(caption));
+  text.setFontSize(fontSize);
+  text.setColor(color);
+  text.setAlignment(Alignment::MiddleCenter);
+  text.setRaycastTarget(false);
+  return text;
+}
 
 void Text::setFontSize(int size) {
   if (size < 1) {

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class GameObject;
+
 /// A screen text. The content may carry colour markup (<color=#rrggbb>...</color>, <color=red>);
 /// TextMarkup strips and parses it.
 class Text : public Graphic {
@@ -19,6 +21,10 @@ class Text : public Graphic {
 
   /// Makes an empty black text, 14 units high.
   Text() : Graphic(Color::black()) {}
+
+  /// Gives `parent` a child "Label" that fills it with `caption`, centred, `fontSize` units high
+  /// in `color`. The caption takes no taps: they go through to `parent`. Returns the new text.
+  static Text& createCaption(GameObject& parent, std::string caption, int fontSize, Color color);
 
   /// Returns the content, markup included.
   const std::string& text() const { return text_; }

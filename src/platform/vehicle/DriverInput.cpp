@@ -29,9 +29,10 @@ VehicleInput DriverInput::read() {
     in.steer = furthest(in.steer, std::clamp(Input::getAxis("TiltX") / kTiltForFullLock, -1.0f, 1.0f));
   }
   if (Ref<TouchControls> touch = TouchControls::active()) {
-    in.throttle = std::max(in.throttle, touch->throttleInput());
-    in.brake = std::max(in.brake, touch->brakeInput());
-    in.steer = furthest(in.steer, touch->steerInput());
+    const VehicleInput onScreen = touch->input();
+    in.throttle = std::max(in.throttle, onScreen.throttle);
+    in.brake = std::max(in.brake, onScreen.brake);
+    in.steer = furthest(in.steer, onScreen.steer);
   }
   return in;
 }

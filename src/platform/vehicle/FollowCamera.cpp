@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "platform/core/Angles.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
@@ -12,9 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
-constexpr int kIgnoreRaycastLayer = 2;
-constexpr int kSceneryMask = ~((1 << Layers::kVehicle) | (1 << kIgnoreRaycastLayer));
+constexpr int kSceneryMask = ~((1 << Layers::kVehicle) | (1 << Layers::kIgnoreRaycast));
 
 Quaternion lookRotation(Vector3 direction) {
   const Vector3 d = direction.normalized();

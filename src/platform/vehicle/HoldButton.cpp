@@ -5,9 +5,11 @@
 
 namespace engine {
 
-bool HoldButton::held() const {
+bool HoldButton::held() const { return heldWithPointerOn(TouchPointer::heldTarget()); }
+
+bool HoldButton::heldWithPointerOn(const GameObject* pointerTarget) const {
   if (!isActiveAndEnabled()) return false;
-  return heldByCode_ || TouchPointer::isHeldOver(gameObject());
+  return heldByCode_ || TouchPointer::isOver(pointerTarget, gameObject());
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@ class HoldButton : public Component {
  public:
   /// Returns whether the button is held this frame.
   bool held() const;
+  /// Returns whether the button is held, given the pointer's TouchPointer::heldTarget(); lets a
+  /// caller asking several buttons raycast the UI once.
+  bool heldWithPointerOn(const GameObject* pointerTarget) const;
   /// Holds or releases the button from code, independently of the pointer.
   void setHeld(bool held) { heldByCode_ = held; }
 

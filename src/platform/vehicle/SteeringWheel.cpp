@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "platform/core/Angles.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
@@ -57,7 +57,7 @@ float SteeringWheel::pointerAngle() const {
   const RectTransform* rect = gameObject().getComponent<RectTransform>();
   const Vector2 centre = rect ? rect->screenRect().center() : Vector2{};
   const Vector2 d = TouchPointer::position() - centre;
-  return std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;
+  return std::atan2(d.y, d.x) * kRadToDeg;
 }
 
 }  // namespace engine

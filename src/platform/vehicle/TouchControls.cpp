@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/HoldButton.h"
 #include "platform/vehicle/SteeringWheel.h"
+#include "platform/vehicle/TouchPointer.h"
 #include "platform/vehicle/VehicleSettings.h"
 
 namespace engine {
@@ -15,21 +16,7 @@ namespace {
 
 constexpr Color kControlColour{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr float kMargin = 40.0f;
-
-// Gives a control its caption, centred; the caption lets touches through to the control.
-void caption(GameObject& control, const std::string& text) {
-  GameObject& go = GameObject::create("Label", &control.transform());
-  auto& rect = go.addComponent<RectTransform>();
-  rect.setAnchorMin({0, 0});
-  rect.setAnchorMax({1, 1});
-  rect.setSizeDelta({0, 0});
-  auto& label = go.addComponent<Text>();
-  label.setText(text);
-  label.setFontSize(32);
-  label.setColor(Color::white());
-  label.setAlignment(Text::Alignment::MiddleCenter);
-  label.setRaycastTarget(false);
-}
+constexpr int kCaptionSize = 32;
 
 // An element in a bottom corner of the screen: `corner` 0 for the left one, 1 for the right one,
 // `offset` in canvas units inwards from that corner, captioned `text`.
@@ -43,13 +30,15 @@ GameObject& element(Transform& parent, const std::string& name, float corner, Ve
   rect.setAnchoredPosition({corner == 0 ? offset.x : -offset.x, offset.y});
   rect.setSizeDelta(size);
   go.addComponent<Image>().setColor(kControlColour);
-  caption(go, text);
+  Text::createCaption(go, text, kCaptionSize, Color::white());
   return go;
 }
 
 Ref<HoldButton> holdButton(GameObject& go) { return Ref<HoldButton>(go.addComponent<HoldButton>()); }
 
-float heldValue(const Ref<HoldButton>& button) { return button && button->held() ? 1.0f : 0.0f; }
+float heldValue(const Ref<HoldButton>& button, const GameObject* pointerTarget) {
+  return button && button->heldWithPointerOn(pointerTarget) ? 1.0f : 0.0f;
+}
 
 void setShown(Ref<GameObject> object, bool shown) {
   if (object) object->setActive(shown);
@@ -66,10 +55,7 @@ RunStatic<Ref<TouchControls>> TouchControls::active_;
 
 TouchControls& TouchControls::create(Transform& canvas) {
   GameObject& root = GameObject::create("Touch Controls", &canvas);
-  auto& area = root.addComponent<RectTransform>();
-  area.setAnchorMin({0, 0});
-  area.setAnchorMax({1, 1});
-  area.setSizeDelta({0, 0});
+  root.addComponent<RectTransform>().stretchToParent();
   auto& controls = root.addComponent<TouchControls>();
   Transform& t = root.transform();
   const Vector2 arrow{150, 150};
@@ -85,15 +71,26 @@ TouchControls& TouchControls::create(Transform& canvas) {
   return controls;
 }
 
-float TouchControls::throttleInput() const { return heldValue(gas); }
+VehicleInput TouchControls::input() const {
+  const GameObject* pointerTarget = TouchPointer::heldTarget();
+  VehicleInput in;
+  in.throttle = heldValue(gas, pointerTarget);
+  in.brake = heldValue(brake, pointerTarget);
+  in.steer = steerWithPointerOn(pointerTarget);
+  return in;
+}
 
-float TouchControls::brakeInput() const { return heldValue(brake); }
+float TouchControls::throttleInput() const { return input().throttle; }
 
-float TouchControls::steerInput() const {
+float TouchControls::brakeInput() const { return input().brake; }
+
+float TouchControls::steerInput() const { return input().steer; }
+
+float TouchControls::steerWithPointerOn(const GameObject* pointerTarget) const {
   const VehicleSettings& settings = VehicleSettings::instance();
   if (settings.tiltSteering()) return 0.0f;
   if (settings.steeringWheel()) return wheel ? wheel->value() : 0.0f;
-  return heldValue(right) - heldValue(left);
+  return heldValue(right, pointerTarget) - heldValue(left, pointerTarget);
 }
 
 void TouchControls::onEnable() {

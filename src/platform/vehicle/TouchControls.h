@@ -3,9 +3,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RunStatic.h"
+#include "platform/vehicle/VehicleInput.h"
 
 namespace engine {
 
+class GameObject;
 class HoldButton;
 class SteeringWheel;
 class Transform;
@@ -27,6 +29,9 @@ class TouchControls : public Component {
   /// Returns the controls enabled most recently and still enabled; null when none.
   static Ref<TouchControls> active() { return *active_; }
 
+  /// Returns what the controls ask this frame: throttle, brake and steer as the three below
+  /// give them, no handbrake. Raycasts the UI once for all of them.
+  VehicleInput input() const;
   /// Returns the throttle the gas button gives, 0 or 1.
   float throttleInput() const;
   /// Returns the brake the brake button gives, 0 or 1.
@@ -41,6 +46,7 @@ class TouchControls : public Component {
  private:
   static RunStatic<Ref<TouchControls>> active_;
 
+  float steerWithPointerOn(const GameObject* pointerTarget) const;
   void showControlsForSettings();
 };
 

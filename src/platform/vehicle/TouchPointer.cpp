@@ -6,28 +6,25 @@
 #include "platform/ui/UiEventSystem.h"
 
 namespace engine {
-namespace {
-
-bool topmostIsWithin(const GameObject& element) {
-  const UiEventSystem* events = Engine::current().module<UiEventSystem>();
-  if (!events) return false;
-  const GameObject* top = events->raycast(TouchPointer::position());
-  return top && top->transform().isChildOf(element.transform());
-}
-
-}  // namespace
 
 Vector2 TouchPointer::position() {
   const Vector3 p = Input::mousePosition();
   return {p.x, p.y};
 }
 
-bool TouchPointer::isHeldOver(const GameObject& element) {
-  return Input::getMouseButton() && topmostIsWithin(element);
+const GameObject* TouchPointer::topmost() {
+  const UiEventSystem* events = Engine::current().module<UiEventSystem>();
+  return events ? events->raycast(position()) : nullptr;
+}
+
+const GameObject* TouchPointer::heldTarget() { return Input::getMouseButton() ? topmost() : nullptr; }
+
+bool TouchPointer::isOver(const GameObject* target, const GameObject& element) {
+  return target && target->transform().isChildOf(element.transform());
 }
 
 bool TouchPointer::wentDownOver(const GameObject& element) {
-  return Engine::current().input().pointerDown() && topmostIsWithin(element);
+  return Engine::current().input().pointerDown() && isOver(topmost(), element);
 }
 
 }  // namespace engine

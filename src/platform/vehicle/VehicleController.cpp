@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/core/Angles.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -23,12 +23,10 @@ namespace {
 using physics_detail::fromBt;
 using physics_detail::toBt;
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 // Below this speed (m/s) the brake pedal reverses and the throttle stops braking a reversing car.
 constexpr float kReverseSwitchSpeed = 1.0f;
 // Each wheel carries at most this many times the vehicle's weight, which cushions hard landings.
 constexpr float kMaxWheelLoad = 3.0f;
-constexpr float kGravity = 9.81f;
 // How far the Transform may be from the simulated body before it counts as moved by game code.
 constexpr float kMoveTolerance = 1e-3f;  // m
 constexpr float kTurnTolerance = 0.05f;  // degrees
@@ -60,6 +58,7 @@ VehicleController::~VehicleController() = default;
 
 void VehicleController::addWheel(Vector3 connection, bool steered, Ref<GameObject> visual) {
   wheels_.push_back({connection, steered, visual});
+  if (!steered) ++rearWheelCount_;
   unbind();  // rebuilt with the new wheel at the next step
 }
 
@@ -122,8 +121,9 @@ void VehicleController::fixedUpdate() {
   const float dt = Time::fixedDeltaTime();
   input_ = DriverInput::read();
   applyTuning(rigidbody_->mass());
-  steer(dt);
-  drive(dt);
+  const float speed = forwardSpeed();
+  steer(dt, speed);
+  drive(dt, speed);
   if (awaitingMove()) return;  // the wheels act from the next step, at the new place
   raycaster_->aim(simulationOf(Engine::current()).dynamicsWorld(), transform());
   vehicle_->updateVehicle(dt);
@@ -151,13 +151,13 @@ void VehicleController::applyTuning(float mass) {
     w.m_wheelsDampingRelaxation = tuning.dampingRelaxation;
     w.m_frictionSlip = wheels_[i].steered ? tuning.grip : handbrakeGrip;
     w.m_rollInfluence = tuning.rollInfluence;
-    w.m_maxSuspensionForce = mass * kGravity * kMaxWheelLoad;
+    w.m_maxSuspensionForce = mass * kVehicleGravity * kMaxWheelLoad;
   }
 }
 
-void VehicleController::steer(float dt) {
+void VehicleController::steer(float dt, float speed) {
   const float speedShare = tuning.highSpeed > 0
-                               ? std::clamp(std::fabs(forwardSpeed()) / tuning.highSpeed, 0.0f, 1.0f)
+                               ? std::clamp(std::fabs(speed) / tuning.highSpeed, 0.0f, 1.0f)
                                : 1.0f;
   const float lock = tuning.maxSteerAngle + (tuning.highSpeedSteerAngle - tuning.maxSteerAngle) * speedShare;
   const float target = std::clamp(input_.steer, -1.0f, 1.0f) * lock;
@@ -167,8 +167,7 @@ void VehicleController::steer(float dt) {
   }
 }
 
-void VehicleController::drive(float dt) {
-  const float speed = forwardSpeed();
+void VehicleController::drive(float dt, float speed) {
   const float throttle = std::clamp(input_.throttle, 0.0f, 1.0f);
   const float pedalBrake = std::clamp(input_.brake, 0.0f, 1.0f);
   float power = 0.0f;    // share of engineForce, negative when reversing
@@ -188,8 +187,6 @@ void VehicleController::drive(float dt) {
       power == 0 && braking == 0 ? tuning.rollingResistance : braking * tuning.brakeForce;
 
   const int count = vehicle_->getNumWheels();
-  const int rearCount = static_cast<int>(
-      std::count_if(wheels_.begin(), wheels_.end(), [](const Wheel& w) { return !w.steered; }));
   const float handbrake = std::clamp(input_.handbrake, 0.0f, 1.0f);
   for (int i = 0; i < count; ++i) {
     float engine = power * tuning.engineForce / count;
@@ -197,7 +194,7 @@ void VehicleController::drive(float dt) {
     if (!wheels_[i].steered && handbrake > 0) {
       // Bullet ignores a wheel's brake while it is driven, so a locked wheel gets no drive.
       engine = 0.0f;
-      brake += handbrake * tuning.handbrakeForce / rearCount;
+      brake += handbrake * tuning.handbrakeForce / rearWheelCount_;
     }
     vehicle_->applyEngineForce(engine, i);
     vehicle_->setBrake(brake * dt, i);  // Bullet takes the brake as an impulse per step

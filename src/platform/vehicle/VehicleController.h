@@ -76,10 +76,12 @@ class VehicleController : public Component {
   void unbind();
   bool awaitingMove() const;
   void applyTuning(float mass);
-  void steer(float dt);
-  void drive(float dt);
+  // `speed` is forwardSpeed() at the start of the step.
+  void steer(float dt, float speed);
+  void drive(float dt, float speed);
 
   std::vector<Wheel> wheels_;
+  int rearWheelCount_ = 0;  // unsteered wheels, which take the handbrake
   Ref<Rigidbody> rigidbody_;
   std::unique_ptr<vehicle_detail::VehicleRaycaster> raycaster_;
   std::unique_ptr<btRaycastVehicle> vehicle_;  // bound to the Bullet body it was built on

@@ -17,7 +17,6 @@
 namespace engine {
 namespace {
 
-constexpr float kGravity = 9.81f;
 constexpr float kWheelWidth = 0.3f;          // m
 constexpr float kConnectionInset = 0.15f;    // m the suspension mounts sit inside the body box
 constexpr float kBrakeDeceleration = 10.0f;  // m/s^2 at full brake
@@ -55,7 +54,7 @@ VehicleController& VehicleFactory::create(const VehicleBlueprint& blueprint, Tra
 
   // Heights from the ground up, with the suspension sagged under the vehicle's weight.
   const float r = tuning.wheelRadius;
-  const float sag = kGravity / (4.0f * tuning.suspensionStiffness);
+  const float sag = kVehicleGravity / (4.0f * tuning.suspensionStiffness);
   const float mountY = r + tuning.suspensionRestLength - sag;
   const float bodyBottom = mountY - kConnectionInset;
   const Vector3 bodyCentre{0, bodyBottom + blueprint.size.y * 0.5f, 0};

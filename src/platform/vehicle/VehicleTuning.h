@@ -2,6 +2,9 @@
 
 namespace engine {
 
+/// The gravity (m/s^2) the vehicles' suspension sizing assumes: resting sag and wheel load limits.
+inline constexpr float kVehicleGravity = 9.81f;
+
 /// How a vehicle drives. Read every physics step, so changes apply at once. Forces are totals
 /// for the whole vehicle, shared equally by its wheels; docs/vehicle.md has tuning notes.
 struct VehicleTuning {
