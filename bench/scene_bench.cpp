@@ -35,8 +35,7 @@ struct GameRun {
   int errorLines = 0;
 
   GameRun() {
-    engine::Log::setEchoToStderr(false);
-    engine = std::make_unique<engine::Engine>(engine::EngineConfig{1});
+    engine = bench::makeQuietEngine(1);
     engine::PrefStore::install(engine::PrefStore::inMemory());
     engine::AudioClip::registerWavReader();
     engine::Application::setHeadless(true);
@@ -64,12 +63,16 @@ void BM_EmptySceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptySceneFrame);
 
-// (a): each iteration starts from the empty scene at normal speed, as a scene opened from a menu.
+// (a): each iteration starts from the empty scene at normal speed with nothing kept from the last
+// one, as a scene opened from a menu on a fresh start.
 void sceneBuildAndFirstFrame(benchmark::State& state, const std::string& (*sceneName)()) {
   GameRun run;
   const std::string name = sceneName();
   for (auto _ : state) {
     state.PauseTiming();
+    // Objects kept across loads (the connectivity watcher, the ad overlay) would otherwise pile
+    // up, one set per iteration, and every later frame would pay for all of them.
+    for (engine::GameObject* kept : run.engine->keptScene().rootObjects()) engine::destroy(*kept);
     run.load(kEmptyScene);
     engine::Time::setTimeScale(1.0f);
     const int errorsBefore = run.errorLines;

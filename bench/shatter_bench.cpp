@@ -24,7 +24,7 @@ namespace {
 using bench::heapInUse;
 using engine::GameObject;
 
-constexpr double kFrame = 1.0 / 60.0;
+using bench::kFrame;
 constexpr int kSegments = 2500;  // a cylinder of 4 * 2500 = 10,000 triangles
 constexpr int kFramesUntilAllGone = 11 * 60;  // pieces live at most 10 s
 
@@ -34,8 +34,7 @@ struct ShatterScene {
   MeshBreaker* breaker = nullptr;
 
   ShatterScene() {
-    engine::Log::setEchoToStderr(false);
-    engine = std::make_unique<engine::Engine>();
+    engine = bench::makeQuietEngine();
     GameObject& floor = GameObject::create("Floor");
     floor.transform().setPosition({0.0f, -3.0f, 0.0f});
     floor.addComponent<engine::BoxCollider>().setSize({200.0f, 1.0f, 200.0f});

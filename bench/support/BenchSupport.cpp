@@ -12,9 +12,9 @@ long long heapInUse() {
   return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
-std::unique_ptr<engine::Engine> makeQuietEngine() {
+std::unique_ptr<engine::Engine> makeQuietEngine(std::uint64_t seed) {
   engine::Log::setEchoToStderr(false);
-  auto e = std::make_unique<engine::Engine>();
+  auto e = std::make_unique<engine::Engine>(engine::EngineConfig{seed});
   e->frame(kFrame);
   return e;
 }

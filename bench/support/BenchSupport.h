@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Engine.h"
@@ -16,7 +17,7 @@ inline constexpr double kFrame = 1.0 / 60.0;
 long long heapInUse();
 
 /// Makes an engine with the log echo off and runs its first frame.
-std::unique_ptr<engine::Engine> makeQuietEngine();
+std::unique_ptr<engine::Engine> makeQuietEngine(std::uint64_t seed = 0);
 
 /// Runs the benchmarks the command line selects through `reporter`; returns the exit code.
 int runBenchmarks(int argc, char** argv, RatioReporter& reporter);

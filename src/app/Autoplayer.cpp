@@ -12,6 +12,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/store/PrefStore.h"
+#include "platform/vehicle/VehicleController.h"
+#include "scenes/LevelContent.h"
 #include "scenes/LevelTable.h"
 
 namespace {
@@ -111,7 +113,7 @@ std::optional<Autoplayer::Outcome> Autoplayer::driveLevel(int level) {
     return std::nullopt;
   }
   const double startedAt = engine::Time::time();
-  engine::Vector3 lastPosition = controller->currentVehicle->transform().position();
+  const Markers markers = markersOf(*controller);
   const double until = engine::Time::realtimeSinceStartup() +
                        levelTable()[static_cast<std::size_t>(level)].levelTime * 1.5 + 10.0;
   // The level has ended once the controller shows its complete or failed panel.
@@ -122,15 +124,12 @@ std::optional<Autoplayer::Outcome> Autoplayer::driveLevel(int level) {
       return std::nullopt;
     }
     DriveInputs inputs;
-    if (const auto& vehicle = controller->currentVehicle) {
-      // Speed as a player judges it: from how far the vehicle moved since the last frame.
+    const auto& vehicle = controller->currentVehicle;
+    auto* drive = vehicle ? vehicle->getComponent<engine::VehicleController>() : nullptr;
+    if (drive) {
       const engine::Transform& pose = vehicle->transform();
-      const engine::Vector3 moved = pose.position() - lastPosition;
-      const float dt = engine::Time::deltaTime();
-      const float forwardSpeed = dt > 0.0f ? engine::Vector3::dot(moved, pose.forward()) / dt : 0.0f;
-      lastPosition = pose.position();
-      if (std::optional<DriveTarget> target = nextTarget(*controller)) {
-        inputs = Autopilot::decide(pose.position(), pose.forward(), forwardSpeed, *target);
+      if (std::optional<DriveTarget> target = nextTarget(markers)) {
+        inputs = Autopilot::decide(pose.position(), pose.forward(), drive->forwardSpeed(), *target);
       }
     }
     holdInputs(inputs);
@@ -144,20 +143,31 @@ std::optional<Autoplayer::Outcome> Autoplayer::driveLevel(int level) {
   return outcome;
 }
 
-std::optional<DriveTarget> Autoplayer::nextTarget(const GameController& controller) {
+Autoplayer::Markers Autoplayer::markersOf(const GameController& controller) {
   const auto level = static_cast<std::size_t>(controller.currentLevelNo);
-  if (controller.isFreeMode || level >= controller.levelInfo.size()) return std::nullopt;
+  if (controller.isFreeMode || level >= controller.levelInfo.size()) return {};
   const auto& root = controller.levelInfo[level].parentLevelObject;
-  if (!root) return std::nullopt;
+  if (!root) return {};
+  auto find = [&root](const char* name) {
+    engine::Transform* found = root->transform().find(name);
+    return found ? engine::Ref<engine::GameObject>(found->gameObject()) : engine::Ref<engine::GameObject>();
+  };
+  return {find(LevelContent::kCheckpointsName), find(LevelContent::kParkingZoneName)};
+}
+
+std::optional<DriveTarget> Autoplayer::nextTarget(const Markers& markers) {
   // Only the next checkpoint shows; the parking zone shows once the checkpoints are done.
-  if (engine::Transform* checkpoints = root->transform().find(kCheckpointsName)) {
-    for (int i = 0; i < checkpoints->childCount(); ++i) {
-      engine::Transform* checkpoint = checkpoints->child(i);
-      if (checkpoint->gameObject().activeInHierarchy()) return DriveTarget{checkpoint->position(), false};
+  if (markers.checkpoints) {
+    const engine::Transform& checkpoints = markers.checkpoints->transform();
+    for (int i = 0; i < checkpoints.childCount(); ++i) {
+      const engine::Transform* checkpoint = checkpoints.child(i);
+      if (checkpoint->gameObject().activeInHierarchy()) {
+        return DriveTarget{checkpoint->position(), false};
+      }
     }
   }
-  engine::Transform* zone = root->transform().find(kParkingZoneName);
-  if (zone && zone->gameObject().activeInHierarchy()) return DriveTarget{zone->position(), true};
+  const auto& zone = markers.parkingZone;
+  if (zone && zone->activeInHierarchy()) return DriveTarget{zone->transform().position(), true};
   return std::nullopt;
 }
 

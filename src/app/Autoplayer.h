@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/Autopilot.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 class AutomationSession;
 class GameController;
@@ -18,11 +20,6 @@ class Engine;
 /// Autopilot, printing one summary line per level and a final tally.
 class Autoplayer {
  public:
-  /// Names of the level objects the bot looks for under a level's root: the checkpoint
-  /// collector (its children are the checkpoints in order) and the parking zone.
-  static constexpr const char* kCheckpointsName = "Checkpoints";
-  static constexpr const char* kParkingZoneName = "ParkingZone";
-
   Autoplayer(engine::Engine& engine, AutomationSession& session, std::ostream& out);
 
   /// Plays `levels` levels (0: all) from the start-up scene on; returns 0 when every one was
@@ -30,6 +27,11 @@ class Autoplayer {
   int play(int levels);
 
  private:
+  // The running level's objective markers, found once when the drive starts.
+  struct Markers {
+    engine::Ref<engine::GameObject> checkpoints;  // its children are the checkpoints in order
+    engine::Ref<engine::GameObject> parkingZone;
+  };
   struct Outcome {
     bool completed = false;
     double secondsUsed = 0.0;  // scaled game time from the objective's OK to the level's end
@@ -43,9 +45,11 @@ class Autoplayer {
   bool openLevel(int level);
   // Drives the level to its end; nullopt when the level never ended.
   std::optional<Outcome> driveLevel(int level);
-  // Returns where to drive next in the running level, read off the markers that show, as a
-  // player would; nullopt when nothing is left to reach.
-  static std::optional<DriveTarget> nextTarget(const GameController& controller);
+  // Returns the objective markers of the controller's level; null ones when it has none.
+  static Markers markersOf(const GameController& controller);
+  // Returns where to drive next, read off the markers that show, as a player would; nullopt
+  // when nothing is left to reach.
+  static std::optional<DriveTarget> nextTarget(const Markers& markers);
   // Feeds this frame's inputs to the vehicle.
   void holdInputs(const DriveInputs& inputs);
   // From the result screen back to the level selection.

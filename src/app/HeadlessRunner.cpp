@@ -8,13 +8,8 @@
 
 #include "app/AutomationSession.h"
 #include "app/Autoplayer.h"
-#include "foundation/PrefsConstants.h"
-#include "platform/audio/AudioClip.h"
+#include "app/GameStart.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/device/Application.h"
-#include "platform/store/PrefStore.h"
-#include "scenes/SceneRegistry.h"
 
 namespace {
 
@@ -60,11 +55,7 @@ int HeadlessRunner::run() {
       return 2;
     }
   }
-  engine::PrefStore::install(engine::PrefStore::openFile(storeFile));
-  engine::AudioClip::registerWavReader();
-  engine::Application::setHeadless(true);
-  registerGameScenes(engine);
-  engine.loadScene(Ravelin::PrefsConstants::START_UP_LOADING_SCENE_NAME());
+  startGame(engine, storeFile, true);
 
   AutomationSession session(engine, options_.frameTime, out_, capture.get());
   if (options_.scriptFile.empty()) return Autoplayer(engine, session, out_).play(options_.levels);

@@ -28,7 +28,6 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "curbside: no display for a window; the autoplay bot plays headless\n");
   }
-  options->headless = true;
   return HeadlessRunner(*options, std::cout, std::cerr, std::cin,
                         [] { return OffscreenRenderer::start(1280, 720); })
       .run();

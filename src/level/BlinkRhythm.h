@@ -5,6 +5,7 @@
 struct BlinkRhythm {
   static constexpr float kTickSeconds = 0.2f;
   static constexpr int kShowTicks = 4;  // a fresh sequence's count
+  static constexpr int kEveryLayer = -1;  // the culling mask that draws everything again
 
   /// Counts one show tick off `showTicksLeft`; returns true when that ended the sequence, in
   /// which case the count is refilled for the next one.

@@ -6,7 +6,6 @@
 
 namespace {
 constexpr int kNoLayer = 0;
-constexpr int kEveryLayer = -1;
 }  // namespace
 
 void FluctuateCamera::fluctuateCar() {
@@ -28,7 +27,7 @@ void FluctuateCamera::fluctuating() {
   } else {
     engine::Log::info("on");
     if (BlinkRhythm::countShowTick(fluctuateTime)) cancelInvoke(&FluctuateCamera::fluctuating);
-    setCullingMask(kEveryLayer);
+    setCullingMask(BlinkRhythm::kEveryLayer);
   }
   isShowing = !isShowing;
 }

@@ -1,9 +1,8 @@
 #include "level/GameController.h"
 
-
 #include "ads/AdsHandler.h"
-#include "foundation/GameSettings.h"
 #include "foundation/GameServices.h"
+#include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
 #include "foundation/SaturatingInt.h"
 #include "foundation/SoundManager.h"
@@ -36,7 +35,6 @@ engine::Ref<Ravelin::AdsHandler> adsHandler() {
   return ads;
 }
 
-constexpr int kEveryLayer = -1;
 constexpr int kEveryLayerButVehicle = ~(1 << engine::Layers::kVehicle);  // -513
 
 }  // namespace
@@ -272,7 +270,7 @@ void GameController::fluctuating() {
     setCullingMask(kEveryLayerButVehicle);
   } else {
     if (BlinkRhythm::countShowTick(fluctuateTime)) cancelInvoke(&GameController::fluctuating);
-    setCullingMask(kEveryLayer);
+    setCullingMask(BlinkRhythm::kEveryLayer);
   }
   isShowing = !isShowing;
 }

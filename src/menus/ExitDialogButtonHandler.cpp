@@ -1,8 +1,8 @@
 #include "menus/ExitDialogButtonHandler.h"
 
+#include "foundation/GameServices.h"
 #include "foundation/PrefsConstants.h"
 #include "menus/GameBackHandler.h"
-#include "foundation/GameServices.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 

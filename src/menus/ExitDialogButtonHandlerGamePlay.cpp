@@ -1,8 +1,8 @@
 #include "menus/ExitDialogButtonHandlerGamePlay.h"
 
+#include "foundation/GameServices.h"
 #include "foundation/PrefsConstants.h"
 #include "menus/GameBackHandler.h"
-#include "foundation/GameServices.h"
 
 namespace Ravelin {
 

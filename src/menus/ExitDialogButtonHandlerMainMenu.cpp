@@ -1,7 +1,7 @@
 #include "menus/ExitDialogButtonHandlerMainMenu.h"
 
-#include "menus/GameBackHandler.h"
 #include "foundation/GameServices.h"
+#include "menus/GameBackHandler.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 

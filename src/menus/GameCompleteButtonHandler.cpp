@@ -5,11 +5,12 @@
 #include <utility>
 
 #include "ads/AdsHandler.h"
+#include "foundation/GameServices.h"
 #include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
+#include "foundation/SaturatingInt.h"
 #include "foundation/SoundManager.h"
 #include "level/GameController.h"
-#include "foundation/GameServices.h"
 #include "menus/RateUsDialog.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
@@ -72,10 +73,9 @@ void GameCompleteButtonHandler::NextLevelBtnClicked() {
   GameServices::playClickSound();
   engine::PrefStore& store = engine::PrefStore::active();
   // Widened so a stored INT_MAX can't overflow; a level count below 1 still leaves level 0.
-  const long long last = std::max(static_cast<long long>(totalLevels) - 1, 0LL);
-  const long long next =
-      static_cast<long long>(store.getInt(PrefsConstants::SELECTED_LEVEL, 0)) + 1;
-  store.setInt(PrefsConstants::SELECTED_LEVEL, static_cast<int>(std::clamp(next, 0LL, last)));
+  // std::max keeps a level 0 for counts below 1; the sum can't wrap at the int limit.
+  const int next = saturatingAdd(store.getInt(PrefsConstants::SELECTED_LEVEL, 0), 1);
+  store.setInt(PrefsConstants::SELECTED_LEVEL, std::clamp(next, 0, std::max(totalLevels, 1) - 1));
   GameServices::openThroughLoading(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
   GameServices::resumeTimeScale();
 }

@@ -1,8 +1,8 @@
 #include "menus/GamePlayButtonHandler.h"
 
 #include "ads/AdsHandler.h"
-#include "foundation/PrefsConstants.h"
 #include "foundation/GameServices.h"
+#include "foundation/PrefsConstants.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "foundation/GameServices.h"
 #include "foundation/PrefsConstants.h"
 #include "menus/HelperFunctions.h"
-#include "foundation/GameServices.h"
 #include "menus/SelectionScreensManager.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"

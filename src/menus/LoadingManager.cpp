@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ads/AdsHandler.h"
-#include "foundation/PrefsConstants.h"
 #include "foundation/GameServices.h"
+#include "foundation/PrefsConstants.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"

@@ -2,9 +2,9 @@
 
 #include "ads/AdsHandler.h"
 #include "economy/CoinManager.h"
+#include "foundation/GameServices.h"
 #include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
-#include "foundation/GameServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"

@@ -1,7 +1,7 @@
 #include "menus/RateDialogButtonHandler.h"
 
-#include "foundation/PrefsConstants.h"
 #include "foundation/GameServices.h"
+#include "foundation/PrefsConstants.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Application.h"
 #include "platform/store/PrefStore.h"

@@ -1,9 +1,7 @@
 #include "menus/RateUsDialog.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "foundation/PrefsConstants.h"
+#include "foundation/SaturatingInt.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
 
@@ -15,9 +13,7 @@ constexpr int kCountToAsk = 2;
 // Moves the stored count by `delta`, saturating at the int range; returns the new count.
 int moveCount(int delta) {
   engine::PrefStore& store = engine::PrefStore::active();
-  const long long moved =
-      static_cast<long long>(store.getInt(PrefsConstants::RATE_US_DIALOG_COUNT, 0)) + delta;
-  const int count = static_cast<int>(std::clamp<long long>(moved, INT_MIN, INT_MAX));
+  const int count = saturatingAdd(store.getInt(PrefsConstants::RATE_US_DIALOG_COUNT, 0), delta);
   store.setInt(PrefsConstants::RATE_US_DIALOG_COUNT, count);
   return count;
 }

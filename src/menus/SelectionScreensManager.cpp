@@ -1,8 +1,8 @@
 #include "menus/SelectionScreensManager.h"
 
 #include "ads/AdsHandler.h"
-#include "foundation/PrefsConstants.h"
 #include "foundation/GameServices.h"
+#include "foundation/PrefsConstants.h"
 #include "platform/store/PrefStore.h"
 
 namespace Ravelin {

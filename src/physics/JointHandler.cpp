@@ -1,8 +1,8 @@
 #include "physics/JointHandler.h"
 
+#include "physics/ConvexCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshFilter.h"
 
 namespace {
@@ -33,10 +33,6 @@ void JointHandler::separate() {
   isSeperated = true;
   transform().setParent(nullptr, true);
   auto* filter = gameObject().getComponent<engine::MeshFilter>();
-  if (filter && filter->sharedMesh()) {
-    auto& collider = gameObject().addComponent<engine::MeshCollider>();
-    collider.setSharedMesh(filter->sharedMesh());
-    collider.setConvex(true);
-  }
+  if (filter && filter->sharedMesh()) addConvexCollider(*filter);
   engine::Log::info("Door Seperated");
 }

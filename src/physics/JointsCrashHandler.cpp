@@ -4,6 +4,7 @@
 
 #include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
+#include "physics/ConvexCollider.h"
 #include "platform/core/Log.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/HingeJoint.h"
@@ -37,22 +38,26 @@ void JointsCrashHandler::getCurrentData() {
 }
 
 void JointsCrashHandler::checkJoints() {
-  // A separation re-collects the list; this pass goes on over the list it started with.
-  const std::vector<engine::Ref<PropsDefiner>> watched = propsDefiners;
-  for (const engine::Ref<PropsDefiner>& marker : watched) {
-    if (!marker) continue;
-    engine::GameObject& part = marker->gameObject();
-    if (part.getComponent<engine::MeshCollider>()) continue;
-    if (isLoose(*marker)) seperateBrokenThings(part);
+  // A separation re-collects the list, so the loose parts are gathered first; almost every step
+  // finds none and allocates nothing.
+  std::vector<engine::Ref<PropsDefiner>> loose;
+  for (const engine::Ref<PropsDefiner>& marker : propsDefiners) {
+    if (marker && !marker->gameObject().getComponent<engine::MeshCollider>() && isLoose(*marker)) {
+      loose.push_back(marker);
+    }
+  }
+  for (const engine::Ref<PropsDefiner>& marker : loose) {
+    // An earlier separation in this pass may have given this part its collider already.
+    if (marker && !marker->gameObject().getComponent<engine::MeshCollider>()) {
+      seperateBrokenThings(marker->gameObject());
+    }
   }
 }
 
 void JointsCrashHandler::seperateBrokenThings(engine::GameObject& obj) {
   for (engine::MeshFilter* filter : obj.getComponentsInChildren<engine::MeshFilter>()) {
     if (!filter->sharedMesh()) continue;
-    auto& collider = filter->gameObject().addComponent<engine::MeshCollider>();
-    collider.setSharedMesh(filter->sharedMesh());
-    collider.setConvex(true);
+    addConvexCollider(*filter);
     break;
   }
   obj.transform().setParent(nullptr, true);

@@ -148,15 +148,8 @@ void buildGamePlayScene() {
   const LevelContent::Wiring wiring{controllerRef, Ref<engine::Image>(hud.parkingIndicator)};
   const auto& table = levelTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const LevelLayout& layout = table[i];
-    GameObject& root = LevelContent::build(levels, static_cast<int>(i), layout, wiring);
-    LevelInfo info;
-    info.vehiclePosition = Ref<GameObject>(root.transform().find("Start")->gameObject());
-    info.levelTime = layout.levelTime;
-    info.parentLevelObject = Ref<GameObject>(root);
-    info.environmentType = layout.environment;
-    info.objectiveInfo.objectiveText = layout.objective;
-    controller.levelInfo.push_back(std::move(info));
+    controller.levelInfo.push_back(
+        LevelContent::build(levels, static_cast<int>(i), table[i], wiring));
   }
   freeArea(controller);
 

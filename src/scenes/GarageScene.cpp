@@ -8,7 +8,6 @@
 #include "economy/CarWithProperties.h"
 #include "economy/CoinManager.h"
 #include "economy/GarageManager.h"
-#include "economy/TurntableRotation.h"
 #include "economy/VehiclePaintHandler.h"
 #include "foundation/SoundManager.h"
 #include "menus/ExitDialogButtonHandler.h"
@@ -16,20 +15,20 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/PrimitiveMesh.h"
 #include "platform/ui/Image.h"
 #include "platform/widgets/ColorPicker.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/SceneShapes.h"
 #include "scenes/UiHelpersWiring.h"
 #include "scenes/VehicleRoster.h"
+#include "tools/UtilitiesRotationHandler.h"
 #include "ui/AnimateText.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
+using Primitive = SceneShapes::Primitive;
 
 namespace {
 
@@ -42,50 +41,26 @@ constexpr std::array<std::pair<const char*, Color>, 6> kSwatches{{
     {"Black", {0.05f, 0.05f, 0.05f, 1.0f}},
 }};
 
-struct Meshes {
-  std::shared_ptr<engine::Mesh> cube = engine::PrimitiveMesh::cube();
-  std::shared_ptr<engine::Mesh> cylinder = engine::PrimitiveMesh::cylinder();
-  std::shared_ptr<engine::Mesh> plane = engine::PrimitiveMesh::plane();
-};
-
-std::shared_ptr<engine::Material> material(const std::string& name, Color color) {
-  auto m = std::make_shared<engine::Material>(name);
-  m->setColor(color);
-  return m;
-}
-
-GameObject& shape(GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
-                  std::shared_ptr<engine::Material> paint, Vector3 position, Vector3 scale,
-                  Vector3 eulerDegrees = Vector3::zero()) {
-  GameObject& object = GameObject::create(name, &parent.transform());
-  object.transform().setLocalPosition(position);
-  object.transform().setLocalEulerAngles(eulerDegrees);
-  object.transform().setLocalScale(scale);
-  object.addComponent<engine::MeshFilter>().setSharedMesh(std::move(mesh));
-  object.addComponent<engine::MeshRenderer>().setSharedMaterial(std::move(paint));
-  return object;
-}
-
 // A display vehicle standing on the floor at the origin, facing +z.
-CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look, const Meshes& meshes,
+CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look,
                           const std::shared_ptr<engine::Material>& tyres,
                           const std::shared_ptr<engine::Material>& glass) {
   CarWithProperties car;
   car.price = look.price;
   car.defaultColor = look.paint;
-  car.bodyMaterial = material(std::string(look.name) + " Paint", look.paint);
+  car.bodyMaterial = SceneShapes::paint(std::string(look.name) + " Paint", look.paint);
   GameObject& model = GameObject::create(look.name, &parent.transform());
   car.carModel = Ref<GameObject>(model);
 
   const float bodyBottom = look.wheelRadius * 0.8f;
   const float bodyTop = bodyBottom + look.body.y;
-  shape(model, "Body", meshes.cube, car.bodyMaterial, {0, bodyBottom + look.body.y / 2, 0},
-        look.body);
-  shape(model, "Cabin", meshes.cube, car.bodyMaterial,
-        {0, bodyTop + look.cabin.y / 2, look.cabinOffset}, look.cabin);
-  shape(model, "Windscreen", meshes.cube, glass,
-        {0, bodyTop + look.cabin.y / 2, look.cabinOffset + look.cabin.z / 2},
-        {look.cabin.x * 0.9f, look.cabin.y * 0.8f, 0.02f});
+  SceneShapes::shape(&model, "Body", Primitive::Cube, car.bodyMaterial,
+                     {0, bodyBottom + look.body.y / 2, 0}, look.body);
+  SceneShapes::shape(&model, "Cabin", Primitive::Cube, car.bodyMaterial,
+                     {0, bodyTop + look.cabin.y / 2, look.cabinOffset}, look.cabin);
+  SceneShapes::shape(&model, "Windscreen", Primitive::Cube, glass,
+                     {0, bodyTop + look.cabin.y / 2, look.cabinOffset + look.cabin.z / 2},
+                     {look.cabin.x * 0.9f, look.cabin.y * 0.8f, 0.02f});
   const float wheelX = look.body.x / 2;
   const float wheelZ = look.body.z / 2 - look.wheelRadius * 1.3f;
   const float diameter = look.wheelRadius * 2;
@@ -97,7 +72,8 @@ CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look, const M
   }};
   // The cylinder stands 2 m tall about y; laid on its side it becomes a wheel.
   for (const auto& [name, position] : wheels) {
-    shape(model, name, meshes.cylinder, tyres, position, {diameter, 0.15f, diameter}, {0, 0, 90});
+    SceneShapes::shape(&model, name, Primitive::Cylinder, tyres, position,
+                       {diameter, 0.15f, diameter}, {0, 0, 90});
   }
   return car;
 }
@@ -105,7 +81,8 @@ CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look, const M
 // The rig sits on the vehicle; its camera looks at it from behind and above while the rig turns.
 GameObject& cameraRig() {
   GameObject& rig = GameObject::create("CameraRig");
-  rig.addComponent<TurntableRotation>();
+  // Circles the vehicle on show at 12 degrees a second.
+  rig.addComponent<Ravelin::Utilities::RotationHandler>().speed = 12.0f;
   GameObject& camera = GameObject::create("Camera", &rig.transform());
   camera.transform().setLocalPosition({0, 2.2f, -7.5f});
   camera.transform().setLocalEulerAngles({12, 0, 0});
@@ -132,29 +109,23 @@ GameObject& colorPicker(GameObject& canvas, VehiclePaintHandler& paint) {
 }
 
 // Dialogs wait hidden until the garage opens them.
-menu_widgets::Dialog hiddenDialog(const std::string& name, const std::string& message) {
-  menu_widgets::Dialog dialog = menu_widgets::dialog(name, message);
-  dialog.root.setActive(false);
-  return dialog;
-}
-
 void purchaseDialogs(GarageManager& garage, Ref<Ravelin::SoundManager> sounds) {
   Ref<GarageManager> target(garage);
 
-  menu_widgets::Dialog purchase = hiddenDialog("PurchaseDialog", "Buy this vehicle?");
+  menu_widgets::Dialog purchase = menu_widgets::hiddenDialog("PurchaseDialog", "Buy this vehicle?");
   menu_widgets::button(purchase.panel, "YesButton", "Yes", {-140, -70}, {220, 80})
       .onClick.add(target, &GarageManager::purchaseDialogYesBtn);
   menu_widgets::button(purchase.panel, "NoButton", "No", {140, -70}, {220, 80})
       .onClick.add(target, &GarageManager::purchaseDialogNoBtn);
   garage.purchaseDialog = Ref<GameObject>(purchase.root);
 
-  menu_widgets::Dialog bought = hiddenDialog("PurchaseConfirmationDialog", "Vehicle unlocked!");
+  menu_widgets::Dialog bought = menu_widgets::hiddenDialog("PurchaseConfirmationDialog", "Vehicle unlocked!");
   menu_widgets::button(bought.panel, "OkButton", "OK", {0, -70}, {220, 80})
       .onClick.add(target, &GarageManager::purchaseConfirmationDialogOkBtn);
   garage.purchaseConfirmationDialog = Ref<GameObject>(bought.root);
 
   // The garage only opens this one; its own button closes it.
-  menu_widgets::Dialog shortfall = hiddenDialog("NotEnoughCoinsDialog", "Not enough coins!");
+  menu_widgets::Dialog shortfall = menu_widgets::hiddenDialog("NotEnoughCoinsDialog", "Not enough coins!");
   engine::Button& ok = menu_widgets::button(shortfall.panel, "OkButton", "OK", {0, -70}, {220, 80});
   ok.onClick.add(Ref<GameObject>(shortfall.root), &GameObject::setActive, false);
   ok.onClick.add(sounds, &Ravelin::SoundManager::playButtonClickSound);
@@ -171,15 +142,15 @@ void buildGarageScene() {
   auto& paint = managers.addComponent<VehiclePaintHandler>();
   Ref<GarageManager> target(garage);
 
-  const Meshes meshes;
   GameObject& showroom = GameObject::create("Showroom");
-  shape(showroom, "Floor", meshes.plane, material("Floor", {0.3f, 0.3f, 0.32f, 1.0f}),
-        Vector3::zero(), {3, 1, 3});
+  SceneShapes::shape(&showroom, "Floor", Primitive::Plane,
+                     SceneShapes::paint("Floor", {0.3f, 0.3f, 0.32f, 1.0f}), Vector3::zero(),
+                     {3, 1, 3});
   GameObject& vehicles = GameObject::create("Vehicles");
-  auto tyres = material("Tyres", {0.08f, 0.08f, 0.08f, 1.0f});
-  auto glass = material("Glass", {0.15f, 0.2f, 0.25f, 1.0f});
+  auto tyres = SceneShapes::paint("Tyres", {0.08f, 0.08f, 0.08f, 1.0f});
+  auto glass = SceneShapes::paint("Glass", {0.15f, 0.2f, 0.25f, 1.0f});
   for (const RosterVehicle& look : vehicleRoster()) {
-    garage.carsArray.push_back(vehicle(vehicles, look, meshes, tyres, glass));
+    garage.carsArray.push_back(vehicle(vehicles, look, tyres, glass));
   }
   garage.rotatingCam = Ref<GameObject>(cameraRig());
 

@@ -57,7 +57,7 @@ void checkpoint(GameObject& collector, int number, Vector3 position,
 }
 
 GameObject& parkingZone(GameObject& root, Vector3 position, const LevelContent::Wiring& wiring) {
-  auto& zone = SceneShapes::cube(&root, "ParkingZone", position, {6, 2, 8}, palette().parking,
+  auto& zone = SceneShapes::cube(&root, LevelContent::kParkingZoneName, position, {6, 2, 8}, palette().parking,
                                  Body::Trigger);
   zone.transform().translate({0, 1, 0});
   auto& parking = zone.addComponent<Ravelin::Utilities::ParkingHandler>();
@@ -158,14 +158,14 @@ void LevelContent::buildProp(GameObject& parent, const PropPlacement& prop, int 
   }
 }
 
-GameObject& LevelContent::build(GameObject& parent, int index, const LevelLayout& layout,
+LevelInfo LevelContent::build(GameObject& parent, int index, const LevelLayout& layout,
                                 const Wiring& wiring) {
   auto& root = GameObject::create("Level " + std::to_string(index), &parent.transform());
-  GameObject::create("Start", &root.transform());
+  GameObject& start = GameObject::create("Start", &root.transform());
 
   GameObject* zone = layout.parkingZone ? &parkingZone(root, *layout.parkingZone, wiring) : nullptr;
   if (!layout.checkpoints.empty()) {
-    auto& collectorObject = GameObject::create("Checkpoints", &root.transform());
+    auto& collectorObject = GameObject::create(kCheckpointsName, &root.transform());
     auto& collector = collectorObject.addComponent<Ravelin::Utilities::CheckPointCollectorManager>();
     collector.checkPointCountTextTag = GameplayHud::kCheckpointCounterTag;
     Ref<Ravelin::Utilities::CheckPointCollectorManager> manager(collector);
@@ -185,5 +185,11 @@ GameObject& LevelContent::build(GameObject& parent, int index, const LevelLayout
   for (std::size_t i = 0; i < layout.props.size(); ++i) {
     buildProp(props, layout.props[i], static_cast<int>(i));
   }
-  return root;
+  LevelInfo info;
+  info.vehiclePosition = Ref<GameObject>(start);
+  info.levelTime = layout.levelTime;
+  info.parentLevelObject = Ref<GameObject>(root);
+  info.environmentType = layout.environment;
+  info.objectiveInfo.objectiveText = layout.objective;
+  return info;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/LevelInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
@@ -13,13 +14,17 @@ class GameController;
 /// the controller.
 class LevelContent {
  public:
+  /// Names of the objective objects under a level's root; the autoplay bot looks for them too.
+  static constexpr const char* kCheckpointsName = "Checkpoints";
+  static constexpr const char* kParkingZoneName = "ParkingZone";
+
   struct Wiring {
     engine::Ref<GameController> controller;
     engine::Ref<engine::Image> parkingIndicator;
   };
 
-  /// Builds level `index` under `parent`; returns its root.
-  static engine::GameObject& build(engine::GameObject& parent, int index, const LevelLayout& layout,
+  /// Builds level `index` under `parent`; returns the controller's record of it.
+  static LevelInfo build(engine::GameObject& parent, int index, const LevelLayout& layout,
                                    const Wiring& wiring);
   /// Builds one prop under `parent`; also used for the free-roaming area.
   static void buildProp(engine::GameObject& parent, const PropPlacement& prop, int number);

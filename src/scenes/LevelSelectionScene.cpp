@@ -68,11 +68,10 @@ void buildLevelSelectionScene() {
 
   screens.levelSelectionPanel = Ref<GameObject>(levelPanel);
   screens.gameModePanel = Ref<GameObject>(modePanel);
-  menu_widgets::Dialog notice = menu_widgets::dialog(
+  menu_widgets::Dialog notice = menu_widgets::hiddenDialog(
       "NoticeScreen", "Complete " + std::to_string(screens.levelToUnlockForFreeMode) +
                           " levels to play free mode.");
   menu_widgets::button(notice.panel, "OkButton", "OK", {0, -90}, {220, 80})
       .onClick.add(target, &SelectionScreensManager::NoticeOkButton);
-  notice.root.setActive(false);
   screens.noticeScreen = Ref<GameObject>(notice.root);
 }

@@ -19,11 +19,10 @@ namespace {
 void welcomeBonus(GameObject& managers) {
   auto& bonus = managers.addComponent<Ravelin::WelcomeBonus>();
   bonus.showWelcomeBonus = true;
-  menu_widgets::Dialog dialog = menu_widgets::dialog("WelcomeBonusDialog", "");
+  menu_widgets::Dialog dialog = menu_widgets::hiddenDialog("WelcomeBonusDialog", "");
   bonus.WelcomeBonusDialogText = Ref<engine::Text>(dialog.message);
   menu_widgets::button(dialog.panel, "ClaimButton", "Claim", {0, -90}, {260, 80})
       .onClick.add(Ref<Ravelin::WelcomeBonus>(bonus), &Ravelin::WelcomeBonus::ClaimWelcomeBonus);
-  dialog.root.setActive(false);
   bonus.welcomeBonusDialog = Ref<GameObject>(dialog.root);
 }
 

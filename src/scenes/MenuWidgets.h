@@ -58,6 +58,8 @@ inline constexpr int kDialogSortingOrder = 100;
 /// game's UI animation switch is on the panel drops in from the top each time it is shown.
 Dialog dialog(const std::string& name, const std::string& message,
               int sortingOrder = kDialogSortingOrder);
+/// Same as dialog, hidden until a manager opens it.
+Dialog hiddenDialog(const std::string& name, const std::string& message);
 
 /// Creates the root "Managers" with the scene's SoundManager and AdsHandler, created first so
 /// their first frame comes before that of the menus that use them.

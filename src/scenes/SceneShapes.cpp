@@ -9,27 +9,41 @@
 
 using engine::GameObject;
 
-namespace {
+const std::shared_ptr<engine::Mesh>& SceneShapes::mesh(Primitive primitive) {
+  static const std::shared_ptr<engine::Mesh> cube = engine::PrimitiveMesh::cube();
+  static const std::shared_ptr<engine::Mesh> cylinder = engine::PrimitiveMesh::cylinder();
+  static const std::shared_ptr<engine::Mesh> ramp = engine::PrimitiveMesh::ramp();
+  static const std::shared_ptr<engine::Mesh> plane = engine::PrimitiveMesh::plane();
+  switch (primitive) {
+    case Primitive::Cube:
+      return cube;
+    case Primitive::Cylinder:
+      return cylinder;
+    case Primitive::Ramp:
+      return ramp;
+    case Primitive::Plane:
+      return plane;
+  }
+  return cube;
+}
 
-GameObject& shape(GameObject* parent, const std::string& name, engine::Vector3 position,
-                  engine::Vector3 size, std::shared_ptr<engine::Mesh> mesh,
-                  std::shared_ptr<engine::Material> material, float yawDegrees) {
+GameObject& SceneShapes::shape(GameObject* parent, const std::string& name, Primitive primitive,
+                               std::shared_ptr<engine::Material> material, engine::Vector3 position,
+                               engine::Vector3 size, engine::Vector3 eulerDegrees) {
   auto& go = GameObject::create(name, parent ? &parent->transform() : nullptr);
   go.transform().setLocalPosition(position);
-  go.transform().setLocalRotation(engine::Quaternion::euler(0.0f, yawDegrees, 0.0f));
+  go.transform().setLocalRotation(engine::Quaternion::euler(eulerDegrees));
   go.transform().setLocalScale(size);
-  go.addComponent<engine::MeshFilter>().setSharedMesh(std::move(mesh));
+  go.addComponent<engine::MeshFilter>().setSharedMesh(mesh(primitive));
   go.addComponent<engine::MeshRenderer>().setSharedMaterial(std::move(material));
   return go;
 }
 
-}  // namespace
-
 GameObject& SceneShapes::cube(GameObject* parent, const std::string& name, engine::Vector3 position,
                               engine::Vector3 size, std::shared_ptr<engine::Material> material,
                               Body body, float yawDegrees) {
-  auto& go = shape(parent, name, position, size, engine::PrimitiveMesh::cube(), std::move(material),
-                   yawDegrees);
+  auto& go =
+      shape(parent, name, Primitive::Cube, std::move(material), position, size, {0, yawDegrees, 0});
   if (body != Body::None) go.addComponent<engine::BoxCollider>().setIsTrigger(body == Body::Trigger);
   return go;
 }
@@ -37,8 +51,8 @@ GameObject& SceneShapes::cube(GameObject* parent, const std::string& name, engin
 GameObject& SceneShapes::ramp(GameObject* parent, const std::string& name, engine::Vector3 position,
                               engine::Vector3 size, std::shared_ptr<engine::Material> material,
                               float yawDegrees) {
-  auto& go = shape(parent, name, position, size, engine::PrimitiveMesh::ramp(), std::move(material),
-                   yawDegrees);
+  auto& go =
+      shape(parent, name, Primitive::Ramp, std::move(material), position, size, {0, yawDegrees, 0});
   go.addComponent<engine::MeshCollider>();
   return go;
 }
@@ -46,8 +60,7 @@ GameObject& SceneShapes::ramp(GameObject* parent, const std::string& name, engin
 GameObject& SceneShapes::cylinder(GameObject* parent, const std::string& name,
                                   engine::Vector3 position, engine::Vector3 size,
                                   std::shared_ptr<engine::Material> material, Body body) {
-  auto& go = shape(parent, name, position, size, engine::PrimitiveMesh::cylinder(),
-                   std::move(material), 0.0f);
+  auto& go = shape(parent, name, Primitive::Cylinder, std::move(material), position, size);
   if (body != Body::None) go.addComponent<engine::BoxCollider>().setIsTrigger(body == Body::Trigger);
   return go;
 }

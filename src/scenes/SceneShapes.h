@@ -7,12 +7,24 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Vector3.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 
-/// Builds the blocked-out shapes levels are made of: a primitive mesh, its renderer and, for
-/// solids, a collider fitted to it.
+/// Builds the blocked-out shapes scenes are made of: a primitive mesh, its renderer and, for
+/// solids, a collider fitted to it. The primitive meshes are built once and shared by every
+/// shape; nothing edits them (shattering makes meshes of its own).
 class SceneShapes {
  public:
   enum class Body { None, Static, Trigger };
+  enum class Primitive { Cube, Cylinder, Ramp, Plane };
+
+  /// Returns the shared mesh of `primitive`.
+  static const std::shared_ptr<engine::Mesh>& mesh(Primitive primitive);
+  /// Creates `name` under `parent` (null: at the root) drawn as `primitive` with `material`, at
+  /// local `position` (metres), turned by `eulerDegrees`, scaled to `size`; no collider.
+  static engine::GameObject& shape(engine::GameObject* parent, const std::string& name,
+                                   Primitive primitive, std::shared_ptr<engine::Material> material,
+                                   engine::Vector3 position, engine::Vector3 size,
+                                   engine::Vector3 eulerDegrees = engine::Vector3::zero());
 
   /// Creates `name` under `parent` (null: at the root) at local `position` (metres) turned
   /// `yawDegrees` about up, scaled to `size`, drawn as a cube with `material`.

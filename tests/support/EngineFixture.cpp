@@ -1,5 +1,6 @@
 #include "support/EngineFixture.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
 namespace testing_support {
@@ -20,6 +21,12 @@ int EngineFixture::runSeconds(double realSeconds, double frameSeconds) {
   if (frames < 1) frames = 1;
   runFrames(frames, frameSeconds);
   return frames;
+}
+
+int EngineFixture::count(const std::string& name) {
+  int n = 0;
+  engine_->forEachObject([&](engine::GameObject& go) { n += go.name() == name; });
+  return n;
 }
 
 void EngineFixture::loadSceneNow(const std::string& name, engine::Engine::SceneBuilder builder) {

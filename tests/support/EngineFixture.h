@@ -25,6 +25,8 @@ class EngineFixture : public ::testing::Test {
   void runFrames(int frames, double frameSeconds = kFrame);
   /// Runs whole frames until at least `realSeconds` of real time have passed; returns the frames run.
   int runSeconds(double realSeconds, double frameSeconds = kFrame);
+  /// Returns how many objects named `name` exist in the loaded scenes, inactive ones included.
+  int count(const std::string& name);
   /// Registers `builder` as scene `name` and loads it now (at the end of one frame).
   void loadSceneNow(const std::string& name, engine::Engine::SceneBuilder builder);
 

@@ -30,11 +30,7 @@ class InternetCheckTest : public testing_support::EngineFixture {
     });
   }
 
-  int dialogs() {
-    int n = 0;
-    engine().forEachObject([&](engine::GameObject& go) { n += go.name() == "NoInternetDialog"; });
-    return n;
-  }
+  int dialogs() { return count("NoInternetDialog"); }
 
   engine::Ref<InternetCheck> watcher;
 };

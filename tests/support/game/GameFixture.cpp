@@ -63,12 +63,6 @@ engine::Vector2 GameFixture::anchoredPosition(const std::string& path) {
   return rect ? rect->anchoredPosition() : engine::Vector2{};
 }
 
-int GameFixture::count(const std::string& name) {
-  int n = 0;
-  engine().forEachObject([&](engine::GameObject& go) { n += go.name() == name; });
-  return n;
-}
-
 double GameFixture::runUntilScene(const std::string& name, double realSeconds) {
   int frames = 0;
   const int limit = static_cast<int>(realSeconds / kFrame + 0.5);

@@ -35,8 +35,6 @@ class GameFixture : public EngineFixture {
   std::string text(const std::string& path);
   /// Returns the anchored position of the UI element at `path`, in canvas units.
   engine::Vector2 anchoredPosition(const std::string& path);
-  /// Returns how many objects named `name` exist in the loaded scenes.
-  int count(const std::string& name);
   /// Returns the active scene's name.
   const std::string& sceneName() { return engine().activeScene().name(); }
   /// Runs frames until the active scene is `name` or `realSeconds` have passed; returns the real
