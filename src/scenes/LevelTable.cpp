@@ -1,5 +1,7 @@
 #include "scenes/LevelTable.h"
 
+#include <algorithm>
+
 namespace {
 
 using K = PropKind;
@@ -39,4 +41,19 @@ const std::vector<LevelLayout>& levelTable() {
         {K::RoadCrawler, {15, 0, 240}}}},
   };
   return levels;
+}
+
+DrivableArea drivableArea(const LevelLayout& layout) {
+  constexpr float kMargin = 14.0f;  // metres beyond the outermost placement: a U-turn's width
+  DrivableArea area{0, 0, 0, 0};    // the start marker sits at the origin
+  auto include = [&area](const engine::Vector3& p) {
+    area.minX = std::min(area.minX, p.x);
+    area.maxX = std::max(area.maxX, p.x);
+    area.minZ = std::min(area.minZ, p.z);
+    area.maxZ = std::max(area.maxZ, p.z);
+  };
+  for (const engine::Vector3& p : layout.checkpoints) include(p);
+  if (layout.parkingZone) include(*layout.parkingZone);
+  for (const PropPlacement& prop : layout.props) include(prop.position);
+  return {area.minX - kMargin, area.maxX + kMargin, area.minZ - kMargin, area.maxZ + kMargin};
 }

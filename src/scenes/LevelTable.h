@@ -39,5 +39,18 @@ struct LevelLayout {
   std::vector<PropPlacement> props;
 };
 
+/// The rectangle a level's vehicle may drive in, level-local metres on the ground plane.
+struct DrivableArea {
+  float minX, maxX, minZ, maxZ;
+
+  /// Returns whether (x, z) lies inside the rectangle, edges included.
+  bool contains(float x, float z) const { return x >= minX && x <= maxX && z >= minZ && z <= maxZ; }
+};
+
 /// Returns the levels in play order; index = level number.
 const std::vector<LevelLayout>& levelTable();
+
+/// Returns the area around everything `layout` places (start, targets, props) with a margin
+/// wide enough to turn a car round; fences, walls and the off-area recovery all use it, so a
+/// re-laid level keeps them right.
+DrivableArea drivableArea(const LevelLayout& layout);

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "scenes/LevelTable.h"
+
+namespace {
+
+constexpr float kRoomToTurn = 10.0f;  // metres every placement keeps from the area's edge
+
+bool insideWithRoom(const DrivableArea& area, const engine::Vector3& p) {
+  return p.x - area.minX >= kRoomToTurn && area.maxX - p.x >= kRoomToTurn &&
+         p.z - area.minZ >= kRoomToTurn && area.maxZ - p.z >= kRoomToTurn;
+}
+
+TEST(LevelTableTest, DrivableAreaHoldsEveryPlacementWithRoomToTurn) {
+  const auto& levels = levelTable();
+  for (size_t i = 0; i < levels.size(); ++i) {
+    SCOPED_TRACE("level index " + std::to_string(i));
+    const DrivableArea area = drivableArea(levels[i]);
+    EXPECT_TRUE(insideWithRoom(area, {0, 0, 0}));
+    for (const auto& p : levels[i].checkpoints) EXPECT_TRUE(insideWithRoom(area, p));
+    if (levels[i].parkingZone) {
+      EXPECT_TRUE(insideWithRoom(area, *levels[i].parkingZone));
+    }
+    for (const auto& prop : levels[i].props) EXPECT_TRUE(insideWithRoom(area, prop.position));
+  }
+}
+
+TEST(LevelTableTest, DrivableAreaContainsItsEdgesOnly) {
+  const DrivableArea area{-1, 2, -3, 4};
+  EXPECT_TRUE(area.contains(-1, -3));
+  EXPECT_TRUE(area.contains(2, 4));
+  EXPECT_FALSE(area.contains(2.01f, 0));
+  EXPECT_FALSE(area.contains(0, -3.01f));
+}
+
+}  // namespace
