@@ -12,7 +12,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::start(int width, int heigh
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   auto window = engine::Window::open("Curbside", width, height, false);
   if (!window) return nullptr;
-  engine::GlRenderer::install();
+  engine::GlRenderer::install().setFinishEachFrame(true);
   return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(window)));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/desktop/GlShaderSource.h"
 
 namespace engine {
 namespace {
@@ -40,10 +41,11 @@ GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSou
 
 GlProgram::~GlProgram() { glDeleteProgram(id_); }
 
-GLuint GlProgram::compile(GLenum stage, std::string_view source) {
+GLuint GlProgram::compile(GLenum stage, std::string_view body) {
   const GLuint shader = glCreateShader(stage);
-  const GLchar* text = source.data();
-  const GLint length = static_cast<GLint>(source.size());
+  const std::string full = GlShaderSource::compose(body);
+  const GLchar* text = full.data();
+  const GLint length = static_cast<GLint>(full.size());
   glShaderSource(shader, 1, &text, &length);
   glCompileShader(shader);
   GLint compiled = 0;

@@ -6,11 +6,12 @@
 
 namespace engine {
 
-/// A linked vertex + fragment shader program. Compile and link errors go to the log once; a
+/// A linked vertex + fragment shader program. Sources are bodies without a version line: the
+/// shared preamble (GlShaderSource) goes in front. Compile and link errors go to the log once; a
 /// program that failed is invalid and draws nothing.
 class GlProgram {
  public:
-  /// Compiles and links the two stages.
+  /// Compiles and links the two stages, each behind the shared preamble.
   GlProgram(std::string_view vertexSource, std::string_view fragmentSource);
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
@@ -24,7 +25,7 @@ class GlProgram {
   GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 
  private:
-  static GLuint compile(GLenum stage, std::string_view source);
+  static GLuint compile(GLenum stage, std::string_view body);
 
   GLuint id_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/desktop/GlRenderer.h"
 
 #include <algorithm>
+#include <string>
 
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -8,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/desktop/CanvasPainter.h"
+#include "platform/desktop/GlShaderSource.h"
 #include "platform/desktop/GuiPainter.h"
 #include "platform/ui/GuiModule.h"
 #include "platform/ui/Screen.h"
@@ -23,7 +25,7 @@ GlRenderer::GlRenderer() : imgui_(ImGui::CreateContext()) {
   ImGui::SetCurrentContext(imgui_);
   ImGui::GetIO().IniFilename = nullptr;  // nothing of ImGui's own is kept between runs
   ImGui::StyleColorsDark();
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  ImGui_ImplOpenGL3_Init(std::string(GlShaderSource::versionLine()).c_str());
 }
 
 GlRenderer::~GlRenderer() {
@@ -58,6 +60,7 @@ void GlRenderer::gui() {
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   frameOpen_ = false;
+  if (finishEachFrame_) glFinish();
 }
 
 }  // namespace engine

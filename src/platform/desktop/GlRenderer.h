@@ -25,11 +25,15 @@ class GlRenderer : public EngineModule {
   void render() override;
   /// Draws the GUI pass and hands the UI frame to GL.
   void gui() override;
+  /// Makes each frame wait until GL has drawn it (runs that never swap buffers: without a swap
+  /// nothing throttles the CPU, and llvmpipe queues frames, and their memory, without bound).
+  void setFinishEachFrame(bool finish) { finishEachFrame_ = finish; }
 
  private:
   WorldPass world_;
   ImGuiContext* imgui_;
   bool frameOpen_ = false;
+  bool finishEachFrame_ = false;
 };
 
 }  // namespace engine

@@ -17,8 +17,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+constexpr const char* kVertexShader = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
@@ -31,8 +30,7 @@ void main() {
 )";
 
 // Meshes without normals come out with a zero normal and are drawn unlit.
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
+constexpr const char* kFragmentShader = R"(in vec3 vNormal;
 uniform vec4 uColor;
 uniform vec3 uToLight;
 out vec4 fragColor;
