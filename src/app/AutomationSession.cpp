@@ -18,6 +18,8 @@
 #include "platform/device/Reachability.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/GuiModule.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
 
@@ -75,7 +77,7 @@ const std::map<std::string, AutomationSession::Handler>& AutomationSession::hand
       {"pref", &AutomationSession::pref},         {"prefstring", &AutomationSession::prefString},
       {"timescale", &AutomationSession::timeScale}, {"volume", &AutomationSession::volume},
       {"coins", &AutomationSession::coins},       {"log", &AutomationSession::log},
-      {"capture", &AutomationSession::capture},
+      {"capture", &AutomationSession::capture},   {"rect", &AutomationSession::rect},
   };
   return table;
 }
@@ -293,6 +295,21 @@ bool AutomationSession::text(const AutomationCommand& c, std::string& error) {
     return false;
   }
   answer(out_, c, t->text());
+  return true;
+}
+
+bool AutomationSession::rect(const AutomationCommand& c, std::string& error) {
+  engine::GameObject* go = objectAt(c, error);
+  if (!go) return false;
+  auto* rect = go->getComponent<engine::RectTransform>();
+  if (!rect) {
+    error = "'" + c.text + "' is not a screen-UI element";
+    return false;
+  }
+  // Scripts think in image rows: the top edge's distance from the top of the screen.
+  const engine::Rect r = rect->screenRect();
+  const float top = static_cast<float>(engine::Screen::height()) - (r.y + r.height);
+  answer(out_, c, {r.x, top, r.width, r.height});
   return true;
 }
 

@@ -52,6 +52,7 @@ class AutomationSession {
   bool active(const AutomationCommand& c, std::string& error);
   bool position(const AutomationCommand& c, std::string& error);
   bool text(const AutomationCommand& c, std::string& error);
+  bool rect(const AutomationCommand& c, std::string& error);
   bool pref(const AutomationCommand& c, std::string& error);
   bool prefString(const AutomationCommand& c, std::string& error);
   bool timeScale(const AutomationCommand& c, std::string& error);

@@ -49,7 +49,8 @@ void buildGameCompleteScene() {
 
   GameObject& ui = menu_widgets::canvas("Canvas");
   GameObject& complete = menu_widgets::panel(ui, "LevelCompleteScreen", false);
-  menu_widgets::label(complete, "Title", "Level Complete", {0, 230}, {900, 120}, 64);
+  menu_widgets::pinBelowBanner(
+      menu_widgets::label(complete, "Title", "Level Complete", {0, 305}, {900, 90}, 64).gameObject());
   menu_widgets::label(complete, "CoinsCaption", "Coins", {0, 110}, {400, 60}, 32);
   handler.coinsText =
       Ref<engine::Text>(menu_widgets::label(complete, "CoinsText", "0", {0, 40}, {400, 80}, 48));
@@ -59,7 +60,8 @@ void buildGameCompleteScene() {
   handler.levelCompleteScreen = Ref<GameObject>(complete);
 
   GameObject& failed = menu_widgets::panel(ui, "LevelFailedScreen", false);
-  menu_widgets::label(failed, "Title", "Level Failed", {0, 230}, {900, 120}, 64);
+  menu_widgets::pinBelowBanner(
+      menu_widgets::label(failed, "Title", "Level Failed", {0, 305}, {900, 90}, 64).gameObject());
   menu_widgets::label(failed, "Message", "Time's up!", {0, 80}, {600, 80}, 40);
   commonButtons(failed, target);
   handler.levelFailedScreen = Ref<GameObject>(failed);

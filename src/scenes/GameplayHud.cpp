@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "level/HurryPulse.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/vehicle/TouchControls.h"
 #include "scenes/MenuWidgets.h"
@@ -11,6 +13,7 @@ using engine::GameObject;
 using menu_widgets::button;
 using menu_widgets::element;
 using menu_widgets::label;
+using menu_widgets::pinBelowBanner;
 
 namespace {
 
@@ -38,23 +41,33 @@ GameObject& resultPanel(GameObject& canvas, const std::string& name, const std::
 
 GameplayHud GameplayHud::build() {
   GameObject& canvas = menu_widgets::canvas("Canvas");
-  GameObject& hud = element(canvas, "Hud", {0, 0}, {1280, 720});
-  engine::Text& timer = label(hud, "TimerText", "00:00", {0, 320}, {240, 60}, 40);
-  GameObject& hurry = element(hud, "HurryText", {0, 260}, {400, 50});
-  label(hurry, "Caption", "Hurry up!", {0, 0}, {400, 50}, 32);
-  label(hud, "CheckpointCount", "", {-520, 320}, {200, 50}, 32)
-      .gameObject()
-      .setTag(kCheckpointCounterTag);
+  GameObject& hud = GameObject::create("Hud", &canvas.transform());
+  hud.addComponent<engine::RectTransform>().stretchToParent();
 
-  GameObject& indicator = element(hud, "ParkingIndicator", {0, 180}, {120, 120});
+  // The countdown, large at the top centre; it grows downwards when it pulses.
+  engine::Text& timer = label(hud, "TimerText", "00:00", {0, 318}, {320, 84}, 72);
+  pinBelowBanner(timer.gameObject());
+  timer.gameObject().getComponent<engine::RectTransform>()->setPivot({0.5f, 1.0f});
+  GameObject& hurry = element(timer.gameObject(), "HurryText", {0, -124}, {400, 50});
+  label(hurry, "Caption", "Hurry up!", {0, 0}, {400, 50}, 34).setColor({1.0f, 0.35f, 0.3f, 1.0f});
+  timer.gameObject().addComponent<HurryPulse>().hurryWarning = engine::Ref<GameObject>(hurry);
+
+  engine::Text& checkpoints = label(hud, "CheckpointCount", "", {-520, 320}, {200, 50}, 34);
+  checkpoints.gameObject().setTag(kCheckpointCounterTag);
+  pinBelowBanner(checkpoints.gameObject(), 0.0f);
+
+  GameObject& indicator = element(hud, "ParkingIndicator", {-540, 210}, {120, 120});
   auto& fill = indicator.addComponent<engine::Image>();
   fill.setSprite(sprite("Parking Ring"));
   fill.setFillMethod(engine::Image::FillMethod::Radial360);
+  pinBelowBanner(indicator, 0.0f);
   indicator.setActive(false);
 
-  // Under the pause button (top right, on its own canvas), clear of it.
+  // Under the pause button (top right, placed by the pause menu), clear of it.
   engine::Button& reset = button(hud, "ResetButton", "Reset", {560, 190}, {140, 70});
+  pinBelowBanner(reset.gameObject(), 1.0f);
   engine::Button& controls = button(hud, "ChangeControlsButton", "", {560, 100}, {140, 70});
+  pinBelowBanner(controls.gameObject(), 1.0f);
   GameObject& steer = icon(controls.gameObject(), "SteerIcon", "Wheel");
   GameObject& tilt = icon(controls.gameObject(), "TiltIcon", "Tilt");
   GameObject& arrow = icon(controls.gameObject(), "ArrowIcon", "Arrows");

@@ -91,7 +91,7 @@ GameObject& cameraRig() {
 }
 
 GameObject& colorPicker(GameObject& canvas, VehiclePaintHandler& paint) {
-  GameObject& panel = menu_widgets::element(canvas, "ColorPicker", {340, -60}, {300, 230});
+  GameObject& panel = menu_widgets::pin(menu_widgets::element(canvas, "ColorPicker", {340, -60}, {300, 230}), {1.0f, 0.5f});
   panel.addComponent<engine::Image>().setColor({0.12f, 0.14f, 0.18f, 0.9f});
   auto& picker = panel.addComponent<engine::ColorPicker>();
   paint.picker = Ref<engine::ColorPicker>(picker);
@@ -160,25 +160,28 @@ void buildGarageScene() {
   garage.totalCoinsText = wallet.coinsTextArray.front();
   GameObject& bar = ui.transform().find("TopBar")->gameObject();
   engine::Text& spent = menu_widgets::label(bar, "SpentText", "", {500, -60}, {240, 50}, 30);
+  menu_widgets::pin(spent.gameObject(), {1.0f, 0.5f});
   wallet.animatedText =
       Ref<Ravelin::AnimateText>(spent.gameObject().addComponent<Ravelin::AnimateText>());
   spent.gameObject().setActive(false);
 
-  menu_widgets::label(ui, "Title", "Garage", {0, 300}, {400, 80}, 48);
-  menu_widgets::button(ui, "BackButton", "Back", {-530, 300}, {180, 70})
-      .onClick.add(target, &GarageManager::backToMainMenu);
-  menu_widgets::button(ui, "PrevButton", "<", {-560, 0}, {100, 120})
-      .onClick.add(target, &GarageManager::selectCarPrevBtn);
-  menu_widgets::button(ui, "NextButton", ">", {560, 0}, {100, 120})
-      .onClick.add(target, &GarageManager::selectCarNextBtn);
-  menu_widgets::button(ui, "PaintButton", "Paint", {-500, -280}, {200, 80})
+  menu_widgets::pinBelowBanner(menu_widgets::label(ui, "Title", "Garage", {0, 320}, {400, 80}, 48).gameObject());
+  engine::Button& back = menu_widgets::button(ui, "BackButton", "Back", {-530, 320}, {180, 70});
+  menu_widgets::pinBelowBanner(back.gameObject(), 0.0f);
+  back.onClick.add(target, &GarageManager::backToMainMenu);
+  menu_widgets::pin(menu_widgets::button(ui, "PrevButton", "<", {-560, 0}, {100, 120}).gameObject(), {0.0f, 0.5f})
+      .getComponent<engine::Button>()->onClick.add(target, &GarageManager::selectCarPrevBtn);
+  menu_widgets::pin(menu_widgets::button(ui, "NextButton", ">", {560, 0}, {100, 120}).gameObject(), {1.0f, 0.5f})
+      .getComponent<engine::Button>()->onClick.add(target, &GarageManager::selectCarNextBtn);
+  menu_widgets::pinToBottom(menu_widgets::button(ui, "PaintButton", "Paint", {-500, -280}, {200, 80}))
       .onClick.add(target, &GarageManager::toggleColorSelection);
 
-  engine::Button& purchase = menu_widgets::button(ui, "PurchaseButton", "", {0, -280}, {320, 110});
+  engine::Button& purchase =
+      menu_widgets::pinToBottom(menu_widgets::button(ui, "PurchaseButton", "", {0, -280}, {320, 110}));
   purchase.onClick.add(target, &GarageManager::purchaseVehicle);
   garage.purchaseBtn = Ref<GameObject>(purchase.gameObject());
 
-  GameObject& leadOn = menu_widgets::element(ui, "LeadOn", {0, -280}, {700, 110});
+  GameObject& leadOn = menu_widgets::pin(menu_widgets::element(ui, "LeadOn", {0, -280}, {700, 110}), {0.5f, 0.0f});
   menu_widgets::button(leadOn, "LevelsButton", "Select Level", {-180, 0})
       .onClick.add(target, &GarageManager::startLevelSelection);
   menu_widgets::button(leadOn, "PlayButton", "Play", {180, 0})

@@ -23,7 +23,7 @@ constexpr engine::Color kLockColor{0.2f, 0.2f, 0.2f, 0.85f};
 
 // The level grid: button i opens level i; its child 1 is the lock icon LevelManager switches.
 GameObject& levelButtons(GameObject& panel, const Ref<LevelManager>& levels) {
-  GameObject& grid = menu_widgets::element(panel, "Levels", {0, 40}, {1100, 400});
+  GameObject& grid = menu_widgets::element(panel, "Levels", {0, 10}, {1100, 400});
   const int count = static_cast<int>(levelTable().size());
   for (int i = 0; i < count; ++i) {
     const engine::Vector2 at{-440.0f + 220.0f * static_cast<float>(i % kButtonsPerRow),
@@ -50,20 +50,23 @@ void buildLevelSelectionScene() {
 
   GameObject& ui = menu_widgets::canvas("Canvas");
   GameObject& levelPanel = menu_widgets::panel(ui, "LevelSelectionPanel");
-  menu_widgets::label(levelPanel, "Title", "Select Level", {0, 300}, {800, 90}, 48);
+  menu_widgets::pinBelowBanner(
+      menu_widgets::label(levelPanel, "Title", "Select Level", {0, 325}, {800, 70}, 48).gameObject());
   levels.simpleButtonsParent = Ref<GameObject>(levelButtons(levelPanel, Ref<LevelManager>(levels)));
-  menu_widgets::button(levelPanel, "HomeButton", "Home", {-420, -280}, {260, 80})
+  menu_widgets::pinToBottom(menu_widgets::button(levelPanel, "HomeButton", "Home", {-420, -280}, {260, 80}))
       .onClick.add(target, &SelectionScreensManager::backToMainMenu);
-  menu_widgets::button(levelPanel, "GarageButton", "Garage", {0, -280}, {260, 80})
+  menu_widgets::pinToBottom(menu_widgets::button(levelPanel, "GarageButton", "Garage", {0, -280}, {260, 80}))
       .onClick.add(target, &SelectionScreensManager::backToGarage);
-  menu_widgets::button(levelPanel, "GameModesButton", "Game Modes", {420, -280}, {260, 80})
+  menu_widgets::pinToBottom(
+      menu_widgets::button(levelPanel, "GameModesButton", "Game Modes", {420, -280}, {260, 80}))
       .onClick.add(target, &SelectionScreensManager::showGameModePanel);
 
   GameObject& modePanel = menu_widgets::panel(ui, "GameModePanel", false);
-  menu_widgets::label(modePanel, "Title", "Game Modes", {0, 300}, {800, 90}, 48);
+  menu_widgets::pinBelowBanner(
+      menu_widgets::label(modePanel, "Title", "Game Modes", {0, 325}, {800, 70}, 48).gameObject());
   menu_widgets::button(modePanel, "FreeModeButton", "Free Mode", {0, 40}, {400, 120})
       .onClick.add(target, &SelectionScreensManager::startFreeMode);
-  menu_widgets::button(modePanel, "BackButton", "Levels", {0, -280}, {260, 80})
+  menu_widgets::pinToBottom(menu_widgets::button(modePanel, "BackButton", "Levels", {0, -280}, {260, 80}))
       .onClick.add(target, &SelectionScreensManager::showLevelSelectionPanel);
 
   screens.levelSelectionPanel = Ref<GameObject>(levelPanel);

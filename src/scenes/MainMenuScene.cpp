@@ -44,16 +44,20 @@ void buildMainMenuScene() {
 
   GameObject& ui = menu_widgets::canvas("Canvas");
   GameObject& main = menu_widgets::panel(ui, "MainPanel");
-  menu_widgets::label(main, "Title", "Curbside", {0, 230}, {900, 140}, 72);
+  menu_widgets::pinBelowBanner(
+      menu_widgets::label(main, "Title", "Curbside", {0, 295}, {900, 120}, 72).gameObject());
   menu_widgets::popButton(main, "PlayButton", "Play", {0, 70}, {360, 100})
       .onClick.add(menu, &MainMenuButtonHandler::startLevelSelection);
   menu_widgets::popButton(main, "GarageButton", "Garage", {0, -50}, {360, 90})
       .onClick.add(menu, &MainMenuButtonHandler::startGarage);
-  menu_widgets::popButton(main, "MoreGamesButton", "More Games", {-380, -250}, {300, 70})
+  menu_widgets::pinToBottom(
+      menu_widgets::popButton(main, "MoreGamesButton", "More Games", {-380, -250}, {300, 70}))
       .onClick.add(menu, &MainMenuButtonHandler::moreAppsButtonPressed);
-  menu_widgets::popButton(main, "PrivacyPolicyButton", "Privacy Policy", {0, -250}, {300, 70})
+  menu_widgets::pinToBottom(
+      menu_widgets::popButton(main, "PrivacyPolicyButton", "Privacy Policy", {0, -250}, {300, 70}))
       .onClick.add(menu, &MainMenuButtonHandler::privacyPolicyButtonPressed);
-  menu_widgets::popButton(main, "RateUsButton", "Rate Us", {380, -250}, {300, 70})
+  menu_widgets::pinToBottom(
+      menu_widgets::popButton(main, "RateUsButton", "Rate Us", {380, -250}, {300, 70}))
       .onClick.add(menu, &MainMenuButtonHandler::rateUsButtonPressed);
   menu_widgets::wallet(managers, ui);
 

@@ -6,6 +6,7 @@
 #include "menus/GameBackHandler.h"
 #include "menus/GamePlayButtonHandler.h"
 #include "menus/LoadingManager.h"
+#include "platform/ads_sdk/BannerClearance.h"
 #include "platform/core/Color.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -27,6 +28,7 @@ constexpr engine::Color kPanelColor{0.12f, 0.14f, 0.18f, 1.0f};
 constexpr engine::Color kButtonColor{0.95f, 0.62f, 0.1f, 1.0f};
 constexpr engine::Color kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr int kPauseSortingOrder = 50;  // over the HUD, under dialogs
+constexpr Vector2 kReferenceScreen{1280, 720};
 
 // Makes `element` slide in from `side` whenever it is shown; the switch and timing are global.
 void slidesIn(GameObject& element, AnimationStyle side) {
@@ -65,7 +67,9 @@ GameObject& canvas(const std::string& name, int sortingOrder) {
   root.addComponent<engine::Canvas>().setSortingOrder(sortingOrder);
   auto& scaler = root.addComponent<engine::CanvasScaler>();
   scaler.setReferenceResolution({1280, 720});
-  scaler.setMatchWidthOrHeight(0.5f);
+  // Fit the width: on narrower screens (4:3, portrait) the reference layout then fits across and
+  // the edge-pinned parts move apart vertically; the layout switch matches the height on wide ones.
+  scaler.setMatchWidthOrHeight(0.0f);
   return root;
 }
 
@@ -75,6 +79,21 @@ GameObject& element(GameObject& parent, const std::string& name, Vector2 positio
   rect.setAnchoredPosition(position);
   rect.setSizeDelta(size);
   return object;
+}
+
+GameObject& pin(GameObject& element, Vector2 anchor) {
+  auto& rect = *element.getComponent<engine::RectTransform>();
+  rect.setAnchorMin(anchor);
+  rect.setAnchorMax(anchor);
+  const Vector2 fromCentre = Vector2::scale(anchor - Vector2{0.5f, 0.5f}, kReferenceScreen);
+  rect.setAnchoredPosition(rect.anchoredPosition() - fromCentre);
+  return element;
+}
+
+GameObject& pinBelowBanner(GameObject& element, float anchorX) {
+  pin(element, {anchorX, 1.0f});
+  element.addComponent<engine::BannerClearance>();
+  return element;
 }
 
 GameObject& panel(GameObject& parent, const std::string& name, bool active) {
@@ -139,8 +158,14 @@ void backKey(GameObject& managers, Ravelin::ExitDialogScene exitTo) {
 }
 
 Ravelin::CoinManager& wallet(GameObject& managers, GameObject& canvas) {
+  // Across the top, under the banner; the balance at its right end.
   GameObject& bar = element(canvas, "TopBar", {0, 320}, {1280, 80});
+  auto& barRect = *bar.getComponent<engine::RectTransform>();
+  pinBelowBanner(bar);
+  barRect.setAnchorMin({0, 1});
+  barRect.setSizeDelta({0, 80});
   auto& coins = label(bar, "CoinsText", "0", {500, 0}, {240, 60}, 32);
+  pin(coins.gameObject(), {1.0f, 0.5f});
   coins.setAlignment(engine::Text::Alignment::MiddleRight);
   auto& wallet = managers.addComponent<Ravelin::CoinManager>();
   wallet.coinsTextArray.push_back(Ref<engine::Text>(coins));
@@ -150,11 +175,12 @@ Ravelin::CoinManager& wallet(GameObject& managers, GameObject& canvas) {
 Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud) {
   auto& handler = managers.addComponent<Ravelin::GamePlayButtonHandler>();
   Ref<Ravelin::GamePlayButtonHandler> target(handler);
-  button(hud, "PauseButton", "II", {580, 300}, {90, 90})
-      .onClick.add(target, &Ravelin::GamePlayButtonHandler::PauseBtnClicked);
+  engine::Button& pause = button(hud, "PauseButton", "II", {580, 300}, {90, 90});
+  pause.onClick.add(target, &Ravelin::GamePlayButtonHandler::PauseBtnClicked);
+  pinBelowBanner(pause.gameObject(), 1.0f);
   GameObject& ui = canvas("PauseCanvas", kPauseSortingOrder);
   GameObject& screen = panel(ui, "PauseScreen", false);
-  label(screen, "Title", "Paused", {0, 200}, {600, 100}, 56);
+  pinBelowBanner(label(screen, "Title", "Paused", {0, 280}, {600, 100}, 56).gameObject());
   button(screen, "ResumeButton", "Resume", {0, 60})
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::ResumeBtnClicked);
   button(screen, "RestartButton", "Restart", {0, -50})
@@ -171,7 +197,7 @@ void loadingScene(const std::string& caption) {
   auto& loader = root.addComponent<Ravelin::LoadingManager>();
 
   GameObject& ui = canvas("Canvas");
-  label(ui, "Title", caption, {0, 120}, {900, 120}, 56);
+  pinBelowBanner(label(ui, "Title", caption, {0, 260}, {900, 120}, 56).gameObject());
   GameObject& screen = element(ui, "LoadingScreen", {0, -180}, {900, 160});
   auto& slider = element(screen, "Slider", {0, 20}, {800, 30}).addComponent<engine::Slider>();
   loader.slider = Ref<engine::Slider>(slider);

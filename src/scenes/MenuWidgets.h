@@ -27,6 +27,20 @@ engine::GameObject& canvas(const std::string& name, int sortingOrder = 0);
 /// Creates a UI element under `parent`, centred at `position` with `size`.
 engine::GameObject& element(engine::GameObject& parent, const std::string& name,
                             engine::Vector2 position, engine::Vector2 size);
+/// Pins `element` to the point `anchor` of its parent (fractions: (0.5, 1) the top centre, (1, 0)
+/// the lower-right corner) without moving it on the 1280 × 720 reference screen; on other screens
+/// it keeps its distance to that point. The parent must cover the screen (a canvas, panel or HUD).
+/// Returns `element`.
+engine::GameObject& pin(engine::GameObject& element, engine::Vector2 anchor);
+/// Pins `element` to the top edge of its parent (at `anchorX` across it) and keeps it clear of
+/// the banner ad's band, however tall the band is in canvas units on this screen. Returns it.
+engine::GameObject& pinBelowBanner(engine::GameObject& element, float anchorX = 0.5f);
+/// Pins the element of `widget` (a button) to the bottom edge of its parent; returns `widget`.
+template <class Widget>
+Widget& pinToBottom(Widget& widget) {
+  pin(widget.gameObject(), {0.5f, 0.0f});
+  return widget;
+}
 /// Creates a panel under `parent` covering all of it, with a plain background picture. When the
 /// game's UI animation switch is on it slides in from the right each time it is shown.
 engine::GameObject& panel(engine::GameObject& parent, const std::string& name, bool active = true);

@@ -6,6 +6,7 @@
 
 #include "app/AutomationSession.h"
 #include "app/FrameCapture.h"
+#include "app/ObjectPath.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -85,6 +86,22 @@ TEST_F(AutomationSessionTest, QueriesAnswerOneJsonLineEach) {
   EXPECT_TRUE(a[4]["value"].is_null()) << "an absent key answers null, not a default";
   EXPECT_EQ(a[5]["value"], 1.0);
   EXPECT_EQ(a[6]["value"], nlohmann::json({0.0, 0.0, 0.0}));
+}
+
+// Rectangles read like image rows: from the top-left corner of the screen, in pixels.
+TEST_F(AutomationSessionTest, RectAnswersTheElementsScreenRectangleFromTheTopLeft) {
+  auto& rect = *findObjectByPath("Canvas/PlayButton")->getComponent<engine::RectTransform>();
+  rect.setAnchorMin({0, 1});
+  rect.setAnchorMax({0, 1});
+  rect.setPivot({0, 1});
+  rect.setAnchoredPosition({30, -20});
+  rect.setSizeDelta({200, 50});
+  ASSERT_TRUE(run("rect Canvas/PlayButton\n")) << errors_.str();
+  EXPECT_EQ(answers().at(0)["value"], nlohmann::json({30.0, 20.0, 200.0, 50.0}));
+
+  EXPECT_FALSE(run("rect Canvas/Nowhere"));
+  EXPECT_FALSE(run("rect Canvas/Title"));
+  EXPECT_NE(errors_.str().find("'Canvas/Title' is not a screen-UI element"), std::string::npos) << errors_.str();
 }
 
 TEST_F(AutomationSessionTest, TapsAndGuiClicksReachTheirHandlers) {

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "level/HurryPulse.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class HurryPulseTest : public testing_support::EngineFixture {};
+
+// Calm: white at rest. Hurry: red, and the scale beats on real time even at the paused scale.
+TEST_F(HurryPulseTest, TheCountdownTurnsRedAndPulsesOnlyWhileTheWarningShows) {
+  HurryPulse* pulse = nullptr;
+  engine::GameObject* warning = nullptr;
+  loadSceneNow("Hud", [&] {
+    auto& timer = engine::GameObject::create("TimerText");
+    timer.addComponent<engine::Text>();
+    warning = &engine::GameObject::create("HurryText");
+    warning->setActive(false);
+    pulse = &timer.addComponent<HurryPulse>();
+    pulse->hurryWarning = engine::Ref<engine::GameObject>(*warning);
+  });
+  const auto& text = *pulse->gameObject().getComponent<engine::Text>();
+  runFrames(3);
+  EXPECT_EQ(text.color(), pulse->calmColor);
+  EXPECT_FLOAT_EQ(pulse->transform().localScale().x, 1.0f);
+
+  warning->setActive(true);
+  float smallest = 10.0f, largest = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    runFrames(1);
+    smallest = std::min(smallest, pulse->transform().localScale().x);
+    largest = std::max(largest, pulse->transform().localScale().x);
+  }
+  EXPECT_EQ(text.color(), pulse->hurryColor);
+  EXPECT_LT(smallest, 1.02f);
+  EXPECT_GT(largest, 1.0f + pulse->pulseGrowth * 0.9f);
+
+  warning->setActive(false);
+  runFrames(1);
+  EXPECT_EQ(text.color(), pulse->calmColor);
+  EXPECT_FLOAT_EQ(pulse->transform().localScale().x, 1.0f);
+}
+
+}  // namespace
