@@ -10,15 +10,14 @@ namespace Ravelin {
 
 void ExitDialogButtonHandler::ExitNoPressed() {
   GameBackHandler::closeExitDialog(gameObject());
-  if (auto backHandler = GameBackHandler::Instance()) backHandler->isDialogOpen = false;
 }
 
 void ExitDialogButtonHandler::ExitYesPressed() {
   GameServices::playClickSound();
   switch (exitDialogScene) {
     case ExitDialogScene::OtherScene:
-      GameServices::resumeTimeScale();
-      GameServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
+      // Full volume too: the dialog may stand over the muted pause screen.
+      GameServices::openAtNormalSpeed(PrefsConstants::MAIN_MENU_SCENE_NAME());
       break;
     case ExitDialogScene::MainMenu:
       engine::Log::info("Quitting Application");

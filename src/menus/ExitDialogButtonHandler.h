@@ -11,10 +11,11 @@ class ExitDialogButtonHandler : public engine::Component {
  public:
   ExitDialogScene exitDialogScene = ExitDialogScene::MainMenu;
 
-  /// Restores normal speed, closes the dialog, clicks and lets the back key open a new one.
+  /// Brings back the speed and volume from before the dialog, closes it, clicks and lets the back
+  /// key open a new one.
   void ExitNoPressed();
-  /// Clicks; MainMenu: logs "Quitting Application" and quits; OtherScene: restores normal speed
-  /// and opens the main menu through the loading scene.
+  /// Clicks; MainMenu: logs "Quitting Application" and quits; OtherScene: opens the main menu
+  /// through the loading scene at normal speed and full volume.
   void ExitYesPressed();
 };
 

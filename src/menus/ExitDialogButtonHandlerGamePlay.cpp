@@ -11,8 +11,7 @@ void ExitDialogButtonHandlerGamePlay::ExitNoPressed() {
 }
 
 void ExitDialogButtonHandlerGamePlay::ExitYesPressed() {
-  GameServices::resumeTimeScale();
-  GameServices::openThroughLoading(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  GameServices::openAtNormalSpeed(PrefsConstants::MAIN_MENU_SCENE_NAME());
   GameServices::playClickSound();
 }
 

@@ -7,10 +7,10 @@ namespace Ravelin {
 /// Exit dialog buttons that always lead back to the main menu. Sits on the dialog's root object.
 class ExitDialogButtonHandlerGamePlay : public engine::Component {
  public:
-  /// Restores normal speed, closes the dialog and clicks. The back handler's isDialogOpen stays
-  /// set, so the back key opens no further dialog until the scene is loaded again.
+  /// Brings back the speed and volume from before the dialog, closes it, clicks and lets the back
+  /// key open a new one.
   void ExitNoPressed();
-  /// Restores normal speed, opens the main menu through the loading scene and clicks.
+  /// Opens the main menu through the loading scene at normal speed and full volume, and clicks.
   void ExitYesPressed();
 };
 

@@ -1,7 +1,10 @@
 #include "menus/GameBackHandler.h"
 
 #include "foundation/GameServices.h"
+#include "menus/BackKeyTarget.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Input.h"
+#include "platform/core/Time.h"
 
 namespace Ravelin {
 
@@ -12,20 +15,34 @@ engine::Ref<GameBackHandler> GameBackHandler::Instance() { return *instance; }
 void GameBackHandler::awake() { instance = engine::Ref<GameBackHandler>(this); }
 
 void GameBackHandler::update() {
-  if (engine::Input::getKeyDown(engine::Key::Escape)) showBackDialog();
+  if (!engine::Input::getKeyDown(engine::Key::Escape)) return;
+  if (BackKeyTarget* target = BackKeyTarget::topmost()) {
+    target->onBack.invoke();
+  } else {
+    showBackDialog();
+  }
 }
 
 void GameBackHandler::showBackDialog() {
   if (isDialogOpen) return;
+  const float timeScale = engine::Time::timeScale();
   exitDialog = exitDialogTemplate.instantiate();
   // Without a dialog nothing could resume the game or clear the flag; the Prefab said why.
   if (!exitDialog) return;
+  timeScaleBeforeDialog_ = timeScale;
+  volumeBeforeDialog_ = engine::AudioListener::volume();
   GameServices::pauseTimeScale();
   isDialogOpen = true;
 }
 
 void GameBackHandler::closeExitDialog(engine::GameObject& dialog) {
-  GameServices::resumeTimeScale();
+  if (auto handler = Instance()) {
+    engine::Time::setTimeScale(handler->timeScaleBeforeDialog_);
+    engine::AudioListener::setVolume(handler->volumeBeforeDialog_);
+    handler->isDialogOpen = false;
+  } else {
+    GameServices::resumeTimeScale();
+  }
   engine::destroy(dialog);
   GameServices::playClickSound();
 }

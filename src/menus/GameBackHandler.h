@@ -8,8 +8,9 @@
 
 namespace Ravelin {
 
-/// Watches the back key (Escape): opens a copy of the scene's exit dialog and slows the game
-/// behind it to the paused time scale. Further presses are ignored while `isDialogOpen` is set.
+/// Watches the back key (Escape). A press closes the topmost open dialog or panel that has a
+/// BackKeyTarget, as its own close button would; with none open it opens a copy of the scene's
+/// exit dialog and slows the game behind it to the paused time scale.
 class GameBackHandler : public engine::Component {
  public:
   /// Returns the back-key handler of the current scene; a later one replaces an earlier one.
@@ -21,17 +22,22 @@ class GameBackHandler : public engine::Component {
 
   /// Registers this handler as Instance.
   void awake() override;
-  /// Opens the dialog when the back key went down this frame.
+  /// Handles the back key when it went down this frame.
   void update() override;
 
-  /// Opens the exit dialog and pauses, unless one is open already.
+  /// Opens the exit dialog and pauses, unless one is open already. Remembers the time scale and
+  /// volume it found, for the dialog's No.
   void showBackDialog();
 
-  /// Restores normal speed, destroys `dialog` at the end of the frame and clicks: what every exit
-  /// dialog's No does. Leaves `isDialogOpen` as it is.
+  /// What every exit dialog's No does: brings back the time scale and volume from before the
+  /// dialog opened (normal speed without a back handler), destroys `dialog` at the end of the
+  /// frame, clicks and lets the back key open a new dialog.
   static void closeExitDialog(engine::GameObject& dialog);
 
  private:
+  float timeScaleBeforeDialog_ = 1.0f;
+  float volumeBeforeDialog_ = 1.0f;
+
   static engine::RunStatic<engine::Ref<GameBackHandler>> instance;
 };
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
 #include "physics/ConvexCollider.h"
 #include "platform/core/Log.h"
@@ -10,7 +9,6 @@
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/store/PrefStore.h"
 
 void JointsCrashHandler::start() { getCurrentData(); }
 
@@ -23,16 +21,13 @@ void JointsCrashHandler::getCurrentData() {
     engine::Log::error("JointsCrashHandler: GameController Missing!!! No vehicle parts watched");
     return;
   }
-  const int selected =
-      engine::PrefStore::active().getInt(Ravelin::PrefsConstants::SELECTED_VEHICLE, 0);
-  const auto& vehicles = controller->vehicleArray;
-  if (selected < 0 || selected >= static_cast<int>(vehicles.size()) || !vehicles[selected]) {
-    engine::Log::error("JointsCrashHandler: stored SelectedVehicle " + std::to_string(selected) +
-                       " names no vehicle of GameController's " +
-                       std::to_string(vehicles.size()) + "; no vehicle parts watched");
+  // The vehicle the controller chose, so a stored choice it had to correct agrees here too.
+  const engine::Ref<engine::GameObject>& vehicle = controller->currentVehicle;
+  if (!vehicle) {
+    engine::Log::error("JointsCrashHandler: GameController drives no vehicle; no vehicle parts watched");
     return;
   }
-  for (PropsDefiner* marker : vehicles[selected]->getComponentsInChildren<PropsDefiner>()) {
+  for (PropsDefiner* marker : vehicle->getComponentsInChildren<PropsDefiner>()) {
     if (marker->enabled()) propsDefiners.emplace_back(marker);
   }
 }

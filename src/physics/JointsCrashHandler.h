@@ -17,9 +17,10 @@ class JointsCrashHandler : public engine::Component {
   /// Runs checkJoints.
   void fixedUpdate() override;
 
-  /// Replaces the watched list with the active markers on the stored "SelectedVehicle" of
-  /// GameController::Instance() and its active descendants, root first, depth first. A missing
-  /// controller or vehicle logs one error line and leaves the list empty.
+  /// Replaces the watched list with the active markers on the vehicle GameController::Instance()
+  /// drives (its currentVehicle, chosen on its first frame) and on its active descendants, root
+  /// first, depth first. A missing controller or vehicle logs one error line and leaves the list
+  /// empty.
   void getCurrentData();
   /// Separates every watched part whose joint is gone; parts with a mesh collider are skipped.
   void checkJoints();

@@ -23,8 +23,10 @@ engine::Prefab rateUsDialog() {
         dialog.root.addComponent<Ravelin::RateDialogButtonHandler>());
     menu_widgets::button(dialog.panel, "RateButton", "Rate", {-140, -90}, {220, 80})
         .onClick.add(target, &Ravelin::RateDialogButtonHandler::rateUsButtonClicked);
-    menu_widgets::button(dialog.panel, "NotNowButton", "Not Now", {140, -90}, {220, 80})
-        .onClick.add(target, &Ravelin::RateDialogButtonHandler::notNowButtonClicked);
+    engine::Button& notNow =
+        menu_widgets::button(dialog.panel, "NotNowButton", "Not Now", {140, -90}, {220, 80});
+    notNow.onClick.add(target, &Ravelin::RateDialogButtonHandler::notNowButtonClicked);
+    menu_widgets::closesOnBack(dialog.root, notNow);
     return dialog.root;
   });
 }

@@ -90,7 +90,8 @@ GameObject& cameraRig() {
   return rig;
 }
 
-GameObject& colorPicker(GameObject& canvas, VehiclePaintHandler& paint) {
+// The paint button opens and closes it.
+GameObject& colorPicker(GameObject& canvas, VehiclePaintHandler& paint, engine::Button& toggle) {
   GameObject& panel = menu_widgets::pin(menu_widgets::element(canvas, "ColorPicker", {340, -60}, {300, 230}), {1.0f, 0.5f});
   panel.addComponent<engine::Image>().setColor({0.12f, 0.14f, 0.18f, 0.9f});
   auto& picker = panel.addComponent<engine::ColorPicker>();
@@ -104,6 +105,7 @@ GameObject& colorPicker(GameObject& canvas, VehiclePaintHandler& paint) {
     swatch.gameObject().getComponent<engine::Image>()->setColor(color);
     swatch.onClick.add(Ref<engine::ColorPicker>(picker), &engine::ColorPicker::setColor, color);
   }
+  menu_widgets::closesOnBack(panel, toggle);
   panel.setActive(false);
   return panel;
 }
@@ -115,13 +117,15 @@ void purchaseDialogs(GarageManager& garage, Ref<Ravelin::SoundManager> sounds) {
   menu_widgets::Dialog purchase = menu_widgets::hiddenDialog("PurchaseDialog", "Buy this vehicle?");
   menu_widgets::button(purchase.panel, "YesButton", "Yes", {-140, -70}, {220, 80})
       .onClick.add(target, &GarageManager::purchaseDialogYesBtn);
-  menu_widgets::button(purchase.panel, "NoButton", "No", {140, -70}, {220, 80})
-      .onClick.add(target, &GarageManager::purchaseDialogNoBtn);
+  engine::Button& no = menu_widgets::button(purchase.panel, "NoButton", "No", {140, -70}, {220, 80});
+  no.onClick.add(target, &GarageManager::purchaseDialogNoBtn);
+  menu_widgets::closesOnBack(purchase.root, no);
   garage.purchaseDialog = Ref<GameObject>(purchase.root);
 
   menu_widgets::Dialog bought = menu_widgets::hiddenDialog("PurchaseConfirmationDialog", "Vehicle unlocked!");
-  menu_widgets::button(bought.panel, "OkButton", "OK", {0, -70}, {220, 80})
-      .onClick.add(target, &GarageManager::purchaseConfirmationDialogOkBtn);
+  engine::Button& gotIt = menu_widgets::button(bought.panel, "OkButton", "OK", {0, -70}, {220, 80});
+  gotIt.onClick.add(target, &GarageManager::purchaseConfirmationDialogOkBtn);
+  menu_widgets::closesOnBack(bought.root, gotIt);
   garage.purchaseConfirmationDialog = Ref<GameObject>(bought.root);
 
   // The garage only opens this one; its own button closes it.
@@ -129,6 +133,7 @@ void purchaseDialogs(GarageManager& garage, Ref<Ravelin::SoundManager> sounds) {
   engine::Button& ok = menu_widgets::button(shortfall.panel, "OkButton", "OK", {0, -70}, {220, 80});
   ok.onClick.add(Ref<GameObject>(shortfall.root), &GameObject::setActive, false);
   ok.onClick.add(sounds, &Ravelin::SoundManager::playButtonClickSound);
+  menu_widgets::closesOnBack(shortfall.root, ok);
   garage.notEnoughCoinsDialog = Ref<GameObject>(shortfall.root);
 }
 
@@ -173,8 +178,9 @@ void buildGarageScene() {
       .getComponent<engine::Button>()->onClick.add(target, &GarageManager::selectCarPrevBtn);
   menu_widgets::pin(menu_widgets::button(ui, "NextButton", ">", {560, 0}, {100, 120}).gameObject(), {1.0f, 0.5f})
       .getComponent<engine::Button>()->onClick.add(target, &GarageManager::selectCarNextBtn);
-  menu_widgets::pinToBottom(menu_widgets::button(ui, "PaintButton", "Paint", {-500, -280}, {200, 80}))
-      .onClick.add(target, &GarageManager::toggleColorSelection);
+  engine::Button& paintButton =
+      menu_widgets::pinToBottom(menu_widgets::button(ui, "PaintButton", "Paint", {-500, -280}, {200, 80}));
+  paintButton.onClick.add(target, &GarageManager::toggleColorSelection);
 
   engine::Button& purchase =
       menu_widgets::pinToBottom(menu_widgets::button(ui, "PurchaseButton", "", {0, -280}, {320, 110}));
@@ -188,7 +194,7 @@ void buildGarageScene() {
       .onClick.add(target, &GarageManager::startGamePlay);
   garage.nextScreenButton = Ref<GameObject>(leadOn);
 
-  garage.colorPicker = Ref<GameObject>(colorPicker(ui, paint));
+  garage.colorPicker = Ref<GameObject>(colorPicker(ui, paint, paintButton));
   purchaseDialogs(garage,
                   Ref<Ravelin::SoundManager>(*managers.getComponent<Ravelin::SoundManager>()));
 }

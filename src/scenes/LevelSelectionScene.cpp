@@ -66,15 +66,18 @@ void buildLevelSelectionScene() {
       menu_widgets::label(modePanel, "Title", "Game Modes", {0, 325}, {800, 70}, 48).gameObject());
   menu_widgets::button(modePanel, "FreeModeButton", "Free Mode", {0, 40}, {400, 120})
       .onClick.add(target, &SelectionScreensManager::startFreeMode);
-  menu_widgets::pinToBottom(menu_widgets::button(modePanel, "BackButton", "Levels", {0, -280}, {260, 80}))
-      .onClick.add(target, &SelectionScreensManager::showLevelSelectionPanel);
+  engine::Button& levelsButton = menu_widgets::pinToBottom(
+      menu_widgets::button(modePanel, "BackButton", "Levels", {0, -280}, {260, 80}));
+  levelsButton.onClick.add(target, &SelectionScreensManager::showLevelSelectionPanel);
+  menu_widgets::closesOnBack(modePanel, levelsButton);
 
   screens.levelSelectionPanel = Ref<GameObject>(levelPanel);
   screens.gameModePanel = Ref<GameObject>(modePanel);
   menu_widgets::Dialog notice = menu_widgets::hiddenDialog(
       "NoticeScreen", "Complete " + std::to_string(screens.levelToUnlockForFreeMode) +
                           " levels to play free mode.");
-  menu_widgets::button(notice.panel, "OkButton", "OK", {0, -90}, {220, 80})
-      .onClick.add(target, &SelectionScreensManager::NoticeOkButton);
+  engine::Button& ok = menu_widgets::button(notice.panel, "OkButton", "OK", {0, -90}, {220, 80});
+  ok.onClick.add(target, &SelectionScreensManager::NoticeOkButton);
+  menu_widgets::closesOnBack(notice.root, ok);
   screens.noticeScreen = Ref<GameObject>(notice.root);
 }

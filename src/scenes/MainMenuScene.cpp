@@ -24,6 +24,7 @@ void welcomeBonus(GameObject& managers) {
   menu_widgets::button(dialog.panel, "ClaimButton", "Claim", {0, -90}, {260, 80})
       .onClick.add(Ref<Ravelin::WelcomeBonus>(bonus), &Ravelin::WelcomeBonus::ClaimWelcomeBonus);
   bonus.welcomeBonusDialog = Ref<GameObject>(dialog.root);
+  menu_widgets::holdsBack(dialog.root);  // the gift can only be claimed
 }
 
 // A test build mirrors the log on screen; the developer panel shows and hides it.

@@ -3,6 +3,7 @@
 #include "ads/AdsHandler.h"
 #include "economy/CoinManager.h"
 #include "foundation/SoundManager.h"
+#include "menus/BackKeyTarget.h"
 #include "menus/GameBackHandler.h"
 #include "menus/GamePlayButtonHandler.h"
 #include "menus/LoadingManager.h"
@@ -54,8 +55,9 @@ engine::Prefab exitDialog(Ravelin::ExitDialogScene exitTo) {
     Ref<Ravelin::ExitDialogButtonHandler> target(handler);
     button(dialogParts.panel, "YesButton", "Yes", {-140, -70}, {220, 80})
         .onClick.add(target, &Ravelin::ExitDialogButtonHandler::ExitYesPressed);
-    button(dialogParts.panel, "NoButton", "No", {140, -70}, {220, 80})
-        .onClick.add(target, &Ravelin::ExitDialogButtonHandler::ExitNoPressed);
+    engine::Button& no = button(dialogParts.panel, "NoButton", "No", {140, -70}, {220, 80});
+    no.onClick.add(target, &Ravelin::ExitDialogButtonHandler::ExitNoPressed);
+    closesOnBack(dialogParts.root, no);
     return dialogParts.root;
   });
 }
@@ -145,6 +147,14 @@ Dialog hiddenDialog(const std::string& name, const std::string& message) {
   parts.root.setActive(false);
   return parts;
 }
+
+void closesOnBack(GameObject& dialogOrPanel, engine::Button& close) {
+  Ref<engine::Button> button(close);
+  dialogOrPanel.addComponent<Ravelin::BackKeyTarget>().onBack.add(
+      button, [button] { button->onPointerClick({}); });
+}
+
+void holdsBack(GameObject& dialog) { dialog.addComponent<Ravelin::BackKeyTarget>(); }
 
 GameObject& managers() {
   GameObject& root = GameObject::create("Managers");

@@ -75,6 +75,11 @@ Dialog dialog(const std::string& name, const std::string& message,
 /// Same as dialog, hidden until a manager opens it.
 Dialog hiddenDialog(const std::string& name, const std::string& message);
 
+/// Makes the back key press `close` while `dialogOrPanel` is the topmost open dialog or panel.
+void closesOnBack(engine::GameObject& dialogOrPanel, engine::Button& close);
+/// Makes `dialog` hold the back key while it is the topmost open one: it has no close action.
+void holdsBack(engine::GameObject& dialog);
+
 /// Creates the root "Managers" with the scene's SoundManager and AdsHandler, created first so
 /// their first frame comes before that of the menus that use them.
 engine::GameObject& managers();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mediation/MediationAdsHandler.h"
+#include "menus/BackKeyTarget.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -33,6 +34,10 @@ GameObject& noInternetDialogObject() {
   image.setFillMethod(engine::Image::FillMethod::Vertical);
   image.setRaycastTarget(false);
   icon.addComponent<Ravelin::WifiSignalAnimation>().wifiSprite = Ref<engine::Image>(image);
+  // No button of its own: back puts it away until the network comes and goes again.
+  Ref<GameObject> root(dialog.root);
+  dialog.root.addComponent<Ravelin::BackKeyTarget>().onBack.add(root,
+                                                                [root] { engine::destroy(*root); });
   return dialog.root;
 }
 

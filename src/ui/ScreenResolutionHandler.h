@@ -11,7 +11,8 @@ class ScreenResolutionHandler : public engine::Component {
   /// Applies the layout switch.
   void start() override;
 
-  /// Sets the width-or-height match of every canvas scaler, inactive ones too, for the screen.
+  /// Sets the width-or-height match of every canvas scaler, inactive ones too, and of every copy
+  /// made later from a template alive now, for the screen.
   void setMultiResolutionScreens();
 };
 

@@ -35,15 +35,20 @@ class ExitDialogTest : public MenuFixture {
   bool dialogOpenFlag() { return GameBackHandler::Instance()->isDialogOpen; }
 };
 
-TEST_F(ExitDialogTest, TheBackKeyOpensOneDialogAndSlowsTheGame) {
+TEST_F(ExitDialogTest, TheBackKeyOpensTheDialogAndSlowsTheGameAndASecondPressIsItsNo) {
   open("LevelSelection");
-  pressBack();
   pressBack();
   runFrames(1);
   EXPECT_EQ(dialogs(), 1);
   EXPECT_TRUE(dialogOpenFlag());
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.01f);
   EXPECT_EQ(text("ExitDialog/Panel/Message"), "Back to the main menu?");
+
+  pressBack();
+  EXPECT_EQ(dialogs(), 0);
+  EXPECT_FALSE(dialogOpenFlag());
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(clicks(), 1);
 }
 
 TEST_F(ExitDialogTest, NoClosesTheDialogAndLetsTheBackKeyOpenANewOne) {
@@ -75,6 +80,7 @@ TEST_F(ExitDialogTest, YesAwayFromTheMainMenuReturnsToItAtNormalSpeed) {
 }
 
 TEST_F(ExitDialogTest, YesInTheMainMenuQuitsWithoutTouchingTheSpeed) {
+  prefs().setInt("WelcomeBonusClaimed", 1);
   open("MainMenu");
   pressBack();
   EXPECT_EQ(text("ExitDialog/Panel/Message"), "Quit the game?");
@@ -153,18 +159,18 @@ using FixedHandlers = testing::Types<Ravelin::ExitDialogButtonHandlerMainMenu,
                                      Ravelin::ExitDialogButtonHandlerGamePlay>;
 TYPED_TEST_SUITE(FixedExitDialogNoTest, FixedHandlers);
 
-TYPED_TEST(FixedExitDialogNoTest, NoClosesTheDialogButTheBackKeyStaysSpentForTheScene) {
+TYPED_TEST(FixedExitDialogNoTest, NoClosesTheDialogAndLetsTheBackKeyOpenANewOne) {
   auto& handler = this->template openDialog<TypeParam>();
   handler.ExitNoPressed();
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_EQ(this->clicks(), 1);
+  EXPECT_FALSE(this->dialogOpenFlag());
   this->runFrames(1);
   EXPECT_EQ(this->dialogs(), 0);
-  EXPECT_TRUE(this->dialogOpenFlag());
 
   this->pressBack();
-  EXPECT_EQ(this->dialogs(), 0);
-  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(this->dialogs(), 1);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.01f);
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ TEST_F(MenuFlowTest, TheBackKeyQuitsFromTheMainMenuAndReturnsToItFromElsewhere) 
   tap("ExitDialog/Panel/YesButton");
   EXPECT_LE(runUntilScene("MainMenu", 2.2), 2.2);
   runFrames(1);
+  tap("WelcomeBonusDialog/Panel/ClaimButton");  // back can't put the gift away
 
   command("release back");
   runFrames(1);

@@ -15,8 +15,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// A gameplay controller (kept inactive so it never starts a level) listing two vehicles; the
-// stored choice is the second, whose parts hang on fixed and hinge joints.
+// A gameplay controller (kept inactive so it never starts a level) listing two vehicles and
+// driving the second, whose parts hang on fixed and hinge joints.
 class JointsCrashHandlerTest : public PhysicsFixture {
  protected:
   JointsCrashHandlerTest() {
@@ -24,7 +24,7 @@ class JointsCrashHandlerTest : public PhysicsFixture {
     auto& controller = controllerObject.addComponent<GameController>();
     controller.vehicleArray = {bodyBox("Truck", {0.0f, 0.0f, 10.0f}, 200.0f).gameObject(),
                                car.gameObject()};
-    prefs().setInt("SelectedVehicle", 1);
+    controller.currentVehicle = engine::Ref<GameObject>(car.gameObject());
   }
   // Adds a marked part beside the car, held by the joints asked for.
   GameObject& part(const char* name, JointsDefiner definer, bool fixed, bool hinge,
@@ -149,20 +149,15 @@ TEST_F(JointsCrashHandlerTest, SeparatedPartDropsOutOfTheWatchedList) {
   EXPECT_EQ(collider(mirror), nullptr) << "not separated a second time";
 }
 
-class JointsCrashHandlerErrorTest : public JointsCrashHandlerTest,
-                                    public testing::WithParamInterface<int> {};
-
-TEST_P(JointsCrashHandlerErrorTest, UnknownVehicleLogsOneErrorAndWatchesNothing) {
+TEST_F(JointsCrashHandlerTest, NoDrivenVehicleLogsOneErrorAndWatchesNothing) {
   GameObject& loose = part("Loose", JointsDefiner::Fixed_Joint_Only, false, false);
-  prefs().setInt("SelectedVehicle", GetParam());
+  controllerObject.getComponent<GameController>()->currentVehicle = nullptr;
   startHandler();
   runSeconds(0.5);
   EXPECT_FALSE(separated(loose));
   EXPECT_EQ(log.errorCount(), 1);
   EXPECT_EQ(log.countContaining("JointsCrashHandler"), 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(StoredIndex, JointsCrashHandlerErrorTest, testing::Values(-1, 2));
 
 TEST_F(JointsCrashHandlerTest, MissingControllerLogsOneErrorAndWatchesNothing) {
   GameObject& loose = part("Loose", JointsDefiner::Fixed_Joint_Only, false, false);

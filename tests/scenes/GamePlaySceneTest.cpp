@@ -58,8 +58,12 @@ TEST_F(GamePlaySceneTest, TheObjectivePanelCoversThePauseButton) {
 }
 
 // A hard landing overloads the roof box's joint: the box comes off as a free part of its own.
-TEST_F(GamePlaySceneTest, AHardCrashTearsTheRoofBoxOff) {
-  engine::GameObject& vehicle = startLevel(0, 0);
+// A stored vehicle the scene lacks drives vehicle 0, and the crash handler watches that one too.
+class RoofBoxTest : public GamePlaySceneTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RoofBoxTest, AHardCrashTearsTheRoofBoxOffTheDrivenVehicle) {
+  engine::GameObject& vehicle = startLevel(0, GetParam());
+  EXPECT_EQ(&vehicle, GameController::Instance()->vehicleArray[0].get());
   engine::Transform* box = vehicle.transform().find("Roof Box");
   ASSERT_TRUE(box);
   runSeconds(1.0);
@@ -71,5 +75,7 @@ TEST_F(GamePlaySceneTest, AHardCrashTearsTheRoofBoxOff) {
   EXPECT_EQ(box->parent(), nullptr);
   EXPECT_TRUE(box->gameObject().getComponent<engine::MeshCollider>());
 }
+
+INSTANTIATE_TEST_SUITE_P(StoredVehicle, RoofBoxTest, testing::Values(0, 99, -3));
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Screen.h"
@@ -12,6 +13,11 @@ namespace {
 using Ravelin::ScreenResolutionHandler;
 
 constexpr float kAuthored = 0.3f;
+
+// Holds a dialog template, as a manager does.
+struct TemplateHolder : engine::Component {
+  engine::Prefab dialog;
+};
 
 struct ScreenCase {
   int width;
@@ -35,6 +41,7 @@ TEST_P(ScreenResolutionHandlerTest, SetsEveryScalerOnceForTheScreensAspectRatio)
   const ScreenCase c = GetParam();
   engine::Screen::setSize(c.width, c.height);
   engine::Ref<engine::CanvasScaler> active, hidden, kept;
+  TemplateHolder* holder = nullptr;
   loadSceneNow("KeptUi", [&] {
     engine::CanvasScaler& scaler = scaledCanvas("KeptCanvas");
     engine::dontDestroyOnLoad(scaler.gameObject());
@@ -46,6 +53,10 @@ TEST_P(ScreenResolutionHandlerTest, SetsEveryScalerOnceForTheScreensAspectRatio)
     off.gameObject().setActive(false);
     hidden = engine::Ref<engine::CanvasScaler>(off);
     engine::GameObject::create("PlainCanvas").addComponent<engine::Canvas>();
+    holder = &engine::GameObject::create("Manager").addComponent<TemplateHolder>();
+    holder->dialog = engine::Prefab("Dialog", [this]() -> engine::GameObject& {
+      return scaledCanvas("Dialog").gameObject();
+    });
     engine::GameObject::create("Layout").addComponent<ScreenResolutionHandler>();
   });
   runFrames(1);
@@ -53,10 +64,17 @@ TEST_P(ScreenResolutionHandlerTest, SetsEveryScalerOnceForTheScreensAspectRatio)
   EXPECT_FLOAT_EQ(hidden->matchWidthOrHeight(), c.match);
   EXPECT_FLOAT_EQ(kept->matchWidthOrHeight(), c.match);
 
-  // Only once: a canvas made later keeps its value.
+  // Only once: a canvas made later keeps its value, unless it is a copy of a template that was
+  // loaded at that moment.
   engine::CanvasScaler& later = scaledCanvas("LaterCanvas");
+  engine::Ref<engine::GameObject> copy = holder->dialog.instantiate();
   runFrames(2);
   EXPECT_FLOAT_EQ(later.matchWidthOrHeight(), kAuthored);
+  EXPECT_FLOAT_EQ(copy->getComponent<engine::CanvasScaler>()->matchWidthOrHeight(), c.match);
+  const engine::Prefab late(
+      "Late", [this]() -> engine::GameObject& { return scaledCanvas("Late").gameObject(); });
+  EXPECT_FLOAT_EQ(late.instantiate()->getComponent<engine::CanvasScaler>()->matchWidthOrHeight(),
+                  kAuthored);
   EXPECT_EQ(log.errorCount(), 0);
 }
 
