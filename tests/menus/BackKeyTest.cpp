@@ -55,12 +55,20 @@ TEST_P(BackKeyTableTest, BackClosesTheTopmostDialogOrPanelElseOpensTheExitDialog
   prefs().setInt("RateUsDialogCount", 1);  // the result screen asks
   open(c.scene);
   run(c.opening);
-  if (c.closes) ASSERT_TRUE(isOpen(c.closes)) << "not opened";
-  if (c.stays) ASSERT_TRUE(isOpen(c.stays)) << "not opened";
+  if (c.closes) {
+    ASSERT_TRUE(isOpen(c.closes)) << "not opened";
+  }
+  if (c.stays) {
+    ASSERT_TRUE(isOpen(c.stays)) << "not opened";
+  }
 
   pressBack();
-  if (c.closes) EXPECT_FALSE(isOpen(c.closes)) << c.closes;
-  if (c.stays) EXPECT_TRUE(isOpen(c.stays)) << c.stays;
+  if (c.closes) {
+    EXPECT_FALSE(isOpen(c.closes)) << c.closes;
+  }
+  if (c.stays) {
+    EXPECT_TRUE(isOpen(c.stays)) << c.stays;
+  }
   EXPECT_EQ(isOpen("ExitDialog"), c.exitDialog);
   EXPECT_FLOAT_EQ(Time::timeScale(), c.timeScale);
   EXPECT_FLOAT_EQ(AudioListener::volume(), c.volume);
