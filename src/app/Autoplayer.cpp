@@ -5,6 +5,7 @@
 
 #include "app/AutomationCommand.h"
 #include "app/AutomationSession.h"
+#include "app/LevelDriver.h"
 #include "app/ObjectPath.h"
 #include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
@@ -12,8 +13,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/store/PrefStore.h"
-#include "platform/vehicle/VehicleController.h"
-#include "scenes/LevelContent.h"
 #include "scenes/LevelTable.h"
 
 namespace {
@@ -55,9 +54,14 @@ int Autoplayer::play(int levels) {
     std::optional<Outcome> outcome = driveLevel(level);
     if (!outcome) break;
     auto& store = engine::PrefStore::active();
+    const LevelLayout& layout = levelTable()[static_cast<std::size_t>(level)];
+    const int stars = outcome->completed
+                          ? starsEarned(layout.stars, static_cast<float>(outcome->secondsUsed))
+                          : 0;
     char line[160];
-    std::snprintf(line, sizeof line, "level %d: %s, %.1f s, coins %d", level,
+    std::snprintf(line, sizeof line, "level %d: %s, %.1f s of %g s, %d star%s, coins %d", level,
                   outcome->completed ? "Successful" : "Fail", outcome->secondsUsed,
+                  static_cast<double>(layout.levelTime), stars, stars == 1 ? "" : "s",
                   store.getInt(PrefsConstants::TOTAL_COINS));
     out_ << line << std::endl;
     if (!outcome->completed) break;
@@ -113,7 +117,7 @@ std::optional<Autoplayer::Outcome> Autoplayer::driveLevel(int level) {
     return std::nullopt;
   }
   const double startedAt = engine::Time::time();
-  const Markers markers = markersOf(*controller);
+  LevelDriver driver(*controller);
   const double until = engine::Time::realtimeSinceStartup() +
                        levelTable()[static_cast<std::size_t>(level)].levelTime * 1.5 + 10.0;
   // The level has ended once the controller shows its complete or failed panel.
@@ -123,16 +127,7 @@ std::optional<Autoplayer::Outcome> Autoplayer::driveLevel(int level) {
       engine::Log::error("autoplay: level " + std::to_string(level) + " did not end");
       return std::nullopt;
     }
-    DriveInputs inputs;
-    const auto& vehicle = controller->currentVehicle;
-    auto* drive = vehicle ? vehicle->getComponent<engine::VehicleController>() : nullptr;
-    if (drive) {
-      const engine::Transform& pose = vehicle->transform();
-      if (std::optional<DriveTarget> target = nextTarget(markers)) {
-        inputs = Autopilot::decide(pose.position(), pose.forward(), drive->forwardSpeed(), *target);
-      }
-    }
-    holdInputs(inputs);
+    holdInputs(driver.decide(*controller));
     session_.advanceFrames(1);
   }
   holdInputs({});
@@ -141,34 +136,6 @@ std::optional<Autoplayer::Outcome> Autoplayer::driveLevel(int level) {
   outcome.secondsUsed = engine::Time::time() - startedAt;
   if (!waitForScene(PrefsConstants::GAME_COMPLETE_SCENE_NAME(), kSceneTimeout)) return std::nullopt;
   return outcome;
-}
-
-Autoplayer::Markers Autoplayer::markersOf(const GameController& controller) {
-  const auto level = static_cast<std::size_t>(controller.currentLevelNo);
-  if (controller.isFreeMode || level >= controller.levelInfo.size()) return {};
-  const auto& root = controller.levelInfo[level].parentLevelObject;
-  if (!root) return {};
-  auto find = [&root](const char* name) {
-    engine::Transform* found = root->transform().find(name);
-    return found ? engine::Ref<engine::GameObject>(found->gameObject()) : engine::Ref<engine::GameObject>();
-  };
-  return {find(LevelContent::kCheckpointsName), find(LevelContent::kParkingZoneName)};
-}
-
-std::optional<DriveTarget> Autoplayer::nextTarget(const Markers& markers) {
-  // Only the next checkpoint shows; the parking zone shows once the checkpoints are done.
-  if (markers.checkpoints) {
-    const engine::Transform& checkpoints = markers.checkpoints->transform();
-    for (int i = 0; i < checkpoints.childCount(); ++i) {
-      const engine::Transform* checkpoint = checkpoints.child(i);
-      if (checkpoint->gameObject().activeInHierarchy()) {
-        return DriveTarget{checkpoint->position(), false};
-      }
-    }
-  }
-  const auto& zone = markers.parkingZone;
-  if (zone && zone->activeInHierarchy()) return DriveTarget{zone->transform().position(), true};
-  return std::nullopt;
 }
 
 void Autoplayer::holdInputs(const DriveInputs& inputs) {

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "app/Autopilot.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
 
 class AutomationSession;
 class GameController;
@@ -16,8 +14,8 @@ class Engine;
 }
 
 /// The bot that plays the game headless: it goes through the menus by tapping their buttons,
-/// starts each level in turn and drives the vehicle through the level's objectives with the
-/// Autopilot, printing one summary line per level and a final tally.
+/// starts each level in turn and drives the vehicle through the level's objectives with a
+/// LevelDriver, printing one summary line per level and a final tally.
 class Autoplayer {
  public:
   Autoplayer(engine::Engine& engine, AutomationSession& session, std::ostream& out);
@@ -27,11 +25,6 @@ class Autoplayer {
   int play(int levels);
 
  private:
-  // The running level's objective markers, found once when the drive starts.
-  struct Markers {
-    engine::Ref<engine::GameObject> checkpoints;  // its children are the checkpoints in order
-    engine::Ref<engine::GameObject> parkingZone;
-  };
   struct Outcome {
     bool completed = false;
     double secondsUsed = 0.0;  // scaled game time from the objective's OK to the level's end
@@ -45,11 +38,6 @@ class Autoplayer {
   bool openLevel(int level);
   // Drives the level to its end; nullopt when the level never ended.
   std::optional<Outcome> driveLevel(int level);
-  // Returns the objective markers of the controller's level; null ones when it has none.
-  static Markers markersOf(const GameController& controller);
-  // Returns where to drive next, read off the markers that show, as a player would; nullopt
-  // when nothing is left to reach.
-  static std::optional<DriveTarget> nextTarget(const Markers& markers);
   // Feeds this frame's inputs to the vehicle.
   void holdInputs(const DriveInputs& inputs);
   // From the result screen back to the level selection.

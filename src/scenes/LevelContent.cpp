@@ -27,7 +27,7 @@ using Body = SceneShapes::Body;
 namespace {
 
 constexpr const char* kPlayerTag = "Player";
-constexpr float kBarrierOpensAfter = 6.0f;  // scaled seconds from the scene's start
+constexpr float kBarrierOpensAfter = 10.0f;  // scaled seconds from the scene's start
 
 struct Palette {
   std::shared_ptr<engine::Material> checkpoint = SceneShapes::paint("Checkpoint", {0.2f, 0.9f, 0.3f, 0.5f});
@@ -37,6 +37,9 @@ struct Palette {
   std::shared_ptr<engine::Material> brick = SceneShapes::paint("Brick", {0.7f, 0.25f, 0.2f, 1.0f});
   std::shared_ptr<engine::Material> metal = SceneShapes::paint("Metal", {0.6f, 0.6f, 0.65f, 1.0f});
   std::shared_ptr<engine::Material> concrete = SceneShapes::paint("Concrete", {0.75f, 0.75f, 0.7f, 1.0f});
+  std::shared_ptr<engine::Material> cone = SceneShapes::paint("Cone", {1.0f, 0.45f, 0.05f, 1.0f});
+  std::shared_ptr<engine::Material> barrier = SceneShapes::paint("Barrier", {0.95f, 0.95f, 0.9f, 1.0f});
+  std::shared_ptr<engine::Material> parkedCar = SceneShapes::paint("Parked Car", {0.35f, 0.4f, 0.5f, 1.0f});
 };
 
 const Palette& palette() {
@@ -107,8 +110,10 @@ void shatteringWall(GameObject& parent, const std::string& name, Vector3 at) {
   relay.triggerCallBack.add(Ref<MeshBreaker>(breaker), [raw = &breaker] { raw->startRoutine(raw->SplitMesh(true)); });
 }
 
-void spring(GameObject& parent, const std::string& name, Vector3 at) {
-  auto& piston = SceneShapes::cube(&parent, name, at + Vector3{0, 1, 0}, {1.5f, 1.5f, 3}, palette().metal);
+// A piston that snaps out and back along its facing.
+void spring(GameObject& parent, const std::string& name, Vector3 at, float yaw) {
+  auto& piston = SceneShapes::cube(&parent, name, at + Vector3{0, 1, 0}, {1.5f, 1.5f, 3},
+                                   palette().metal, Body::Static, yaw);
   auto& handler = piston.addComponent<SpringHandler>();
   handler.minScale = 0.3f;
   handler.maxScale = 3.0f;
@@ -137,8 +142,27 @@ void timedBarrier(GameObject& parent, const std::string& name, Vector3 at) {
       Activator::Entry{Ref<GameObject>(barrier), Activator::Action::Deactivate, kBarrierOpensAfter});
 }
 
-void ramp(GameObject& parent, const std::string& name, Vector3 at) {
-  SceneShapes::ramp(&parent, name, at + Vector3{0, 0.6f, 0}, {8, 1.2f, 8}, palette().concrete);
+void ramp(GameObject& parent, const std::string& name, Vector3 at, float yaw) {
+  SceneShapes::ramp(&parent, name, at + Vector3{0, 0.6f, 0}, {8, 1.2f, 8}, palette().concrete, yaw);
+}
+
+// Light enough to topple at a touch: a knocked cone shows where a line was too tight.
+void cone(GameObject& parent, const std::string& name, Vector3 at) {
+  auto& body = SceneShapes::cylinder(&parent, name, at + Vector3{0, 0.375f, 0}, {0.4f, 0.375f, 0.4f},
+                                     palette().cone);
+  body.addComponent<engine::Rigidbody>().setMass(4.0f);
+}
+
+// A water-filled lane barrier, 2 m long across its facing: it gives a little when scraped.
+void barrier(GameObject& parent, const std::string& name, Vector3 at, float yaw) {
+  auto& block = SceneShapes::cube(&parent, name, at + Vector3{0, 0.45f, 0}, {2, 0.9f, 0.5f},
+                                  palette().barrier, Body::Static, yaw);
+  block.addComponent<engine::Rigidbody>().setMass(250.0f);
+}
+
+void parkedCar(GameObject& parent, const std::string& name, Vector3 at, float yaw) {
+  SceneShapes::cube(&parent, name, at + Vector3{0, 0.75f, 0}, {1.9f, 1.5f, 4.5f},
+                    palette().parkedCar, Body::Static, yaw);
 }
 
 }  // namespace
@@ -150,11 +174,14 @@ void LevelContent::buildProp(GameObject& parent, const PropPlacement& prop, int 
     case PropKind::RoadCrawler: return roadCrawler(parent, name, prop.position);
     case PropKind::HingedGate: return hingedGate(parent, name, prop.position);
     case PropKind::ShatteringWall: return shatteringWall(parent, name, prop.position);
-    case PropKind::Spring: return spring(parent, name, prop.position);
+    case PropKind::Spring: return spring(parent, name, prop.position, prop.yawDegrees);
     case PropKind::Fan: return fan(parent, name, prop.position);
     case PropKind::Turntable: return turntable(parent, name, prop.position);
     case PropKind::TimedBarrier: return timedBarrier(parent, name, prop.position);
-    case PropKind::Ramp: return ramp(parent, name, prop.position);
+    case PropKind::Ramp: return ramp(parent, name, prop.position, prop.yawDegrees);
+    case PropKind::Cone: return cone(parent, name, prop.position);
+    case PropKind::Barrier: return barrier(parent, name, prop.position, prop.yawDegrees);
+    case PropKind::ParkedCar: return parkedCar(parent, name, prop.position, prop.yawDegrees);
   }
 }
 

@@ -18,13 +18,24 @@ enum class PropKind {
   Turntable,        // a display stand turning at a speed in degrees per second
   TimedBarrier,     // a barrier that opens a few seconds after the level starts
   Ramp,             // a gentle ramp
+  Cone,             // a light traffic cone that topples when touched
+  Barrier,          // a 2 m plastic lane barrier, heavy enough to shift only when rammed
+  ParkedCar,        // a parked car: a solid block the size of a saloon, facing along its yaw
 };
 
-/// One placed prop: where (level-local metres) and which way it faces (degrees about up).
+/// One placed prop: where (level-local metres) and which way it faces (degrees about up; the
+/// fan, turntable, gate, wall, crawler and pusher are built facing +z whatever the yaw).
 struct PropPlacement {
   PropKind kind;
   engine::Vector3 position;
   float yawDegrees = 0.0f;
+};
+
+/// Finishing times that earn more than one star, in seconds from the objective's OK; a
+/// completed level earns one star whatever its time.
+struct StarTimes {
+  float twoStars;
+  float threeStars;  // below the bot's own time: three stars take a clearly better drive
 };
 
 /// What one level of the gameplay scene is made of; the scene builder turns each into objects.
@@ -32,12 +43,19 @@ struct PropPlacement {
 /// when there is one, opens after the last checkpoint and ends the level.
 struct LevelLayout {
   float levelTime;  // seconds on the countdown
+  StarTimes stars;
   Environment_Type environment;
   std::string objective;                      // shown on the objective screen
   std::vector<engine::Vector3> checkpoints;   // in order, level-local metres
   std::optional<engine::Vector3> parkingZone;  // level-local metres
   std::vector<PropPlacement> props;
+  // The line the autoplay bot drives, in order, before it heads for whatever objective shows:
+  // round cones, into bays. Level-local metres; a player never sees them.
+  std::vector<engine::Vector3> waypoints;
 };
+
+/// Returns the stars (1 to 3) a level completed `secondsUsed` after its objective's OK earns.
+int starsEarned(const StarTimes& stars, float secondsUsed);
 
 /// The rectangle a level's vehicle may drive in, level-local metres on the ground plane.
 struct DrivableArea {
@@ -50,7 +68,7 @@ struct DrivableArea {
 /// Returns the levels in play order; index = level number.
 const std::vector<LevelLayout>& levelTable();
 
-/// Returns the area around everything `layout` places (start, targets, props) with a margin
+/// Returns the area around everything `layout` places (start, targets, props, waypoints) with a margin
 /// wide enough to turn a car round; fences, walls and the off-area recovery all use it, so a
 /// re-laid level keeps them right.
 DrivableArea drivableArea(const LevelLayout& layout);

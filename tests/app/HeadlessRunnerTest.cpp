@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,6 +75,29 @@ class HeadlessRunnerTest : public testing::Test {
   int runs = 0;
 };
 
+// One autoplay line: "level 3: Successful, 41.2 s of 70 s, 2 stars, coins 4500".
+struct LevelLine {
+  int number = -1;
+  std::string result;
+  double seconds = -1, limit = -1;
+  int stars = -1, coins = -1;
+};
+
+std::optional<LevelLine> parseLevelLine(const std::string& line) {
+  LevelLine parsed;
+  char result[16] = {};
+  if (std::sscanf(line.c_str(), "level %d: %15[^,], %lf s of %lf s, %d star%*[s], coins %d",
+                  &parsed.number, result, &parsed.seconds, &parsed.limit, &parsed.stars,
+                  &parsed.coins) != 6 &&
+      std::sscanf(line.c_str(), "level %d: %15[^,], %lf s of %lf s, %d star, coins %d",
+                  &parsed.number, result, &parsed.seconds, &parsed.limit, &parsed.stars,
+                  &parsed.coins) != 6) {
+    return std::nullopt;
+  }
+  parsed.result = result;
+  return parsed;
+}
+
 // The bot starts on a fresh store, taps through the menus and drives every level to its end.
 TEST_F(HeadlessRunnerTest, TheBotCompletesEveryLevelWithinItsTime) {
   RunRecord record = run({"--headless", "--autoplay"});
@@ -82,26 +107,24 @@ TEST_F(HeadlessRunnerTest, TheBotCompletesEveryLevelWithinItsTime) {
   std::string line;
   for (std::size_t level = 0; level < levels.size(); ++level) {
     ASSERT_TRUE(std::getline(lines, line));
-    int number = -1, coins = -1;
-    double seconds = -1;
-    char result[16] = {};
-    ASSERT_EQ(std::sscanf(line.c_str(), "level %d: %15[^,], %lf s, coins %d", &number, result,
-                          &seconds, &coins),
-              4)
-        << line;
-    EXPECT_EQ(number, static_cast<int>(level));
-    EXPECT_STREQ(result, "Successful");
-    EXPECT_LT(seconds, levels[level].levelTime) << line;
+    std::optional<LevelLine> parsed = parseLevelLine(line);
+    ASSERT_TRUE(parsed) << line;
+    EXPECT_EQ(parsed->number, static_cast<int>(level));
+    EXPECT_EQ(parsed->result, "Successful");
+    EXPECT_EQ(parsed->limit, levels[level].levelTime) << line;
+    EXPECT_EQ(parsed->stars, starsEarned(levels[level].stars, static_cast<float>(parsed->seconds)));
+    EXPECT_LT(parsed->stars, 3) << "three stars take a clearly better drive than the bot's: " << line;
     // 500 welcome bonus, then 1000 a level.
-    EXPECT_EQ(coins, 500 + 1000 * static_cast<int>(level + 1)) << line;
+    EXPECT_EQ(parsed->coins, 500 + 1000 * static_cast<int>(level + 1)) << line;
   }
   ASSERT_TRUE(std::getline(lines, line));
   EXPECT_EQ(line, "autoplay: 10 of 10 levels completed, coins 10500, unlocked 10");
 }
 
-// Every vehicle of the garage drives: the bot completes every level with each of them.
-TEST_F(HeadlessRunnerTest, EveryVehicleCanCompleteEveryLevel) {
-  for (int vehicle = 1; vehicle < 4; ++vehicle) {
+// Every vehicle of the garage completes every level with 20-50% of its time left: the
+// countdown asks for a good drive with each of them, never a perfect one.
+TEST_F(HeadlessRunnerTest, EveryVehicleCompletesEveryLevelWithAFairMargin) {
+  for (int vehicle = 0; vehicle < 4; ++vehicle) {
     SCOPED_TRACE(vehicle);
     {
       auto store = engine::PrefStore::openFile(storeOfRun(runs));
@@ -109,7 +132,18 @@ TEST_F(HeadlessRunnerTest, EveryVehicleCanCompleteEveryLevel) {
     }
     RunRecord record = run({"--headless", "--autoplay"});
     EXPECT_EQ(record.exitCode, 0) << record.out;
-    EXPECT_NE(record.out.find("autoplay: 10 of 10 levels completed"), std::string::npos) << record.out;
+    std::istringstream lines(record.out);
+    std::string line;
+    int levels = 0;
+    while (std::getline(lines, line)) {
+      std::optional<LevelLine> parsed = parseLevelLine(line);
+      if (!parsed) continue;
+      ++levels;
+      const double left = 1.0 - parsed->seconds / parsed->limit;
+      EXPECT_GE(left, 0.2) << line;
+      EXPECT_LE(left, 0.5) << line;
+    }
+    EXPECT_EQ(levels, 10) << record.out;
   }
 }
 

@@ -34,7 +34,7 @@ TEST_F(GamePlaySceneTest, EachLevelStartsItsOwnContentWithTheChosenVehicle) {
   EXPECT_TRUE(query("active Environments/Desert Environment").get<bool>());
   EXPECT_FALSE(query("active Environments/Green Environment").get<bool>());
   EXPECT_EQ(query("text Canvas/ObjectivePanel/ObjectiveText").get<std::string>(),
-            "Ram the gate open and park behind it.");
+            "Slalom: pass each cone on the side its gate shows, then park at the end.");
 }
 
 // The objective panel lies over the HUD: a finger on the pause button hits the panel, so the

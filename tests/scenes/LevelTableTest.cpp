@@ -22,6 +22,28 @@ TEST(LevelTableTest, DrivableAreaHoldsEveryPlacementWithRoomToTurn) {
       EXPECT_TRUE(insideWithRoom(area, *levels[i].parkingZone));
     }
     for (const auto& prop : levels[i].props) EXPECT_TRUE(insideWithRoom(area, prop.position));
+    for (const auto& p : levels[i].waypoints) EXPECT_TRUE(insideWithRoom(area, p));
+  }
+}
+
+TEST(LevelTableTest, StarsComeFromTheFinishingTimeAtEachThreshold) {
+  const StarTimes stars{20.0f, 12.0f};
+  EXPECT_EQ(starsEarned(stars, 5.0f), 3);
+  EXPECT_EQ(starsEarned(stars, 12.0f), 3);
+  EXPECT_EQ(starsEarned(stars, 12.05f), 2);
+  EXPECT_EQ(starsEarned(stars, 20.0f), 2);
+  EXPECT_EQ(starsEarned(stars, 20.05f), 1);
+  EXPECT_EQ(starsEarned(stars, 500.0f), 1);
+}
+
+TEST(LevelTableTest, EveryLevelAsksMoreForEachStar) {
+  const auto& levels = levelTable();
+  for (size_t i = 0; i < levels.size(); ++i) {
+    SCOPED_TRACE("level index " + std::to_string(i));
+    EXPECT_GT(levels[i].stars.threeStars, 0.0f);
+    EXPECT_LT(levels[i].stars.threeStars, levels[i].stars.twoStars);
+    EXPECT_LT(levels[i].stars.twoStars, levels[i].levelTime);
+    EXPECT_FALSE(levels[i].objective.empty());
   }
 }
 

@@ -1,0 +1,72 @@
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/LevelDriver.h"
+#include "foundation/PrefsConstants.h"
+#include "level/GameController.h"
+#include "scenes/LevelTable.h"
+#include "support/game/GameFixture.h"
+
+namespace {
+
+using Ravelin::PrefsConstants;
+
+class LevelDriverTest : public testing_support::GameFixture {
+ protected:
+  // Cones and barriers of `level`, with where they stand.
+  std::map<engine::GameObject*, engine::Vector3> conesAndBarriers(int level) {
+    std::map<engine::GameObject*, engine::Vector3> props;
+    const std::string root = "Levels/Level " + std::to_string(level) + "/Props/Prop ";
+    const auto& placements = levelTable()[static_cast<std::size_t>(level)].props;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+      if (placements[i].kind != PropKind::Cone && placements[i].kind != PropKind::Barrier) continue;
+      if (engine::GameObject* prop = find(root + std::to_string(i))) {
+        props[prop] = prop->transform().position();
+      }
+    }
+    return props;
+  }
+
+  // Drives `level` with the bot's driver to its end; returns how many cones and barriers it
+  // moved, or -1 when the level did not end in time.
+  int drive(int level) {
+    prefs().setInt(PrefsConstants::SELECTED_LEVEL, level);
+    open(PrefsConstants::GAMEPLAY_SCENE_NAME());
+    tap("Canvas/ObjectivePanel/OkButton");
+    auto controller = GameController::Instance();
+    const auto before = conesAndBarriers(level);
+    LevelDriver driver(*controller);
+    const int limit = static_cast<int>(levelTable()[level].levelTime / kFrame);
+    for (int frame = 0; frame < limit && !controller->gameCompleteDialog->activeSelf(); ++frame) {
+      const DriveInputs in = driver.decide(*controller);
+      engine().input().setAxis("Throttle", in.throttle);
+      engine().input().setAxis("Brake", in.brake);
+      engine().input().setAxis("Steer", in.steer);
+      engine().input().setAxis("Handbrake", in.handbrake);
+      runFrames(1);
+    }
+    if (!controller->gameCompleteDialog->activeSelf()) return -1;
+    int moved = 0;
+    for (const auto& [prop, at] : before) {
+      if ((prop->transform().position() - at).magnitude() > 0.05f) ++moved;
+    }
+    return moved;
+  }
+};
+
+// The levels are laid out for players: the bot's line past cones and between barriers is tight
+// enough to touch a few of them, and loose enough to touch only a few.
+TEST_F(LevelDriverTest, TheBotTouchesFewConesAndBarriers) {
+  int touched = 0;
+  for (int level = 0; level < static_cast<int>(levelTable().size()); ++level) {
+    const int moved = drive(level);
+    ASSERT_GE(moved, 0) << "level " << level << " did not end";
+    touched += moved;
+  }
+  EXPECT_GT(touched, 0);
+  EXPECT_LE(touched, 12);
+}
+
+}  // namespace
