@@ -18,7 +18,7 @@ int DesktopRunner::run() {
             false);
   if (auto sound = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(sound));
   engine::UiEventSystem::install();
-  engine::GlRenderer::install();
+  engine::GlRenderer::install().setQualitySource(storedGraphicsQuality);
 
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();

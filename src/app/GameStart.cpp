@@ -14,3 +14,22 @@ void startGame(engine::Engine& engine, const std::filesystem::path& storeFile, b
   registerGameScenes(engine);
   engine.loadScene(Ravelin::PrefsConstants::START_UP_LOADING_SCENE_NAME());
 }
+
+namespace {
+
+engine::GraphicsQuality qualityIn(engine::PrefStore& store) {
+  const int value = store.getInt(Ravelin::PrefsConstants::GRAPHICS_QUALITY,
+                                 static_cast<int>(engine::GraphicsQuality::High));
+  return value == static_cast<int>(engine::GraphicsQuality::Low) ? engine::GraphicsQuality::Low
+                                                                 : engine::GraphicsQuality::High;
+}
+
+}  // namespace
+
+engine::GraphicsQuality graphicsQualityStoredIn(const std::filesystem::path& storeFile) {
+  return qualityIn(*engine::PrefStore::openFile(storeFile));
+}
+
+engine::GraphicsQuality storedGraphicsQuality() { return qualityIn(engine::PrefStore::active()); }
+
+int multisamplesFor(engine::GraphicsQuality quality) { return quality == engine::GraphicsQuality::High ? 4 : 0; }

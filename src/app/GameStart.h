@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/render/GraphicsQuality.h"
+
 namespace engine {
 class Engine;
 }
@@ -9,3 +11,11 @@ class Engine;
 /// Readies `engine` for the game, window or headless alike: the store in `storeFile`, the sound
 /// reader, every scene registered and the start-up scene loading at the end of the first frame.
 void startGame(engine::Engine& engine, const std::filesystem::path& storeFile, bool headless);
+
+/// Returns the graphics quality kept in `store`'s file (High when unset or unknown), for the
+/// window's multisampling, which is fixed before the game starts.
+engine::GraphicsQuality graphicsQualityStoredIn(const std::filesystem::path& storeFile);
+/// Returns the graphics quality in the running game's store (High when unset or unknown).
+engine::GraphicsQuality storedGraphicsQuality();
+/// Returns the samples a pixel the window is opened with at `quality`.
+int multisamplesFor(engine::GraphicsQuality quality);

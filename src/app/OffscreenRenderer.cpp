@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/GameStart.h"
 #include "platform/desktop/FramePng.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/Window.h"
@@ -10,9 +11,12 @@
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::start(int width, int height) {
   // The offscreen driver renders through EGL without any display server, on any machine.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  auto window = engine::Window::open("Curbside", width, height, false);
+  // Captures show what a player sees at the default quality: multisampled.
+  auto window = engine::Window::open("Curbside", width, height, false, multisamplesFor(engine::GraphicsQuality::High));
   if (!window) return nullptr;
-  engine::GlRenderer::install().setFinishEachFrame(true);
+  auto& renderer = engine::GlRenderer::install();
+  renderer.setFinishEachFrame(true);
+  renderer.setQualitySource(storedGraphicsQuality);
   return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(window)));
 }
 

@@ -1,13 +1,16 @@
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/DesktopRunner.h"
+#include "app/GameStart.h"
 #include "app/HeadlessRunner.h"
 #include "app/OffscreenRenderer.h"
 #include "app/RunOptions.h"
 #include "platform/desktop/Window.h"
+#include "platform/store/PrefStore.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,7 +25,10 @@ int main(int argc, char** argv) {
                          options->render;
   if (!options->headless && !automated) {
     if (engine::Window::displayAvailable()) {
-      if (auto window = engine::Window::open("Curbside", 1280, 720, true)) {
+      const std::filesystem::path store =
+          options->storeFile.empty() ? engine::PrefStore::defaultPath() : std::filesystem::path(options->storeFile);
+      const int samples = multisamplesFor(graphicsQualityStoredIn(store));
+      if (auto window = engine::Window::open("Curbside", 1280, 720, true, samples)) {
         return DesktopRunner(*options, *window).run();
       }
     }

@@ -23,6 +23,8 @@ class PrefsConstants {
   static constexpr const char* SELECTED_ENVIRONMENT = "SelectedEnvironment";
   static constexpr const char* CONSENT_FORM = "ConsentForm";
   static constexpr const char* WELCOME_BONUS_CLAIMED = "WelcomeBonusClaimed";
+  /// Int: 0 low (no shadows, no multisampling), 1 high (both; the default on the desktop).
+  static constexpr const char* GRAPHICS_QUALITY = "GraphicsQuality";
 
   // The first call of any of these copies all seven names from GameSettings, once per app run;
   // later setter changes on the settings don't reach them.

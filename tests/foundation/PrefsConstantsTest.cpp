@@ -29,7 +29,8 @@ TEST_F(PrefsConstantsTest, KeysAreTheStoredNames) {
       {PrefsConstants::LAST_CAR_CONTROLS, "LastCarControls"},
       {PrefsConstants::SELECTED_ENVIRONMENT, "SelectedEnvironment"},
       {PrefsConstants::CONSENT_FORM, "ConsentForm"},
-      {PrefsConstants::WELCOME_BONUS_CLAIMED, "WelcomeBonusClaimed"}};
+      {PrefsConstants::WELCOME_BONUS_CLAIMED, "WelcomeBonusClaimed"},
+      {PrefsConstants::GRAPHICS_QUALITY, "GraphicsQuality"}};
   for (const auto& [constant, key] : keys) EXPECT_STREQ(constant, key);
 }
 

@@ -10,6 +10,7 @@ namespace {
 struct Vertex {
   float position[3];
   float normal[3];  // zero when the mesh has no normals: drawn unlit
+  float uv[2];      // zero when the mesh has no texture coordinates
 };
 
 }  // namespace
@@ -45,6 +46,8 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& entry) {
   const auto& positions = mesh.vertices();
   const auto& normals = mesh.normals();
   const bool hasNormals = normals.size() == positions.size();
+  const auto& uv = mesh.uv();
+  const bool hasUv = uv.size() == positions.size();
   std::vector<Vertex> vertices(positions.size());
   for (std::size_t i = 0; i < positions.size(); ++i) {
     const auto& p = positions[i];
@@ -58,6 +61,8 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& entry) {
     } else {
       vertices[i].normal[0] = vertices[i].normal[1] = vertices[i].normal[2] = 0.0f;
     }
+    vertices[i].uv[0] = hasUv ? uv[i].x : 0.0f;
+    vertices[i].uv[1] = hasUv ? uv[i].y : 0.0f;
   }
   std::vector<GLuint> indices;
   entry.subMeshes.clear();
@@ -85,6 +90,9 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& entry) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, uv)));
   glBindVertexArray(0);
 }
 

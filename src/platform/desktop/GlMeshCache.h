@@ -11,7 +11,8 @@ namespace engine {
 
 class Mesh;
 
-/// Mesh geometry on the GPU: one vertex array per mesh (positions and normals, interleaved), its
+/// Mesh geometry on the GPU: one vertex array per mesh (positions, normals and texture coordinates at attribute
+/// locations 0, 1 and 2, interleaved), its
 /// sub-meshes as ranges of one index buffer. A mesh is uploaded when first drawn and again after
 /// it changed; buffers of meshes nobody holds any more are freed by `dropUnused`.
 class GlMeshCache {

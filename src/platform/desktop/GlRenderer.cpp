@@ -38,6 +38,7 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::render() {
   const int width = Screen::width();
   const int height = Screen::height();
+  world_.setShadows(!quality_ || quality_() == GraphicsQuality::High);
   world_.draw(width, height);
 
   ImGui::SetCurrentContext(imgui_);

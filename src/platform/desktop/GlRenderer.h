@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/EngineModule.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/desktop/WorldPass.h"
 
 struct ImGuiContext;
@@ -28,12 +31,17 @@ class GlRenderer : public EngineModule {
   /// Makes each frame wait until GL has drawn it (runs that never swap buffers: without a swap
   /// nothing throttles the CPU, and llvmpipe queues frames, and their memory, without bound).
   void setFinishEachFrame(bool finish) { finishEachFrame_ = finish; }
+  /// Sets where the graphics quality is read each frame (a stored setting can change under a
+  /// running game); without one the quality is High. Multisampling is the window's, fixed when
+  /// it opened.
+  void setQualitySource(std::function<GraphicsQuality()> source) { quality_ = std::move(source); }
 
  private:
   WorldPass world_;
   ImGuiContext* imgui_;
   bool frameOpen_ = false;
   bool finishEachFrame_ = false;
+  std::function<GraphicsQuality()> quality_;
 };
 
 }  // namespace engine

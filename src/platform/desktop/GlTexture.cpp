@@ -16,6 +16,7 @@ GlTexture::GlTexture(const ImageData& image, ColorSpace space, Wrap wrap) {
   const GLint wrapMode = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
 
   glGenTextures(1, &id_);
+  glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, space == ColorSpace::Srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, width_, height_, 0,

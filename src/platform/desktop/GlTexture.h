@@ -18,7 +18,8 @@ class GlTexture {
   enum class Wrap { Repeat, Clamp };
 
   /// Uploads `image` and builds its mipmaps; an empty image gives a 1 × 1 white texture, so
-  /// drawing with it shows the material's colour alone.
+  /// drawing with it shows the material's colour alone. Works on texture unit 0 and leaves it
+  /// active with no texture bound; other units keep theirs.
   explicit GlTexture(const ImageData& image, ColorSpace space = ColorSpace::Srgb, Wrap wrap = Wrap::Repeat);
   ~GlTexture();
   GlTexture(GlTexture&& other) noexcept;

@@ -21,7 +21,8 @@ bool envSet(const char* name) {
 
 bool Window::displayAvailable() { return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY"); }
 
-std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, bool visible) {
+std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, bool visible,
+                                     int multisamples) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::error(std::string("no window: SDL video could not start: ") + SDL_GetError());
     return nullptr;
@@ -41,14 +42,23 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        width, height, flags);
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  // The sample count is part of the window's pixel format, so a refused one means a new window.
+  for (const int samples : {multisamples, 0}) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (context || samples == 0) break;
+    SDL_DestroyWindow(window);
+    window = nullptr;
+  }
   if (!window) {
     Log::error(std::string("no window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
     Log::error(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
     SDL_DestroyWindow(window);

@@ -18,9 +18,12 @@ class Window {
   /// Returns whether a display server is announced (DISPLAY or WAYLAND_DISPLAY is set).
   static bool displayAvailable();
   /// Opens a window of `width` × `height` pixels with vsync on; `visible` false keeps it off
-  /// screen (tests, with the offscreen video driver). Returns null after one error line saying why
-  /// when SDL video or the GL context can't be had. Sets the Screen size to the drawable size.
-  static std::unique_ptr<Window> open(const std::string& title, int width, int height, bool visible);
+  /// screen (tests, with the offscreen video driver). `multisamples` above 0 asks for that many
+  /// samples a pixel (antialiased edges), falling back to none where the driver has no such
+  /// format. Returns null after one error line saying why when SDL video or the GL context can't
+  /// be had. Sets the Screen size to the drawable size.
+  static std::unique_ptr<Window> open(const std::string& title, int width, int height, bool visible,
+                                      int multisamples = 0);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

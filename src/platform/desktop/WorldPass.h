@@ -1,30 +1,78 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
 #include "platform/desktop/GlMeshCache.h"
 #include "platform/desktop/GlProgram.h"
+#include "platform/desktop/GlTextureCache.h"
+#include "platform/desktop/ShadowMap.h"
+#include "platform/desktop/SkyPass.h"
 
 namespace engine {
 
 class Camera;
+class Material;
 class Renderer;
 
-/// Draws the 3D world into the current framebuffer: cleared to the skybox colour, then every
-/// active mesh renderer the first enabled camera sees (by layer, up to its far clip), each
-/// sub-mesh in its material's colour under one fixed directional light.
+/// Draws the 3D world into the current framebuffer through the first enabled camera, in passes:
+/// the sun's shadow map (when shadows are on), the opaque sub-meshes without blending sorted by
+/// material and mesh, the sky where nothing opaque was drawn, then the transparent sub-meshes
+/// (material alpha below 1) blended back to front. Surfaces are lit by the sun (the first enabled
+/// Light, or a default one) and the hemisphere ambient, shaded with a simple specular term,
+/// fogged toward the sky's horizon colour and written gamma-corrected. Renderers outside the
+/// camera's frustum, on layers it doesn't see or beyond its far clip are skipped.
 class WorldPass {
  public:
-  /// Builds the shader; needs a current GL 3.3 context.
+  /// Builds the shaders; needs a current GL 3.3 (or ES 3.0) context.
   WorldPass();
 
-  /// Draws the frame into a `width` × `height` pixel viewport.
-  void draw(int width, int height);
+  /// Draws the frame into a `width` × `height` pixel viewport of framebuffer `target`.
+  void draw(int width, int height, GLuint target = 0);
+  /// Turns the sun's shadows on or off (the low graphics quality has none).
+  void setShadows(bool on) { shadows_ = on; }
 
  private:
-  void drawRenderer(const Renderer& renderer);
+  // One sub-mesh to draw, with what sorting needs.
+  struct Item {
+    const GlMeshCache::Entry* mesh;
+    int subMesh;
+    const Material* material;
+    glm::mat4 model;
+    float distance;  // from the camera, metres
+  };
+  struct Sun {
+    glm::vec3 toSun;
+    glm::vec3 color;  // linear, times intensity
+    bool shadows;
+  };
 
-  GlProgram program_;
+  // Fills the draw lists for `camera`, sorted, and fits the shadow map around its view.
+  void collect(const Camera& camera, const glm::mat4& viewProjection, const glm::vec3& toSun);
+  void drawShadows();
+  void setFrameUniforms(const Camera& camera, const glm::mat4& viewProjection, const Sun& sun, bool shadowed);
+  void drawItems(const std::vector<Item>& items);
+  void setMaterial(const Material& material);
+  static Sun sun();
+
+  GlProgram lit_;
+  GlProgram depth_;
   GlMeshCache meshes_;
-  GLint model_, viewProjection_, normalMatrix_, color_, toLight_;
+  GlTextureCache textures_;
+  ShadowMap shadowMap_;
+  SkyPass sky_;
+  bool shadows_ = true;
+  std::vector<Item> opaque_;
+  std::vector<Item> transparent_;
+  std::vector<Item> casters_;
+  struct {
+    GLint model, viewProjection, normalMatrix, shadowMatrix, baseColor, baseMap, emission, emissionMap,
+        specular, roughness, tileSize, toSun, sunColor, ambientSky, ambientGround, cameraPosition, fogColor,
+        fogRange, shadowMap, shadowStrength, shadowTexel;
+  } u_{};
+  GLint depthModel_, depthLight_;
 };
 
 }  // namespace engine

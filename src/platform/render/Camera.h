@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -7,6 +9,13 @@ namespace engine {
 /// A camera: what it sees (culling mask over the 32 layers) and how far (clip planes, metres).
 class Camera : public Component {
  public:
+  /// Returns every active and enabled camera, in the order they became so; the first is looked
+  /// through.
+  static const std::vector<Camera*>& enabledCameras();
+
+  void onEnable() override;
+  void onDisable() override;
+
   /// Returns the bit mask of layers drawn; all layers by default.
   int cullingMask() const { return cullingMask_; }
   void setCullingMask(int mask) { cullingMask_ = mask; }

@@ -20,8 +20,17 @@ void Material::setColorProperty(std::string_view property, Color c) {
   colors_[std::string(property)] = c;
 }
 
+float Material::floatProperty(std::string_view property, float fallback) const {
+  auto it = floats_.find(property);
+  return it == floats_.end() ? fallback : it->second;
+}
+
+void Material::setFloatProperty(std::string_view property, float value) {
+  floats_[std::string(property)] = value;
+}
+
 bool Material::hasProperty(std::string_view property) const {
-  return textures_.find(property) != textures_.end() || colors_.find(property) != colors_.end();
+  return textures_.contains(property) || colors_.contains(property) || floats_.contains(property);
 }
 
 }  // namespace engine

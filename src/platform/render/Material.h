@@ -11,7 +11,12 @@
 namespace engine {
 
 /// Surface settings shared by every renderer that uses it: a main texture and colour plus named
-/// texture, colour and float properties ("_EmissionMap", "_Color", ...).
+/// texture, colour and float properties. The renderer reads "_MainTex" × "_Color" (base colour;
+/// alpha below 1 draws it blended), "_EmissionColor" × "_EmissionMap" (light of its own, none
+/// when the colour is unset), "_Specular" (0..1 highlight strength, 0 by default) and
+/// "_Roughness" (0 mirror-sharp .. 1 broad, 0.5 by default) and "_TileSize" (metres: when set,
+/// the main texture is projected from the world and repeats every that many metres, so large
+/// boxes such as the ground tile evenly).
 class Material {
  public:
   explicit Material(std::string name = "Material") : name_(std::move(name)) {}
@@ -31,13 +36,17 @@ class Material {
   /// Returns a named colour; white when unset.
   Color colorProperty(std::string_view property) const;
   void setColorProperty(std::string_view property, Color c);
-  /// Returns whether a named texture or colour is set.
+  /// Returns a named float; `fallback` when unset.
+  float floatProperty(std::string_view property, float fallback = 0.0f) const;
+  void setFloatProperty(std::string_view property, float value);
+  /// Returns whether a named texture, colour or float is set.
   bool hasProperty(std::string_view property) const;
 
  private:
   std::string name_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
   std::map<std::string, Color, std::less<>> colors_;
+  std::map<std::string, float, std::less<>> floats_;
 };
 
 }  // namespace engine

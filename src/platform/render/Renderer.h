@@ -9,9 +9,16 @@
 namespace engine {
 
 /// Base of everything drawn in 3D: a material per sub-mesh. Disabling the component (setEnabled)
-/// hides it; the object's layer decides which cameras see it.
+/// hides it; the object's layer decides which cameras see it. Active and enabled renderers are
+/// kept in one list the renderer walks, so nothing searches the scene each frame.
 class Renderer : public Component {
  public:
+  /// Returns every active and enabled renderer, in the order they became so.
+  static const std::vector<Renderer*>& enabledRenderers();
+
+  void onEnable() override;
+  void onDisable() override;
+
   /// Returns the materials, one per sub-mesh in order.
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
   /// Replaces the materials.

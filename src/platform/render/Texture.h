@@ -1,22 +1,37 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "platform/render/ImageData.h"
 
 namespace engine {
 
-/// An image used by materials; the model keeps its name and size, the GL backend its pixels.
+/// An image used by materials: its name, size and pixels (the GL backend uploads them once).
+/// A texture without pixels draws as white, so the material's colour shows alone.
 class Texture {
  public:
+  /// Makes a texture of `width` × `height` with no pixels (a placeholder).
   Texture(std::string name, int width, int height)
       : name_(std::move(name)), width_(width), height_(height) {}
+  /// Makes a texture of `image`'s pixels.
+  Texture(std::string name, std::shared_ptr<const ImageData> image);
+
+  /// Returns the texture `assets/textures/<name>.png`; one error line naming the file and a
+  /// texture without pixels when it can't be read.
+  static std::shared_ptr<Texture> load(const std::string& name);
+
   const std::string& name() const { return name_; }
   int width() const { return width_; }
   int height() const { return height_; }
+  /// Returns the pixels; null for a placeholder.
+  const std::shared_ptr<const ImageData>& image() const { return image_; }
 
  private:
   std::string name_;
   int width_;
   int height_;
+  std::shared_ptr<const ImageData> image_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -13,6 +14,10 @@
 #include "platform/desktop/Gl.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/Window.h"
+#include "platform/desktop/WorldSpace.h"
+#include "platform/render/ImageData.h"
+#include "platform/render/Light.h"
+#include "platform/render/Texture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -114,6 +119,29 @@ class GlRendererTest : public testing_support::EngineFixture {
     std::array<unsigned char, 4> p{};
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
     return {p[0], p[1], p[2]};
+  }
+
+  // Returns the pixel where world point `p` lands for `camera`.
+  static Point screenOf(const engine::Camera& camera, engine::Vector3 p) {
+    const glm::vec4 clip = engine::world_space::viewProjectionOf(camera, static_cast<float>(kWidth) / kHeight) *
+                           glm::vec4(p.x, p.y, p.z, 1.0f);
+    return {static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * kWidth),
+            static_cast<int>((clip.y / clip.w * 0.5f + 0.5f) * kHeight)};
+  }
+  static int brightness(Pixel p) { return p.r + p.g + p.b; }
+
+  static std::shared_ptr<engine::Material> colour(Color c) {
+    auto material = std::make_shared<engine::Material>("Colour");
+    material->setColor(c);
+    return material;
+  }
+  static GameObject& box(engine::Vector3 position, engine::Vector3 size, std::shared_ptr<engine::Material> material) {
+    GameObject& go = GameObject::create("Box");
+    go.transform().setPosition(position);
+    go.transform().setLocalScale(size);
+    go.addComponent<engine::MeshFilter>().setSharedMesh(engine::PrimitiveMesh::cube());
+    go.addComponent<engine::MeshRenderer>().setSharedMaterial(std::move(material));
+    return go;
   }
 
   static std::unique_ptr<engine::Window> window_;
@@ -297,6 +325,72 @@ TEST_F(GlRendererTest, ACaptureThatCannotBeWrittenSaysWhereAndWhy) {
   EXPECT_FALSE(engine::writeFramePng(file, kWidth, kHeight, error));
   EXPECT_EQ(error, "cannot write '" + file.string() + "': No such file or directory");
   EXPECT_FALSE(std::filesystem::exists(file.parent_path()));  // no folder made on the way
+}
+
+// A sun low in the west: the box's shadow falls east of it on the ground, which is darker there
+// than on the same ground beside the box.
+TEST_F(GlRendererTest, TheGroundIsDarkerInsideABoxsShadowThanBesideIt) {
+  engine::Camera& cam = camera();
+  cam.transform().setPosition({0, 10, -10});
+  cam.transform().setEulerAngles({45, 0, 0});
+  GameObject& sun = GameObject::create("Sun");
+  sun.transform().setEulerAngles({45, 90, 0});  // shining east and down
+  sun.addComponent<engine::Light>();
+  box({0, -0.5f, 0}, {40, 1, 40}, colour(Color::white()));
+  box({0, 1, 0}, {1, 2, 1}, colour(Color::red()));
+  runFrames(1);
+  const Pixel shaded = read(screenOf(cam, {1.5f, 0, 0}).x, screenOf(cam, {1.5f, 0, 0}).y);
+  const Pixel sunny = read(screenOf(cam, {-1.5f, 0, 0}).x, screenOf(cam, {-1.5f, 0, 0}).y);
+  EXPECT_LT(brightness(shaded) + 60, brightness(sunny)) << "shade " << shaded << ", sun " << sunny;
+}
+
+TEST_F(GlRendererTest, FogTurnsDistantObjectsTowardTheHorizonColour) {
+  camera();
+  box({0, 0, 60}, {20, 20, 1}, colour(Color::red()));
+  const Pixel clear = drawAndRead(kWidth / 2, kHeight / 2);
+  engine::RenderSettings::setFog(10, 50);
+  const Pixel fogged = drawAndRead(kWidth / 2, kHeight / 2);
+  EXPECT_PRED1(isRed, clear);
+  EXPECT_PRED1(isSky, fogged);
+  engine::RenderSettings::setFog(10, 120);  // halfway: between the two
+  const Pixel hazy = drawAndRead(kWidth / 2, kHeight / 2);
+  EXPECT_GT(hazy.b, 60) << hazy;
+  EXPECT_GT(hazy.r, 60) << hazy;
+}
+
+TEST_F(GlRendererTest, ACheckerTextureShowsBothOfItsColours) {
+  engine::Camera& cam = camera();
+  const std::vector<std::uint8_t> checker = {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255};
+  auto material = colour(Color::white());
+  material->setMainTexture(std::make_shared<engine::Texture>(
+      "Checker", std::make_shared<const engine::ImageData>(2, 2, checker)));
+  box({0, 0, 0}, {1.2f, 1.2f, 1.2f}, material);
+  runFrames(1);
+  int light = 0, dark = 0;
+  for (const engine::Vector3 corner : {engine::Vector3{-0.3f, -0.3f, -0.6f}, {0.3f, -0.3f, -0.6f},
+                                       {-0.3f, 0.3f, -0.6f}, {0.3f, 0.3f, -0.6f}}) {
+    const Point at = screenOf(cam, corner);
+    const Pixel p = read(at.x, at.y);
+    if (brightness(p) > 400) ++light;
+    if (brightness(p) < 250) ++dark;
+  }
+  EXPECT_EQ(light, 2);
+  EXPECT_EQ(dark, 2);
+}
+
+// Made after a glass pane, a far red box still hides behind a near green one: opaque draws come
+// first, whatever order the renderers were made in.
+TEST_F(GlRendererTest, AnOpaqueDrawAfterATransparentOneStaysBehindNearerOpaqueGeometry) {
+  camera();
+  box({0, 0, 1}, {0.6f, 0.6f, 0.1f}, colour({0, 1, 0, 1}));
+  box({0, 0, 2}, {2, 2, 0.1f}, colour({1, 1, 1, 0.3f}));
+  box({0, 0, 4}, {3, 3, 0.1f}, colour(Color::red()));
+  const Pixel centre = drawAndRead(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.g, 100) << centre;
+  EXPECT_LT(centre.r, 30) << centre;
+  const Pixel throughGlass = read(kWidth / 2 + 6, kHeight / 2);
+  EXPECT_GT(throughGlass.r, 100) << throughGlass;  // the red box, seen through the pane
+  EXPECT_GT(throughGlass.g, 30) << throughGlass;   // tinted by it
 }
 
 }  // namespace

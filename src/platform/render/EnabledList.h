@@ -1,0 +1,25 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/RunStatic.h"
+
+namespace engine {
+
+/// The active and enabled components of one kind, kept by their own onEnable/onDisable, for the
+/// renderer to walk instead of searching the scene. Emptied when the app run ends.
+/// Hazard: a component must leave the list in onDisable; the engine calls it before destroying.
+template <class T>
+class EnabledList {
+ public:
+  void add(T* item) { items_->push_back(item); }
+  /// Removes `item` keeping the others' order (cameras are looked through first-come).
+  void remove(T* item) { std::erase(*items_, item); }
+  const std::vector<T*>& items() const { return items_.get(); }
+
+ private:
+  RunStatic<std::vector<T*>> items_;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "platform/render/Texture.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+
+namespace engine {
+
+Texture::Texture(std::string name, std::shared_ptr<const ImageData> image)
+    : name_(std::move(name)),
+      width_(image ? image->width() : 0),
+      height_(image ? image->height() : 0),
+      image_(std::move(image)) {}
+
+std::shared_ptr<Texture> Texture::load(const std::string& name) {
+  std::string error;
+  auto image = ImageData::readPng(Resources::root() / "textures" / (name + ".png"), error);
+  if (!image) {
+    Log::error(error + "; drawn untextured");
+    return std::make_shared<Texture>(name, 0, 0);
+  }
+  return std::make_shared<Texture>(name, std::make_shared<const ImageData>(std::move(*image)));
+}
+
+}  // namespace engine
