@@ -30,6 +30,7 @@ constexpr engine::Color kButtonColor{0.95f, 0.62f, 0.1f, 1.0f};
 constexpr engine::Color kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr int kPauseSortingOrder = 50;  // over the HUD, under dialogs
 constexpr Vector2 kReferenceScreen{1280, 720};
+constexpr int kTitleFontSize = 44;  // and above: titles, in the bold face
 
 // Makes `element` slide in from `side` whenever it is shown; the switch and timing are global.
 void slidesIn(GameObject& element, AnimationStyle side) {
@@ -41,7 +42,7 @@ GameObject& buttonFace(GameObject& parent, const std::string& name, const std::s
                        Vector2 position, Vector2 size) {
   GameObject& object = element(parent, name, position, size);
   object.addComponent<engine::Image>().setColor(kButtonColor);
-  label(object, "Label", caption, {0, 0}, size);
+  label(object, "Label", caption, {0, 0}, size).setBold(true);
   return object;
 }
 
@@ -115,6 +116,7 @@ engine::Text& label(GameObject& parent, const std::string& name, const std::stri
   t.setColor(engine::Color::white());
   t.setAlignment(engine::Text::Alignment::MiddleCenter);
   t.setRaycastTarget(false);
+  t.setBold(fontSize >= kTitleFontSize);
   return t;
 }
 
@@ -173,6 +175,7 @@ Ravelin::CoinManager& wallet(GameObject& managers, GameObject& canvas) {
   auto& barRect = *bar.getComponent<engine::RectTransform>();
   pinBelowBanner(bar);
   barRect.setAnchorMin({0, 1});
+  barRect.setAnchorMax({1, 1});
   barRect.setSizeDelta({0, 80});
   auto& coins = label(bar, "CoinsText", "0", {500, 0}, {240, 60}, 32);
   pin(coins.gameObject(), {1.0f, 0.5f});

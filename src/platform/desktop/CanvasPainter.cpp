@@ -11,58 +11,25 @@
 #include "platform/core/Angles.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/desktop/FontLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextMarkup.h"
+#include "platform/ui/TextLayout.h"
 
 namespace engine {
 namespace {
 
 ImU32 toImColor(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
-// A run of one colour with its width in pixels at the painted size.
-struct MeasuredRun {
-  TextMarkup::Run run;
-  float width = 0.0f;
-};
-
-// One line of a text, cut into runs of one colour.
-struct Line {
-  std::vector<MeasuredRun> runs;
-  float width = 0.0f;
-};
-
-std::vector<Line> linesOf(const Text& text, const ImFont& font, float size) {
-  std::vector<Line> lines(1);
-  for (const TextMarkup::Run& run : TextMarkup::parse(text.text(), text.color())) {
-    std::size_t start = 0;
-    while (start <= run.text.size()) {
-      const std::size_t end = std::min(run.text.find('\n', start), run.text.size());
-      if (end > start) lines.back().runs.push_back({{run.text.substr(start, end - start), run.color}});
-      if (end == run.text.size()) break;
-      lines.emplace_back();
-      start = end + 1;
-    }
-  }
-  for (Line& line : lines) {
-    for (MeasuredRun& measured : line.runs) {
-      measured.width = font.CalcTextSizeA(size, FLT_MAX, 0.0f, measured.run.text.c_str()).x;
-      line.width += measured.width;
-    }
-  }
-  return lines;
-}
-
-// 0 for left/upper, 0.5 for centre/middle, 1 for right/lower.
-float horizontalShare(Text::Alignment a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
-float verticalShare(Text::Alignment a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+// Lines of a text are this many font sizes apart: DejaVu's ascent and descent span 1.16 em.
+constexpr float kLineSpacing = 1.17f;
 
 }  // namespace
 
-void CanvasPainter::paint(ImDrawList& list, float screenHeight) {
-  CanvasPainter painter(list, screenHeight);
+void CanvasPainter::paint(ImDrawList& list, float screenHeight, FontLibrary& fonts) {
+  CanvasPainter painter(list, screenHeight, fonts);
   for (const Canvas* canvas : Canvas::rootCanvasesInDrawOrder()) painter.paintTree(canvas->gameObject());
 }
 
@@ -141,20 +108,19 @@ void CanvasPainter::paintRadial(const Rect& r, int origin, float amount, unsigne
 void CanvasPainter::paintText(const Text& text, const RectTransform& rect) {
   if (text.text().empty()) return;
   const Rect r = rect.screenRect();
-  ImFont& font = *ImGui::GetFont();
   const float size = static_cast<float>(text.fontSize()) * rect.screenScale().y;
   if (size < 1.0f) return;
-  const std::vector<Line> lines = linesOf(text, font, size);
-  const float blockHeight = size * static_cast<float>(lines.size());
+  ImFont& font = fonts_.font(size, text.bold() ? FontLibrary::Weight::Bold : FontLibrary::Weight::Regular);
+  const TextLayout::Measure measure = [&](std::string_view piece) {
+    return font.CalcTextSizeA(size, FLT_MAX, 0.0f, piece.data(), piece.data() + piece.size()).x;
+  };
+  const TextLayout::Box box{r.width, r.height, size * kLineSpacing, text.alignment()};
+  const float left = r.x;
   const float top = screenHeight_ - r.y - r.height;
-  float y = top + (r.height - blockHeight) * verticalShare(text.alignment());
-  for (const Line& line : lines) {
-    float x = r.x + (r.width - line.width) * horizontalShare(text.alignment());
-    for (const MeasuredRun& measured : line.runs) {
-      list_.AddText(&font, size, ImVec2(x, y), toImColor(measured.run.color), measured.run.text.c_str());
-      x += measured.width;
-    }
-    y += size;
+  for (const TextLayout::PlacedRun& run : TextLayout::layout(text.text(), text.color(), box, measure)) {
+    // Whole pixels: glyphs were rasterised on the pixel grid.
+    const ImVec2 at(std::round(left + run.x), std::round(top + run.y));
+    list_.AddText(&font, size, at, toImColor(run.color), run.text.data(), run.text.data() + run.text.size());
   }
 }
 

@@ -4,6 +4,7 @@ struct ImDrawList;
 
 namespace engine {
 
+class FontLibrary;
 class GameObject;
 class Image;
 class RectTransform;
@@ -12,15 +13,16 @@ struct Rect;
 
 /// Paints the screen UI into an ImGui draw list: root canvases back to front, each subtree depth
 /// first, images as rectangles of their colour (filled ones cut to their fill), texts in the
-/// default font with their colour markup. The list's coordinates are screen pixels from the
-/// top-left corner.
+/// library's TrueType faces with their colour markup, line breaks and wrapping. The list's
+/// coordinates are screen pixels from the top-left corner.
 class CanvasPainter {
  public:
   /// Paints every visible canvas into `list` for a screen `screenHeight` pixels high.
-  static void paint(ImDrawList& list, float screenHeight);
+  static void paint(ImDrawList& list, float screenHeight, FontLibrary& fonts);
 
  private:
-  CanvasPainter(ImDrawList& list, float screenHeight) : list_(list), screenHeight_(screenHeight) {}
+  CanvasPainter(ImDrawList& list, float screenHeight, FontLibrary& fonts)
+      : list_(list), screenHeight_(screenHeight), fonts_(fonts) {}
   void paintTree(const GameObject& object);
   // `rect` is the element's own RectTransform.
   void paintImage(const Image& image, const RectTransform& rect);
@@ -29,6 +31,7 @@ class CanvasPainter {
 
   ImDrawList& list_;
   float screenHeight_;
+  FontLibrary& fonts_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <backends/imgui_impl_opengl3.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/desktop/CanvasPainter.h"
 #include "platform/desktop/GlShaderSource.h"
@@ -25,6 +26,7 @@ GlRenderer::GlRenderer() : imgui_(ImGui::CreateContext()) {
   ImGui::SetCurrentContext(imgui_);
   ImGui::GetIO().IniFilename = nullptr;  // nothing of ImGui's own is kept between runs
   ImGui::StyleColorsDark();
+  fonts_ = std::make_unique<FontLibrary>(*ImGui::GetIO().Fonts, Resources::root() / "fonts");
   ImGui_ImplOpenGL3_Init(std::string(GlShaderSource::versionLine()).c_str());
 }
 
@@ -46,10 +48,15 @@ void GlRenderer::render() {
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
   io.DeltaTime = std::max(static_cast<float>(Time::unscaledDeltaTime()), 1e-3f);
+  if (fonts_->bakeRequested() && deviceReady_) {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+  }
   ImGui_ImplOpenGL3_NewFrame();
+  deviceReady_ = true;
   ImGui::NewFrame();
   frameOpen_ = true;
-  CanvasPainter::paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(height));
+  CanvasPainter::paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(height), *fonts_);
 }
 
 void GlRenderer::gui() {

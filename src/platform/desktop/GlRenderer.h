@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/core/EngineModule.h"
+#include "platform/desktop/FontLibrary.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/desktop/WorldPass.h"
 
@@ -12,7 +14,8 @@ namespace engine {
 
 /// Draws each frame with OpenGL into the current context's framebuffer, sized like the Screen:
 /// the 3D world in the render step, the screen UI over it, and the immediate-mode GUI pass on
-/// top once it has closed. UI and GUI go through one ImGui frame with ImGui's default font.
+/// top once it has closed. UI and GUI go through one ImGui frame; texts use the game's fonts
+/// (assets/fonts), sizes new this frame are baked before the next.
 class GlRenderer : public EngineModule {
  public:
   /// Adds a renderer to the running engine, after the GUI module so it paints the pass that just
@@ -39,6 +42,8 @@ class GlRenderer : public EngineModule {
  private:
   WorldPass world_;
   ImGuiContext* imgui_;
+  std::unique_ptr<FontLibrary> fonts_;
+  bool deviceReady_ = false;  // the GL backend made its font texture
   bool frameOpen_ = false;
   bool finishEachFrame_ = false;
   std::function<GraphicsQuality()> quality_;

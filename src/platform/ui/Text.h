@@ -37,11 +37,15 @@ class Text : public Graphic {
   /// Returns the alignment; UpperLeft unless set.
   Alignment alignment() const { return alignment_; }
   void setAlignment(Alignment alignment) { alignment_ = alignment; }
+  /// Returns whether the text is drawn in the bold face (titles, captions); false unless set.
+  bool bold() const { return bold_; }
+  void setBold(bool bold) { bold_ = bold; }
 
  private:
   std::string text_;
   int fontSize_ = 14;
   Alignment alignment_ = Alignment::UpperLeft;
+  bool bold_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <cfloat>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "platform/core/Resources.h"
+#include "platform/desktop/FontLibrary.h"
+#include "platform/ui/TextLayout.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::FontLibrary;
+using engine::TextLayout;
+
+constexpr float kSize = 28.0f;
+
+// Texts laid out with the game's TrueType font, measured as the renderer measures them. The
+// atlas is built on the CPU: no GL context is needed.
+class TextDrawingTest : public testing_support::EngineFixture {
+ protected:
+  TextDrawingTest() : context_(ImGui::CreateContext()) {}
+  ~TextDrawingTest() override { ImGui::DestroyContext(context_); }
+
+  FontLibrary& library(const std::filesystem::path& folder = engine::Resources::root() / "fonts") {
+    library_ = std::make_unique<FontLibrary>(*ImGui::GetIO().Fonts, folder);
+    return *library_;
+  }
+  static TextLayout::Measure measureWith(ImFont& font) {
+    return [&font](std::string_view s) { return font.CalcTextSizeA(kSize, FLT_MAX, 0.0f, s.data(), s.data() + s.size()).x; };
+  }
+
+  ImGuiContext* context_;
+  std::unique_ptr<FontLibrary> library_;
+};
+
+TEST_F(TextDrawingTest, TheGameFontIsProportionalAndBakedNearTheAskedSize) {
+  FontLibrary& fonts = library();
+  ASSERT_FALSE(fonts.builtIn());
+  ImFont& regular = fonts.font(kSize, FontLibrary::Weight::Regular);
+  const auto measure = measureWith(regular);
+  EXPECT_LT(measure("iiii"), measure("WWWW") * 0.5f) << "a monospace bitmap font would give equal widths";
+  EXPECT_GE(regular.FontSize, kSize * 0.84f);
+  EXPECT_GT(measureWith(fonts.font(kSize, FontLibrary::Weight::Bold))("Level"), measure("Level"));
+
+  // A size not baked yet stands in with a neighbour, then gets its own step.
+  EXPECT_LT(fonts.font(150.0f, FontLibrary::Weight::Regular).FontSize, 150.0f);
+  EXPECT_TRUE(fonts.bakeRequested());
+  const float baked = fonts.font(150.0f, FontLibrary::Weight::Regular).FontSize;
+  EXPECT_GE(baked, 150.0f);
+  EXPECT_LE(baked, 150.0f * 1.19f);
+  EXPECT_FALSE(fonts.bakeRequested());
+}
+
+// Each line fits, the breaks fall on spaces (which go), no line could have taken the next word,
+// and the text's own break still starts a line.
+TEST_F(TextDrawingTest, ALineWiderThanItsRectangleBreaksAtASpaceInsideIt) {
+  const auto measure = measureWith(library().font(kSize, FontLibrary::Weight::Regular));
+  const float width = measure("Park in the") + 4.0f;
+  const TextLayout::Box box{width, 200.0f, 32.0f, engine::Text::Alignment::UpperLeft};
+  const auto runs = TextLayout::layout("Park in the zone before\nthe time runs out", Color::white(), box, measure);
+  ASSERT_GE(runs.size(), 4u);
+  std::string joined;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_LE(runs[i].width, width) << runs[i].text;
+    EXPECT_FLOAT_EQ(runs[i].x, 0.0f);
+    EXPECT_FLOAT_EQ(runs[i].y, 32.0f * static_cast<float>(i));
+    EXPECT_NE(runs[i].text.front(), ' ');
+    EXPECT_NE(runs[i].text.back(), ' ');
+    if (i + 1 < runs.size() && runs[i + 1].text.rfind("the time", 0) != 0) {
+      const std::string nextWord = runs[i + 1].text.substr(0, runs[i + 1].text.find(' '));
+      EXPECT_GT(measure(runs[i].text + " " + nextWord), width) << runs[i].text << " | " << nextWord;
+    }
+    joined += (i ? " " : "") + runs[i].text;
+  }
+  EXPECT_EQ(runs[0].text, "Park in the");
+  EXPECT_EQ(joined, "Park in the zone before the time runs out");
+  const auto newLine = std::find_if(runs.begin(), runs.end(), [](const auto& r) { return r.text.rfind("the time", 0) == 0; });
+  ASSERT_NE(newLine, runs.end()) << "the explicit break starts a line";
+}
+
+TEST_F(TextDrawingTest, MarkupColoursAndAlignmentHoldWithTheTrueTypeFont) {
+  const auto measure = measureWith(library().font(kSize, FontLibrary::Weight::Regular));
+  const Color base{0.9f, 0.9f, 0.9f, 1.0f};
+  const struct {
+    engine::Text::Alignment alignment;
+    float right;   // where the line ends, as a share of the spare width
+    float top;     // where it starts, as a share of the spare height
+  } cases[] = {
+      {engine::Text::Alignment::UpperLeft, 0.0f, 0.0f},
+      {engine::Text::Alignment::MiddleCenter, 0.5f, 0.5f},
+      {engine::Text::Alignment::LowerRight, 1.0f, 1.0f},
+  };
+  for (const auto& c : cases) {
+    const TextLayout::Box box{600.0f, 100.0f, 33.0f, c.alignment};
+    const auto runs = TextLayout::layout("<color=red>3</color> / <color=#00ff00>5</color>", base, box, measure);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].color, Color::red());
+    EXPECT_EQ(runs[1].color, base);
+    EXPECT_EQ(runs[1].text, " / ");
+    EXPECT_EQ(runs[2].color, (Color{0, 1, 0, 1}));
+    const float lineWidth = measure("3 / 5");
+    EXPECT_NEAR(runs[0].x, (600.0f - lineWidth) * c.right, 0.01f);
+    EXPECT_NEAR(runs[2].x + runs[2].width, runs[0].x + lineWidth, 0.01f) << "runs follow each other";
+    EXPECT_NEAR(runs[0].y, (100.0f - 33.0f) * c.top, 0.01f);
+  }
+}
+
+TEST_F(TextDrawingTest, AMissingFontFileGivesOneErrorLineAndTheBuiltInFont) {
+  FontLibrary& fonts = library("/nonexistent/fonts");
+  EXPECT_TRUE(fonts.builtIn());
+  EXPECT_EQ(log.errorCount(), 1);
+  EXPECT_EQ(log.count("UI font '/nonexistent/fonts/DejaVuSans.ttf' can't be read; texts use the built-in font"), 1);
+  ImFont& font = fonts.font(40.0f, FontLibrary::Weight::Bold);
+  const auto measure = measureWith(font);
+  EXPECT_FLOAT_EQ(measure("iiii"), measure("WWWW")) << "the built-in font is monospace";
+  EXPECT_FALSE(fonts.bakeRequested());
+  EXPECT_EQ(log.errorCount(), 1);
+}
+
+}  // namespace
