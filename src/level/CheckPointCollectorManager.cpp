@@ -23,6 +23,7 @@ void CheckPointCollectorManager::start() {
   }
   for (int i = 0; i < count; ++i) setCheckpointActive(i, false);
   setCheckpointActive(currentCheckPoint, true);
+  covered_ = currentCheckPoint;
 
   engine::GameObject* holder = engine::findWithTag(checkPointCountTextTag);
   checkPointCountText = holder ? holder->getComponent<engine::Text>() : nullptr;
@@ -43,6 +44,7 @@ void CheckPointCollectorManager::CheckpointCovered() {
     return;
   }
   setCheckpointActive(currentCheckPoint, false);
+  covered_ = currentCheckPoint + 1;
   if (currentCheckPoint < count - 1) {
     ++currentCheckPoint;
     setCheckpointActive(currentCheckPoint, true);

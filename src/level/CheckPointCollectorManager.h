@@ -27,10 +27,14 @@ class CheckPointCollectorManager : public engine::Component {
   /// Hides the reached checkpoint and shows the next one, or fires
   /// lastCheckPointCompletionEvent when it was the last; updates the counter.
   void CheckpointCovered();
+  /// Returns how many checkpoints have been reached so far (all of them once the last one is).
+  int coveredCount() const { return covered_; }
 
  private:
   void setCheckpointActive(int index, bool active);
   void showCount();
+
+  int covered_ = 0;
 };
 
 }  // namespace Ravelin::Utilities

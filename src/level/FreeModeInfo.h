@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -11,4 +12,5 @@ struct FreeModeInfo {
   engine::Ref<engine::GameObject> parentLevelObject;  // root of the free area
   std::vector<engine::Ref<engine::GameObject>> objectsToEnable;
   std::vector<engine::Ref<engine::GameObject>> objectsToDisable;
+  std::string objectiveText;  // shown on the objective screen
 };

@@ -143,21 +143,24 @@ void GameController::initLevel() {
   }
   LevelInfo* level = currentLevel();
   if (!level) return;
-  const std::string& objective = level->objectiveInfo.objectiveText;
-  if (!objective.empty()) {
-    if (objectiveText) {
-      objectiveText->setText(objective);
-    } else {
-      reportMissing("objectiveText");
-    }
-  }
+  showObjective(level->objectiveInfo.objectiveText);
   const std::string suffix = " of level " + std::to_string(currentLevelNo);
   setAllActive(level->objectsToEnable, true, "objectsToEnable" + suffix);
   setAllActive(level->objectsToDisable, false, "objectsToDisable" + suffix);
 }
 
+void GameController::showObjective(const std::string& objective) {
+  if (objective.empty()) return;
+  if (objectiveText) {
+    objectiveText->setText(objective);
+  } else {
+    reportMissing("objectiveText");
+  }
+}
+
 void GameController::initFreeMode() {
   placeVehicle(freeMode.vehiclePosition);
+  showObjective(freeMode.objectiveText);
   setActive(freeMode.parentLevelObject, true, "parentLevelObject of freeMode");
   setAllActive(freeMode.objectsToEnable, true, "objectsToEnable of freeMode");
   setAllActive(freeMode.objectsToDisable, false, "objectsToDisable of freeMode");

@@ -64,7 +64,8 @@ class GameController : public engine::Component {
   void initVehicles();
   /// Places the vehicle, starts the countdown and activates the current level only.
   void initLevel();
-  /// Places the vehicle in the free area, activates it and deactivates every level.
+  /// Places the vehicle in the free area, shows its objective text, activates it and deactivates
+  /// every level.
   void initFreeMode();
   /// Closes the objective screen, fires the level's objective event and resumes normal speed.
   void objectiveOkClickListener();
@@ -105,6 +106,8 @@ class GameController : public engine::Component {
   static void setAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active,
                            const std::string& what);
   void placeVehicle(const engine::Ref<engine::GameObject>& marker);
+  // Puts `objective` on the objective screen; an empty one leaves the text as it is.
+  void showObjective(const std::string& objective);
   // Returns currentVehicle, reporting when there is none to work on.
   engine::GameObject* vehicleFor(const std::string& operation);
   void setCullingMask(int mask);

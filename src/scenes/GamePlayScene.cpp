@@ -90,15 +90,20 @@ void roofBox(engine::VehicleController& vehicle, const RosterVehicle& entry) {
 
 // The free-roaming area: open ground with a few things to play with.
 void freeArea(GameController& controller) {
+  // Laid out like a level, from the start at the root's origin, so its area is found the same way.
   auto& root = GameObject::create("FreeMode");
+  root.transform().setLocalPosition({0, 0, -40});
   auto& start = GameObject::create("Start", &root.transform());
-  start.transform().setLocalPosition({0, 0, -40});
-  const PropPlacement props[] = {{PropKind::Ramp, {0, 0, 0}},          {PropKind::Ramp, {20, 0, 30}, 90},
-                            {PropKind::Turntable, {-25, 0, 10}},  {PropKind::Spring, {25, 0, -10}},
-                            {PropKind::PushingObstacle, {-10, 0, 40}}, {PropKind::Fan, {10, 0, 60}}};
+  LevelLayout area{};
+  area.props = {{PropKind::Ramp, {0, 0, 40}},          {PropKind::Ramp, {20, 0, 70}, 90},
+                {PropKind::Turntable, {-25, 0, 50}},  {PropKind::Spring, {25, 0, 30}},
+                {PropKind::PushingObstacle, {-10, 0, 80}}, {PropKind::Fan, {10, 0, 100}}};
   int number = 0;
-  for (const PropPlacement& prop : props) LevelContent::buildProp(root, prop, number++);
+  for (const PropPlacement& prop : area.props) LevelContent::buildProp(root, prop, number++);
+  LevelContent::bound(root, drivableArea(area), start, nullptr, nullptr);
   root.setActive(false);  // only free mode shows it
+  controller.freeMode.objectiveText =
+      "Free mode: no clock and no targets.\nDrive where you like and try the ramps and props.";
   controller.freeMode.parentLevelObject = Ref<GameObject>(root);
   controller.freeMode.vehiclePosition = Ref<GameObject>(start);
 }

@@ -5,11 +5,13 @@
 #include "level/CheckPointCollectorManager.h"
 #include "level/GameController.h"
 #include "level/ParkingHandler.h"
+#include "level/VehicleRecovery.h"
 #include "physics/CollisionAndTriggerHandler.h"
 #include "physics/HitReaction.h"
 #include "physics/JointHandler.h"
 #include "physics/MeshBreaker.h"
 #include "physics/RoadCrawlerReaction.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "scenes/GameplayHud.h"
@@ -28,6 +30,8 @@ namespace {
 
 constexpr const char* kPlayerTag = "Player";
 constexpr float kBarrierOpensAfter = 10.0f;  // scaled seconds from the scene's start
+constexpr float kWallHeight = 4.0f;          // metres: no ramp in a level clears it
+constexpr float kWallThickness = 1.0f;       // metres, outside the area
 
 struct Palette {
   std::shared_ptr<engine::Material> checkpoint = SceneShapes::paint("Checkpoint", {0.2f, 0.9f, 0.3f, 0.5f});
@@ -185,14 +189,48 @@ void LevelContent::buildProp(GameObject& parent, const PropPlacement& prop, int 
   }
 }
 
+void LevelContent::bound(GameObject& root, const DrivableArea& area, GameObject& start,
+                         GameObject* checkpoints, GameObject* parkingZone) {
+  auto& walls = GameObject::create("Walls", &root.transform());
+  const float midX = (area.minX + area.maxX) / 2, midZ = (area.minZ + area.maxZ) / 2;
+  const float spanX = area.maxX - area.minX + 2 * kWallThickness;
+  const float spanZ = area.maxZ - area.minZ + 2 * kWallThickness;
+  const float half = kWallThickness / 2;
+  const struct {
+    const char* name;
+    Vector3 centre, size;
+  } sides[] = {{"North", {midX, 0, area.maxZ + half}, {spanX, kWallHeight, kWallThickness}},
+               {"South", {midX, 0, area.minZ - half}, {spanX, kWallHeight, kWallThickness}},
+               {"East", {area.maxX + half, 0, midZ}, {kWallThickness, kWallHeight, spanZ}},
+               {"West", {area.minX - half, 0, midZ}, {kWallThickness, kWallHeight, spanZ}}};
+  for (const auto& side : sides) {
+    auto& wall = GameObject::create(std::string("Wall ") + side.name, &walls.transform());
+    wall.transform().setLocalPosition(side.centre + Vector3{0, kWallHeight / 2, 0});
+    wall.addComponent<engine::BoxCollider>().setSize(side.size);
+  }
+  auto& recovery = root.addComponent<VehicleRecovery>();
+  recovery.minX = area.minX;
+  recovery.maxX = area.maxX;
+  recovery.minZ = area.minZ;
+  recovery.maxZ = area.maxZ;
+  recovery.startMarker = Ref<GameObject>(start);
+  if (checkpoints) {
+    recovery.checkpoints = Ref<Ravelin::Utilities::CheckPointCollectorManager>(
+        checkpoints->getComponent<Ravelin::Utilities::CheckPointCollectorManager>());
+  }
+  if (parkingZone) recovery.parkingZone = Ref<GameObject>(*parkingZone);
+}
+
 LevelInfo LevelContent::build(GameObject& parent, int index, const LevelLayout& layout,
                                 const Wiring& wiring) {
   auto& root = GameObject::create("Level " + std::to_string(index), &parent.transform());
   GameObject& start = GameObject::create("Start", &root.transform());
 
   GameObject* zone = layout.parkingZone ? &parkingZone(root, *layout.parkingZone, wiring) : nullptr;
+  GameObject* run = nullptr;
   if (!layout.checkpoints.empty()) {
     auto& collectorObject = GameObject::create(kCheckpointsName, &root.transform());
+    run = &collectorObject;
     auto& collector = collectorObject.addComponent<Ravelin::Utilities::CheckPointCollectorManager>();
     collector.checkPointCountTextTag = GameplayHud::kCheckpointCounterTag;
     Ref<Ravelin::Utilities::CheckPointCollectorManager> manager(collector);
@@ -212,6 +250,7 @@ LevelInfo LevelContent::build(GameObject& parent, int index, const LevelLayout& 
   for (std::size_t i = 0; i < layout.props.size(); ++i) {
     buildProp(props, layout.props[i], static_cast<int>(i));
   }
+  bound(root, drivableArea(layout), start, run, zone);
   LevelInfo info;
   info.vehiclePosition = Ref<GameObject>(start);
   info.levelTime = layout.levelTime;

@@ -28,4 +28,9 @@ class LevelContent {
                                    const Wiring& wiring);
   /// Builds one prop under `parent`; also used for the free-roaming area.
   static void buildProp(engine::GameObject& parent, const PropPlacement& prop, int number);
+  /// Bounds `root` to `area`: invisible "Walls" 4 m high just outside it (the fences are drawn
+  /// there) and a VehicleRecovery on `root` for a vehicle that gets out anyway, falls or lies
+  /// overturned; it respawns at `start` or the last checkpoint of `checkpoints` (may be null).
+  static void bound(engine::GameObject& root, const DrivableArea& area, engine::GameObject& start,
+                    engine::GameObject* checkpoints, engine::GameObject* parkingZone);
 };
