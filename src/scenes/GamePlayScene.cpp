@@ -12,7 +12,9 @@
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -33,39 +35,69 @@ namespace {
 
 constexpr float kGroundSize = 700.0f;  // metres a side; every level fits with room to spare
 
-std::shared_ptr<engine::Texture> texture(const std::string& name) {
-  return std::make_shared<engine::Texture>(name, 256, 256);
-}
-
-// Its colour is what shows until sky textures have pixels; white HUD text stays readable on it.
-std::shared_ptr<engine::Material> skybox(const std::string& name, engine::Color color) {
+// The sky as a gradient texture; untinted, so the texture's colours show as drawn.
+std::shared_ptr<engine::Material> skybox(const std::string& name, const std::string& texture) {
   auto material = std::make_shared<engine::Material>(name);
-  material->setMainTexture(texture(name + " Texture"));
-  material->setColor(color);
+  material->setMainTexture(engine::Texture::load(texture));
   return material;
 }
 
-// One environment: the ground everyone drives on, its scenery and its sky.
-EnvironmentSelection environment(GameObject& parent, const std::string& name, Environment_Type type,
-                                 std::shared_ptr<engine::Material> field,
-                                 std::shared_ptr<engine::Material> sky, engine::Color rocks) {
-  auto& root = GameObject::create(name, &parent.transform());
+// What sets one environment apart: ground, sky, rocks, sunlight and air.
+struct EnvironmentLook {
+  const char* name;
+  Environment_Type type;
+  const char* ground;          // texture
+  const char* rocks[3];        // the random rock textures
+  engine::Vector3 sunAngles;   // degrees: pitch down, then yaw
+  engine::Color sun;
+  float sunIntensity;
+  engine::Color ambientSky, ambientGround;
+  float fogStart, fogEnd;      // metres
+};
+
+const EnvironmentLook kGreen{"Green Environment", Environment_Type::Green_Track, "grass",
+                             {"rock_green_a", "rock_green_b", "rock_green_c"}, {50, -35, 0},
+                             {1.0f, 0.96f, 0.88f, 1}, 1.05f, {0.62f, 0.72f, 0.86f, 1}, {0.36f, 0.42f, 0.3f, 1},
+                             70.0f, 300.0f};
+const EnvironmentLook kDesert{"Desert Environment", Environment_Type::Desert_Track, "sand",
+                              {"rock_desert_a", "rock_desert_b", "rock_desert_c"}, {38, 60, 0},
+                              {1.0f, 0.9f, 0.76f, 1}, 1.15f, {0.72f, 0.68f, 0.62f, 1}, {0.6f, 0.48f, 0.34f, 1},
+                              45.0f, 230.0f};
+
+// One environment: the ground everyone drives on, its scenery, its sun and air, and its sky
+// (random among the candidates when `sky` is null).
+EnvironmentSelection environment(GameObject& parent, const EnvironmentLook& look,
+                                 std::shared_ptr<engine::Material> field, std::shared_ptr<engine::Material> sky) {
+  auto& root = GameObject::create(look.name, &parent.transform());
+  auto& air = root.addComponent<engine::Atmosphere>();
+  air.ambientSky = look.ambientSky;
+  air.ambientGround = look.ambientGround;
+  air.fogStart = look.fogStart;
+  air.fogEnd = look.fogEnd;
+  auto& sun = GameObject::create("Sun", &root.transform());
+  sun.transform().setEulerAngles(look.sunAngles);
+  auto& light = sun.addComponent<engine::Light>();
+  light.setColor(look.sun);
+  light.setIntensity(look.sunIntensity);
+
   SceneShapes::cube(&root, "Ground", {0, -0.5f, 0}, {kGroundSize, 1, kGroundSize}, field);
-  auto scenery = SceneShapes::paint(name + " Scenery", rocks);
+  auto scenery = SceneShapes::paint(std::string(look.name) + " Scenery", engine::Color::white());
+  scenery->setFloatProperty("_TileSize", 6.0f);
   for (int i = 0; i < 8; ++i) {
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
     SceneShapes::cube(&root, "Rock " + std::to_string(i), {side * 120.0f, 3, -150.0f + i * 60.0f},
                       {12, 6.0f + i, 10}, scenery, SceneShapes::Body::None, i * 25.0f);
   }
   EnvironmentSelection selection;
-  selection.environment_Type = type;
+  selection.environment_Type = look.type;
   selection.environment = Ref<GameObject>(root);
-  selection.fieldTexture = texture(name + " Ground");
-  selection.isSpecificSkybox = true;
+  selection.fieldTexture = engine::Texture::load(look.ground);
+  selection.isRandomSkybox = !sky;
+  selection.isSpecificSkybox = static_cast<bool>(sky);
   selection.skybox = std::move(sky);
   RandomTextureGenerator dressing;
   dressing.material = scenery;
-  dressing.textures = {texture(name + " Rocks A"), texture(name + " Rocks B")};
+  for (const char* rock : look.rocks) dressing.textures.push_back(engine::Texture::load(rock));
   selection.randomTextureGenerator.push_back(std::move(dressing));
   return selection;
 }
@@ -139,15 +171,13 @@ void buildGamePlayScene() {
 
   auto& environments = GameObject::create("Environments");
   controller.fieldMat = std::make_shared<engine::Material>("Field");
-  // Darker than the light touch controls and the checkpoints, so both stand out on it.
-  controller.fieldMat->setColor({0.42f, 0.42f, 0.4f, 1});
-  controller.skyboxesMat = {skybox("Clear Sky", {0.45f, 0.63f, 0.85f, 1}),
-                            skybox("Evening Sky", {0.78f, 0.5f, 0.38f, 1})};
+  controller.fieldMat->setFloatProperty("_TileSize", 8.0f);
+  // The random draw never takes the last candidate: three skies, two of them ever drawn.
+  controller.skyboxesMat = {skybox("Clear Sky", "sky_clear"), skybox("Morning Sky", "sky_morning"),
+                            skybox("Bright Sky", "sky_bright")};
   controller.environmentSelections = {
-      environment(environments, "Green Environment", Environment_Type::Green_Track,
-                  controller.fieldMat, controller.skyboxesMat[0], {0.35f, 0.45f, 0.3f, 1}),
-      environment(environments, "Desert Environment", Environment_Type::Desert_Track,
-                  controller.fieldMat, controller.skyboxesMat[1], {0.8f, 0.6f, 0.4f, 1})};
+      environment(environments, kGreen, controller.fieldMat, nullptr),
+      environment(environments, kDesert, controller.fieldMat, skybox("Desert Sky", "sky_desert"))};
 
   auto& levels = GameObject::create("Levels");
   const LevelContent::Wiring wiring{controllerRef, Ref<engine::Image>(hud.parkingIndicator)};
