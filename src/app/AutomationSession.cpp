@@ -71,6 +71,7 @@ const std::map<std::string, AutomationSession::Handler>& AutomationSession::hand
       {"tap", &AutomationSession::tap},           {"gui", &AutomationSession::gui},
       {"press", &AutomationSession::press},       {"release", &AutomationSession::release},
       {"hold", &AutomationSession::hold},         {"network", &AutomationSession::network},
+      {"mouse", &AutomationSession::mouse},       {"wheel", &AutomationSession::wheel},
       {"set", &AutomationSession::set},           {"setstring", &AutomationSession::setString},
       {"scene", &AutomationSession::scene},       {"active", &AutomationSession::active},
       {"position", &AutomationSession::position}, {"text", &AutomationSession::text},
@@ -210,6 +211,28 @@ bool AutomationSession::hold(const AutomationCommand& c, std::string& error) {
   }
   error = "unknown vehicle input '" + c.args[0] + "'";
   return false;
+}
+
+bool AutomationSession::mouse(const AutomationCommand& c, std::string& error) {
+  double dx = 0, dy = 0;
+  if (!needArgs(c, 2, "the motion along \"Mouse X\" and \"Mouse Y\"", error)) return false;
+  if (!parseDouble(c.args[0], dx) || !parseDouble(c.args[1], dy)) {
+    error = "mouse needs two numbers, not '" + c.args[0] + "' '" + c.args[1] + "'";
+    return false;
+  }
+  engine_.input().moveMouse(static_cast<float>(dx), static_cast<float>(dy));
+  return true;
+}
+
+bool AutomationSession::wheel(const AutomationCommand& c, std::string& error) {
+  double amount = 0;
+  if (!needArgs(c, 1, "the turn along \"Mouse ScrollWheel\"", error)) return false;
+  if (!parseDouble(c.args[0], amount)) {
+    error = "wheel needs a number, not '" + c.args[0] + "'";
+    return false;
+  }
+  engine_.input().scrollWheel(static_cast<float>(amount));
+  return true;
 }
 
 bool AutomationSession::network(const AutomationCommand& c, std::string& error) {

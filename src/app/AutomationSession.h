@@ -45,6 +45,8 @@ class AutomationSession {
   bool press(const AutomationCommand& c, std::string& error);
   bool release(const AutomationCommand& c, std::string& error);
   bool hold(const AutomationCommand& c, std::string& error);
+  bool mouse(const AutomationCommand& c, std::string& error);
+  bool wheel(const AutomationCommand& c, std::string& error);
   bool network(const AutomationCommand& c, std::string& error);
   bool set(const AutomationCommand& c, std::string& error);
   bool setString(const AutomationCommand& c, std::string& error);

@@ -10,6 +10,7 @@
 #include "app/Autoplayer.h"
 #include "app/GameStart.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int HeadlessRunner::run() {
                                               : std::filesystem::path(options_.storeFile);
   std::unique_ptr<FrameCapture> capture;  // declared first: its GL context outlives the engine
   engine::Engine engine(engine::EngineConfig{options_.seed});
+  engine::Screen::setSize(options_.screenWidth, options_.screenHeight);
   if (options_.render) {
     if (startRendering_) capture = startRendering_();
     if (!capture) {

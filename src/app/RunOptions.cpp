@@ -1,6 +1,7 @@
 #include "app/RunOptions.h"
 
 #include <charconv>
+#include <string>
 
 namespace {
 
@@ -11,11 +12,36 @@ bool parseNumber(const std::string& text, T& out) {
   return ec == std::errc{} && ptr == end;
 }
 
+constexpr int kMaxScreenSide = 8192;
+
+// A screen size "WxH" in pixels, each side from 1 to kMaxScreenSide; leaves the sizes alone
+// when the text is not one.
+bool parseScreenSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  int w = 0, h = 0;
+  if (x == std::string::npos || !parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) {
+    return false;
+  }
+  if (w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
 }  // namespace
 
+// One option a line, so options added side by side merge cleanly.
 const char* RunOptions::usage() {
-  return "usage: curbside [--headless] [--script FILE|-] [--autoplay] [--levels N] [--seed N]\n"
-         "                [--frame-time SECONDS] [--store FILE] [--render]";
+  return "usage: curbside [OPTION]...\n"
+         "  --headless            run without a window; the autoplay bot plays unless a script is given\n"
+         "  --script FILE|-       run automation commands from FILE or standard input (docs/automation.md)\n"
+         "  --autoplay            the bot plays every level\n"
+         "  --levels N            the bot plays N levels\n"
+         "  --seed N              seed of the random generator (default 1)\n"
+         "  --frame-time SECONDS  fixed time of a headless frame (default 1/60)\n"
+         "  --store FILE          the store file (default: the user's data folder; headless: a fresh one)\n"
+         "  --render              draw headless frames offscreen, for captures\n"
+         "  --screen WxH          the screen size in pixels: a headless run's, a window's first (default 1280x720)";
 }
 
 std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -59,6 +85,13 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
       if (!value(o.storeFile)) return std::nullopt;
     } else if (a == "--render") {
       o.render = true;
+    } else if (a == "--screen") {
+      if (!value(v)) return std::nullopt;
+      if (!parseScreenSize(v, o.screenWidth, o.screenHeight)) {
+        error = "--screen needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxScreenSide) +
+                ", not '" + v + "'";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

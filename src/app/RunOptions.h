@@ -15,6 +15,8 @@ struct RunOptions {
   bool autoplay = false;          // the bot plays; also the headless default without a script
   int levels = 0;                 // levels the bot plays; 0: every level
   bool render = false;            // headless frames are also drawn offscreen, for captures
+  int screenWidth = 1280;         // pixels: the window's first size, the headless screen
+  int screenHeight = 720;
 
   /// Parses argv; on a bad option returns nullopt and sets `error` to one line saying why.
   static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);

@@ -28,13 +28,13 @@ int main(int argc, char** argv) {
       const std::filesystem::path store =
           options->storeFile.empty() ? engine::PrefStore::defaultPath() : std::filesystem::path(options->storeFile);
       const int samples = multisamplesFor(graphicsQualityStoredIn(store));
-      if (auto window = engine::Window::open("Curbside", 1280, 720, true, samples)) {
+      if (auto window = engine::Window::open("Curbside", options->screenWidth, options->screenHeight, true, samples)) {
         return DesktopRunner(*options, *window).run();
       }
     }
     std::fprintf(stderr, "curbside: no display for a window; the autoplay bot plays headless\n");
   }
   return HeadlessRunner(*options, std::cout, std::cerr, std::cin,
-                        [] { return OffscreenRenderer::start(1280, 720); })
+                        [&] { return OffscreenRenderer::start(options->screenWidth, options->screenHeight); })
       .run();
 }

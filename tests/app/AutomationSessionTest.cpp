@@ -8,6 +8,7 @@
 #include "app/FrameCapture.h"
 #include "app/ObjectPath.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -123,6 +124,9 @@ TEST_F(AutomationSessionTest, FailuresNameTheLineAndTouchNothing) {
                  Case{"set TotalCoins lots", "whole number"},
                  Case{"hold steer 2", "from -1 to 1"},
                  Case{"press hyperspace", "unknown key 'hyperspace'"},
+                 Case{"mouse 1", "mouse takes the motion along \"Mouse X\" and \"Mouse Y\""},
+                 Case{"mouse 1 up", "mouse needs two numbers, not '1' 'up'"},
+                 Case{"wheel far", "wheel needs a number, not 'far'"},
                  Case{"wait -1", "0 or more"},
                  Case{"capture", "script line 1: capture needs a file name"},
                  Case{"capture shot.png", "script line 1: capture needs --render"}}) {
@@ -132,6 +136,32 @@ TEST_F(AutomationSessionTest, FailuresNameTheLineAndTouchNothing) {
   }
   EXPECT_EQ(panel_->taps, 0);
   EXPECT_FALSE(prefs().hasKey("TotalCoins"));
+}
+
+// Writes down, frame by frame, what the game sees of the F key and the mouse.
+class InputLog : public engine::Component {
+ public:
+  struct Frame {
+    bool held, up;
+    float x, y, wheel;
+    bool operator==(const Frame&) const = default;
+  };
+  std::vector<Frame> frames;
+  void update() override {
+    using engine::Input;
+    frames.push_back({Input::getKey(engine::Key::F), Input::getKeyUp(engine::Key::F),
+                      Input::getAxis("Mouse X"), Input::getAxis("Mouse Y"),
+                      Input::getAxis("Mouse ScrollWheel")});
+  }
+};
+
+TEST_F(AutomationSessionTest, KeysAndMouseMotionReachTheNextFrame) {
+  auto& log = GameObject::create("InputLog").addComponent<InputLog>();
+  ASSERT_TRUE(run("press f\nmouse 1.5 -2\nwheel 0.25\nframes 1\nrelease f\nframes 2\n")) << errors_.str();
+  EXPECT_EQ(log.frames, (std::vector<InputLog::Frame>{
+                            {true, false, 1.5f, -2.0f, 0.25f},
+                            {false, true, 0.0f, 0.0f, 0.0f},
+                            {false, false, 0.0f, 0.0f, 0.0f}}));
 }
 
 TEST_F(AutomationSessionTest, WaitAdvancesWholeFramesOfRealTime) {

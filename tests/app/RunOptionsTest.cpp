@@ -10,7 +10,7 @@ namespace {
 TEST(RunOptionsTest, ReadsEveryOption) {
   std::string error;
   auto o = RunOptions::parse({"--headless", "--autoplay", "--levels", "3", "--seed", "42",
-                              "--frame-time", "0.02", "--store", "/tmp/s.sqlite", "--render"},
+                              "--frame-time", "0.02", "--store", "/tmp/s.sqlite", "--render", "--screen", "320x180"},
                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -20,6 +20,16 @@ TEST(RunOptionsTest, ReadsEveryOption) {
   EXPECT_DOUBLE_EQ(o->frameTime, 0.02);
   EXPECT_EQ(o->storeFile, "/tmp/s.sqlite");
   EXPECT_TRUE(o->render);
+  EXPECT_EQ(o->screenWidth, 320);
+  EXPECT_EQ(o->screenHeight, 180);
+}
+
+TEST(RunOptionsTest, TheScreenIs1280x720UnlessSet) {
+  std::string error;
+  auto o = RunOptions::parse({}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->screenWidth, 1280);
+  EXPECT_EQ(o->screenHeight, 720);
 }
 
 TEST(RunOptionsTest, RefusesBadOptionsWithOneLineSayingWhy) {
@@ -30,6 +40,10 @@ TEST(RunOptionsTest, RefusesBadOptionsWithOneLineSayingWhy) {
       {{"--script"}, "--script needs a value"},
       {{"--autoplay", "--script", "a.txt"}, "--autoplay and --script exclude each other"},
       {{"--fly"}, "unknown option '--fly'"},
+      {{"--screen", "320"}, "--screen needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '320'"},
+      {{"--screen", "0x180"}, "--screen needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '0x180'"},
+      {{"--screen", "320x9000"}, "--screen needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '320x9000'"},
+      {{"--screen", "320x180x2"}, "--screen needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '320x180x2'"},
   };
   for (const auto& [args, expected] : cases) {
     std::string error;

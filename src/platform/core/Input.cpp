@@ -1,14 +1,38 @@
 #include "platform/core/Input.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/core/Engine.h"
 
 namespace engine {
 namespace {
+// In Key's order, one a line.
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKeyNames = {
-    "escape", "space", "return", "up", "down", "left", "right", "w", "a", "s", "d", "r", "p",
-    "f1", "f2", "leftshift"};
+    "escape",
+    "space",
+    "return",
+    "up",
+    "down",
+    "left",
+    "right",
+    "w",
+    "a",
+    "s",
+    "d",
+    "r",
+    "p",
+    "f1",
+    "f2",
+    "leftshift",
+    "f",
+    "i",
+    "o",
+};
+static_assert(!kKeyNames.back().empty(), "every Key needs its name");
+constexpr std::string_view kMouseX = "Mouse X";
+constexpr std::string_view kMouseY = "Mouse Y";
+constexpr std::string_view kMouseScrollWheel = "Mouse ScrollWheel";
 }  // namespace
 
 std::string_view keyName(Key key) { return kKeyNames[static_cast<std::size_t>(key)]; }
@@ -28,12 +52,20 @@ void InputState::releaseKey(Key key) {
   if (key != Key::Count) pending_.push_back({key, false});
 }
 void InputState::setAxis(std::string name, float value) { axes_[std::move(name)] = value; }
+void InputState::moveMouse(float dx, float dy) {
+  pendingMouseX_ += dx;
+  pendingMouseY_ += dy;
+}
+void InputState::scrollWheel(float amount) { pendingWheel_ += amount; }
 void InputState::setPointer(float x, float y, bool down) {
   pendingPointer_ = {x, y, 0};
   pendingPointerHeld_ = down;
 }
 
 float InputState::axis(std::string_view name) const {
+  if (name == kMouseX) return mouseX_;
+  if (name == kMouseY) return mouseY_;
+  if (name == kMouseScrollWheel) return wheel_;
   auto it = axes_.find(std::string(name));
   return it == axes_.end() ? 0.0f : it->second;
 }
@@ -51,6 +83,10 @@ void InputState::beginFrame() {
   pointerUp_ = !pendingPointerHeld_ && pointerHeld_;
   pointerHeld_ = pendingPointerHeld_;
   pointer_ = pendingPointer_;
+  // Mouse axes are motion, not state: each frame reads what moved since the last one.
+  mouseX_ = std::exchange(pendingMouseX_, 0.0f);
+  mouseY_ = std::exchange(pendingMouseY_, 0.0f);
+  wheel_ = std::exchange(pendingWheel_, 0.0f);
 }
 
 bool Input::getKey(Key key) { return Engine::current().input().key(key); }

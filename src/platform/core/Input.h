@@ -9,9 +9,29 @@
 
 namespace engine {
 
-/// Keys the game reads. Escape doubles as the phone's back key.
+/// Keys the game reads. Escape doubles as the phone's back key; F, I, O, P and W/A/S/D also
+/// serve the screenshot and fly-camera tool. One key a line, so additions merge cleanly.
 enum class Key {
-  Escape, Space, Return, Up, Down, Left, Right, W, A, S, D, R, P, F1, F2, LeftShift, Count
+  Escape,
+  Space,
+  Return,
+  Up,
+  Down,
+  Left,
+  Right,
+  W,
+  A,
+  S,
+  D,
+  R,
+  P,
+  F1,
+  F2,
+  LeftShift,
+  F,
+  I,
+  O,
+  Count
 };
 
 /// Returns the key's name as the automation interface spells it ("escape", "space", "w", ...);
@@ -28,10 +48,18 @@ class InputState {
   void releaseKey(Key key);
   void setAxis(std::string name, float value);
   void setPointer(float x, float y, bool down);
+  /// Adds mouse motion, in axis units (right and up positive), to the next frame's "Mouse X" and
+  /// "Mouse Y".
+  void moveMouse(float dx, float dy);
+  /// Adds wheel turns, in axis units (away from the user positive), to the next frame's
+  /// "Mouse ScrollWheel".
+  void scrollWheel(float amount);
 
   bool key(Key k) const { return held_[index(k)]; }
   bool keyDown(Key k) const { return down_[index(k)]; }
   bool keyUp(Key k) const { return up_[index(k)]; }
+  /// Returns an axis; the three mouse axes are this frame's motion and read 0 in a frame
+  /// without any.
   float axis(std::string_view name) const;
   Vector3 pointerPosition() const { return pointer_; }
   bool pointerHeld() const { return pointerHeld_; }
@@ -58,6 +86,12 @@ class InputState {
   bool pendingPointerHeld_ = false;
   bool pointerDown_ = false;
   bool pointerUp_ = false;
+  float pendingMouseX_ = 0.0f;
+  float pendingMouseY_ = 0.0f;
+  float pendingWheel_ = 0.0f;
+  float mouseX_ = 0.0f;
+  float mouseY_ = 0.0f;
+  float wheel_ = 0.0f;
 };
 
 /// Game-facing reads of the current frame's input.
@@ -70,6 +104,8 @@ class Input {
   /// Returns whether `key` went up this frame.
   static bool getKeyUp(Key key);
   /// Returns an axis value ("Horizontal", "Mouse X", "Acceleration X", ...); 0 when never set.
+  /// "Mouse X" and "Mouse Y" are this frame's mouse motion (one unit per 10 pixels on the desktop)
+  /// and "Mouse ScrollWheel" its wheel turn (0.1 a notch).
   static float getAxis(std::string_view name);
   /// Returns the pointer position in screen pixels (x right, y up).
   static Vector3 mousePosition();

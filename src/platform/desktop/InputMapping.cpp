@@ -22,8 +22,24 @@ std::optional<Key> keyForScancode(SDL_Scancode scancode) {
     case SDL_SCANCODE_F1: return Key::F1;
     case SDL_SCANCODE_F2: return Key::F2;
     case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+    case SDL_SCANCODE_F: return Key::F;
+    case SDL_SCANCODE_I: return Key::I;
+    case SDL_SCANCODE_O: return Key::O;
     default: return std::nullopt;
   }
+}
+
+Vector2 mouseAxesFromMotion(int xrel, int yrel) {
+  return {static_cast<float>(xrel) * kMouseAxisPerPixel, static_cast<float>(-yrel) * kMouseAxisPerPixel};
+}
+
+float wheelAxisFromTurn(float notches, bool flipped) {
+  return (flipped ? -notches : notches) * kWheelAxisPerNotch;
+}
+
+CursorMode cursorModeFor(bool locked, bool visible, bool focused) {
+  if (!focused) return {};
+  return {locked, visible && !locked};
 }
 
 Vector2 screenPointFromMouse(int mouseX, int mouseY, int windowWidth, int windowHeight,

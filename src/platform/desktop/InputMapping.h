@@ -13,6 +13,28 @@ namespace engine {
 /// nullopt for keys the game doesn't read.
 std::optional<Key> keyForScancode(SDL_Scancode scancode);
 
+/// Mouse-axis units per pixel of mouse motion.
+inline constexpr float kMouseAxisPerPixel = 0.1f;
+/// "Mouse ScrollWheel" units per notch of the wheel.
+inline constexpr float kWheelAxisPerNotch = 0.1f;
+
+/// Returns "Mouse X" and "Mouse Y" (right and up positive) for a motion of (`xrel`, `yrel`)
+/// window pixels (y down).
+Vector2 mouseAxesFromMotion(int xrel, int yrel);
+/// Returns "Mouse ScrollWheel" for a vertical wheel turn of `notches` (away from the user
+/// positive unless `flipped`, the system's natural scrolling).
+float wheelAxisFromTurn(float notches, bool flipped);
+
+/// How the window holds the cursor.
+struct CursorMode {
+  bool relative = false;  // SDL relative mouse mode: locked in place and hidden
+  bool shown = true;
+  bool operator==(const CursorMode&) const = default;
+};
+/// Returns the cursor mode for the game's wish (`locked`, `visible`): granted while the window has
+/// input focus, free and shown while it has not.
+CursorMode cursorModeFor(bool locked, bool visible, bool focused);
+
 /// Returns the screen point (pixels, origin lower left, y up) of the mouse at window coordinates
 /// (`mouseX`, `mouseY`, origin top left), for a window of `windowWidth` × `windowHeight` whose
 /// drawable is `drawableWidth` × `drawableHeight` pixels. Points at the centre of the pixel.

@@ -7,6 +7,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/InputMapping.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/Screen.h"
 
 namespace engine {
@@ -68,10 +69,13 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
   SDL_GL_SetSwapInterval(1);
   std::unique_ptr<Window> result(new Window(window, context));
   result->updateScreenSize();
+  result->focused_ = (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
   return result;
 }
 
 Window::~Window() {
+  SDL_SetRelativeMouseMode(SDL_FALSE);
+  SDL_ShowCursor(SDL_ENABLE);
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -92,6 +96,8 @@ bool Window::pumpEvents(InputState& input) {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
@@ -100,9 +106,15 @@ bool Window::pumpEvents(InputState& input) {
           event.type == SDL_KEYDOWN ? input.pressKey(*key) : input.releaseKey(*key);
         }
         break;
-      case SDL_MOUSEMOTION:
+      case SDL_MOUSEMOTION: {
+        const Vector2 axes = mouseAxesFromMotion(event.motion.xrel, event.motion.yrel);
+        input.moveMouse(axes.x, axes.y);
         movePointer(event.motion.x, event.motion.y);
         input.setPointer(pointer_.x, pointer_.y, pointerDown_ || releasePending_);
+        break;
+      }
+      case SDL_MOUSEWHEEL:
+        input.scrollWheel(wheelAxisFromTurn(event.wheel.preciseY, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -120,6 +132,7 @@ bool Window::pumpEvents(InputState& input) {
         break;
     }
   }
+  applyCursor();
   return open;
 }
 
@@ -130,6 +143,19 @@ void Window::movePointer(int mouseX, int mouseY) {
   SDL_GetWindowSize(window_, &w, &h);
   SDL_GL_GetDrawableSize(window_, &dw, &dh);
   pointer_ = screenPointFromMouse(mouseX, mouseY, w, h, dw, dh);
+}
+
+void Window::applyCursor() {
+  const CursorMode wanted = cursorModeFor(Cursor::locked(), Cursor::visible(), focused_);
+  // Relative mode keeps the cursor in place and hidden while motion still arrives as xrel/yrel.
+  if (wanted.relative != cursorRelative_) {
+    SDL_SetRelativeMouseMode(wanted.relative ? SDL_TRUE : SDL_FALSE);
+    cursorRelative_ = wanted.relative;
+  }
+  if (wanted.shown != cursorShown_) {
+    SDL_ShowCursor(wanted.shown ? SDL_ENABLE : SDL_DISABLE);
+    cursorShown_ = wanted.shown;
+  }
 }
 
 void Window::updateScreenSize() {

@@ -28,8 +28,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  /// Feeds the pending events to `input` (keys, mouse as the pointer) and resizes the Screen;
-  /// returns false once the user closed the window.
+  /// Feeds the pending events to `input` (keys, mouse as the pointer and the mouse axes), resizes
+  /// the Screen and applies the Cursor's lock and visibility; returns false once the user closed
+  /// the window.
   bool pumpEvents(InputState& input);
   /// Shows the frame drawn since the last call (waits for vsync).
   void present();
@@ -38,12 +39,16 @@ class Window {
   Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
   void movePointer(int mouseX, int mouseY);
   void updateScreenSize();
+  void applyCursor();
 
   SDL_Window* window_;
   void* context_;  // SDL_GLContext
   Vector2 pointer_;  // screen pixels
   bool pointerDown_ = false;
   bool releasePending_ = false;  // a release to hand over at the next pump
+  bool focused_ = false;         // the window has input focus
+  bool cursorRelative_ = false;  // as applied to SDL: locked in place and hidden
+  bool cursorShown_ = true;      // as applied to SDL
 };
 
 }  // namespace engine

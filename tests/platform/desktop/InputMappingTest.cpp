@@ -21,7 +21,8 @@ TEST(InputMappingTest, DrivingAndMenuKeysMapToTheEngineKeys) {
       {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Return},
       {SDL_SCANCODE_R, Key::R},           {SDL_SCANCODE_P, Key::P},
       {SDL_SCANCODE_F1, Key::F1},         {SDL_SCANCODE_F2, Key::F2},
-      {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+      {SDL_SCANCODE_LSHIFT, Key::LeftShift}, {SDL_SCANCODE_F, Key::F},
+      {SDL_SCANCODE_I, Key::I},           {SDL_SCANCODE_O, Key::O},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(engine::keyForScancode(c.scancode), c.key) << SDL_GetScancodeName(c.scancode);
@@ -60,6 +61,34 @@ TEST(InputMappingTest, MouseTurnsIntoScreenPixelsFromTheLowerLeft) {
         engine::screenPointFromMouse(c.mouseX, c.mouseY, c.windowW, c.windowH, c.drawableW, c.drawableH);
     EXPECT_FLOAT_EQ(p.x, c.expected.x) << c.mouseX << "," << c.mouseY;
     EXPECT_FLOAT_EQ(p.y, c.expected.y) << c.mouseX << "," << c.mouseY;
+  }
+}
+
+TEST(InputMappingTest, MouseMotionAndWheelBecomeAxesWithUpAndAwayPositive) {
+  const engine::Vector2 axes = engine::mouseAxesFromMotion(20, 10);  // right and down
+  EXPECT_FLOAT_EQ(axes.x, 2.0f);
+  EXPECT_FLOAT_EQ(axes.y, -1.0f);
+  EXPECT_FLOAT_EQ(engine::wheelAxisFromTurn(1.0f, false), 0.1f);
+  EXPECT_FLOAT_EQ(engine::wheelAxisFromTurn(1.0f, true), -0.1f);  // natural scrolling
+  EXPECT_FLOAT_EQ(engine::wheelAxisFromTurn(-2.5f, false), -0.25f);
+}
+
+TEST(InputMappingTest, TheCursorIsLockedAndHiddenOnlyWhileTheWindowHasFocus) {
+  using engine::CursorMode;
+  const struct {
+    bool locked, visible, focused;
+    CursorMode expected;
+  } cases[] = {
+      {true, false, true, {true, false}},   // the tool's lock: held in place, hidden
+      {true, true, true, {true, false}},    // a locked cursor is hidden anyway
+      {false, false, true, {false, false}},
+      {false, true, true, {false, true}},
+      {true, false, false, {false, true}},  // focus lost: freed and shown
+      {false, false, false, {false, true}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::cursorModeFor(c.locked, c.visible, c.focused), c.expected)
+        << c.locked << c.visible << c.focused;
   }
 }
 

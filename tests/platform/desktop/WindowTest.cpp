@@ -93,6 +93,31 @@ TEST_F(WindowTest, AHeldButtonDragsThePointer) {
   EXPECT_TRUE(input.pointerUp());
 }
 
+TEST_F(WindowTest, MouseMotionAndTheWheelFeedTheMouseAxesOfTheNextFrameOnly) {
+  for (int step : {1, 2}) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 10 * step;
+    motion.motion.y = 5 * step;
+    motion.motion.xrel = 10;
+    motion.motion.yrel = 5;
+    push(motion);
+  }
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 1;
+  wheel.wheel.preciseY = 1.0f;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  push(wheel);
+  pump();
+  EXPECT_FLOAT_EQ(input.axis("Mouse X"), 2.0f);
+  EXPECT_FLOAT_EQ(input.axis("Mouse Y"), -1.0f);
+  EXPECT_FLOAT_EQ(input.axis("Mouse ScrollWheel"), 0.1f);
+  pump();
+  EXPECT_EQ(input.axis("Mouse X"), 0.0f);
+  EXPECT_EQ(input.axis("Mouse ScrollWheel"), 0.0f);
+}
+
 TEST_F(WindowTest, ClosingTheWindowEndsThePump) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;

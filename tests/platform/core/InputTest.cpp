@@ -1,0 +1,110 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Time.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using engine::Input;
+using engine::Key;
+
+class InputTest : public testing_support::EngineFixture {};
+
+TEST_F(InputTest, EveryKeyHasItsOwnNameAndIsFoundByIt) {
+  std::set<std::string> names;
+  for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
+    const Key key = static_cast<Key>(i);
+    const std::string name(engine::keyName(key));
+    EXPECT_FALSE(name.empty()) << i;
+    EXPECT_TRUE(names.insert(name).second) << name << " twice";
+    EXPECT_EQ(engine::keyFromName(name), key) << name;
+  }
+  EXPECT_EQ(engine::keyFromName("q"), Key::Count);
+}
+
+// Counts, per frame, what the physics steps and the frame hook saw of one key.
+class KeyLog : public Component {
+ public:
+  Key key = Key::F;
+  int stepsSeeingUp = 0, framesSeeingUp = 0, framesSeeingHeld = 0;
+  void fixedUpdate() override { stepsSeeingUp += Input::getKeyUp(key); }
+  void update() override {
+    framesSeeingUp += Input::getKeyUp(key);
+    framesSeeingHeld += Input::getKey(key);
+  }
+};
+
+TEST_F(InputTest, ToolKeysAreHeldUntilReleasedAndTheReleaseIsSeenByEveryStepOfItsFrame) {
+  for (Key key : {Key::F, Key::I, Key::O, Key::P, Key::W, Key::A, Key::S, Key::D}) {
+    auto& log = GameObject::create("Log").addComponent<KeyLog>();
+    log.key = key;
+    // One physics step a frame, and two in the frame of the release.
+    runFrames(1, 0.02);
+    engine().input().pressKey(key);
+    runFrames(3, 0.02);
+    engine().input().releaseKey(key);
+    runFrames(1, 0.04);
+    runFrames(2, 0.02);
+    EXPECT_EQ(log.framesSeeingHeld, 3) << engine::keyName(key);
+    EXPECT_EQ(log.framesSeeingUp, 1) << engine::keyName(key);
+    EXPECT_EQ(log.stepsSeeingUp, 2) << engine::keyName(key);
+    engine::destroy(log.gameObject());
+    runFrames(1);
+  }
+}
+
+TEST_F(InputTest, AReleaseInAFrameWithoutAPhysicsStepIsNotSeenByPhysicsStepCode) {
+  auto& log = GameObject::create("Log").addComponent<KeyLog>();
+  log.key = Key::I;
+  runFrames(1);
+  engine().input().pressKey(Key::I);
+  engine().input().releaseKey(Key::I);  // a tap between two frames: down and up in one frame
+  runFrames(1, 0.001);
+  runFrames(5);
+  EXPECT_EQ(log.framesSeeingUp, 1);
+  EXPECT_EQ(log.stepsSeeingUp, 0);
+}
+
+// Records the mouse axes in the physics steps and the frame hook.
+class MouseLog : public Component {
+ public:
+  std::vector<float> stepX, frameX, frameY, frameWheel;
+  void fixedUpdate() override { stepX.push_back(Input::getAxis("Mouse X")); }
+  void update() override {
+    frameX.push_back(Input::getAxis("Mouse X"));
+    frameY.push_back(Input::getAxis("Mouse Y"));
+    frameWheel.push_back(Input::getAxis("Mouse ScrollWheel"));
+  }
+};
+
+TEST_F(InputTest, MouseAxesAreTheMotionSinceTheLastFrameAndReadZeroWithoutAny) {
+  auto& log = GameObject::create("Log").addComponent<MouseLog>();
+  runFrames(1);
+  engine().input().moveMouse(1.5f, -0.5f);
+  engine().input().moveMouse(0.5f, 0.0f);
+  engine().input().scrollWheel(0.1f);
+  engine().input().scrollWheel(0.2f);
+  runFrames(1, 0.02);
+  runFrames(1, 0.02);
+  EXPECT_EQ(log.frameX, (std::vector<float>{0.0f, 2.0f, 0.0f}));
+  EXPECT_EQ(log.frameY, (std::vector<float>{0.0f, -0.5f, 0.0f}));
+  ASSERT_EQ(log.frameWheel.size(), 3u);
+  EXPECT_FLOAT_EQ(log.frameWheel[1], 0.3f);
+  EXPECT_EQ(log.frameWheel[2], 0.0f);
+  EXPECT_EQ(log.stepX, (std::vector<float>{2.0f, 0.0f}));
+  // Other axes are held until changed, as before.
+  engine().input().setAxis("Throttle", 1.0f);
+  runFrames(2);
+  EXPECT_EQ(Input::getAxis("Throttle"), 1.0f);
+}
+
+}  // namespace
