@@ -129,7 +129,7 @@ def sand():
 
 
 def asphalt():
-    return speckled(31, (58, 60, 64), (92, 94, 98), octaves=6, period=8, grain=14)
+    return speckled(31, (84, 86, 90), (108, 110, 114), octaves=6, period=8, grain=10)
 
 
 def concrete():
@@ -179,10 +179,11 @@ def brick():
 
 
 def kerb():
+    """A red-and-white checker: projected from the world it stripes a kerb along either axis."""
     def fn(u, v, x, y):
-        red = int(u * 4) % 2 == 0
+        red = (int(u * 4) + int(v * 4)) % 2 == 0
         c = (206, 44, 40) if red else (240, 240, 236)
-        edge = 0.8 if v < 0.06 or v > 0.94 else 1.0
+        edge = 0.85 if (x % 64) < 3 or (y % 64) < 3 else 1.0
         return tuple(ch * edge for ch in c)
 
     return image(fn)

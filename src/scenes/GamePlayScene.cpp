@@ -22,6 +22,7 @@
 #include "platform/vehicle/VehicleFactory.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/LevelContent.h"
+#include "scenes/LevelDressing.h"
 #include "scenes/LevelTable.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SceneShapes.h"
@@ -133,6 +134,7 @@ void freeArea(GameController& controller) {
   int number = 0;
   for (const PropPlacement& prop : area.props) LevelContent::buildProp(root, prop, number++);
   LevelContent::bound(root, drivableArea(area), start, nullptr, nullptr);
+  LevelDressing::dress(root, area, 0);
   root.setActive(false);  // only free mode shows it
   controller.freeMode.objectiveText =
       "Free mode: no clock and no targets.\nDrive where you like and try the ramps and props.";

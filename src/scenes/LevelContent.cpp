@@ -16,6 +16,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/SceneShapes.h"
+#include "scenes/WorldMaterials.h"
+#include "scenes/LevelDressing.h"
 #include "tools/RotationHandler.h"
 #include "tools/SpringHandler.h"
 #include "tools/TimedObjectActivator.h"
@@ -33,30 +35,16 @@ constexpr float kBarrierOpensAfter = 10.0f;  // scaled seconds from the scene's 
 constexpr float kWallHeight = 4.0f;          // metres: no ramp in a level clears it
 constexpr float kWallThickness = 1.0f;       // metres, outside the area
 
-struct Palette {
-  std::shared_ptr<engine::Material> checkpoint = SceneShapes::paint("Checkpoint", {0.2f, 0.9f, 0.3f, 0.5f});
-  std::shared_ptr<engine::Material> parking = SceneShapes::paint("Parking Zone", {0.2f, 0.5f, 1.0f, 0.5f});
-  std::shared_ptr<engine::Material> obstacle = SceneShapes::paint("Obstacle", {0.9f, 0.3f, 0.1f, 1.0f});
-  std::shared_ptr<engine::Material> wood = SceneShapes::paint("Wood", {0.6f, 0.4f, 0.2f, 1.0f});
-  std::shared_ptr<engine::Material> brick = SceneShapes::paint("Brick", {0.7f, 0.25f, 0.2f, 1.0f});
-  std::shared_ptr<engine::Material> metal = SceneShapes::paint("Metal", {0.6f, 0.6f, 0.65f, 1.0f});
-  std::shared_ptr<engine::Material> concrete = SceneShapes::paint("Concrete", {0.75f, 0.75f, 0.7f, 1.0f});
-  std::shared_ptr<engine::Material> cone = SceneShapes::paint("Cone", {1.0f, 0.45f, 0.05f, 1.0f});
-  std::shared_ptr<engine::Material> barrier = SceneShapes::paint("Barrier", {0.95f, 0.95f, 0.9f, 1.0f});
-  std::shared_ptr<engine::Material> parkedCar = SceneShapes::paint("Parked Car", {0.35f, 0.4f, 0.5f, 1.0f});
-};
-
-const Palette& palette() {
-  static const Palette colours;
-  return colours;
-}
+const WorldMaterials& palette() { return WorldMaterials::get(); }
 
 // A checkpoint gate: a wide trigger whose relay reports to the collector once.
 void checkpoint(GameObject& collector, int number, Vector3 position,
                 const Ref<Ravelin::Utilities::CheckPointCollectorManager>& manager) {
-  auto& gate = SceneShapes::cube(&collector, "Checkpoint " + std::to_string(number), position,
-                                 {9, 4, 2}, palette().checkpoint, Body::Trigger);
-  gate.transform().translate({0, 2, 0});
+  const Vector3 size{9, 4, 2};
+  auto& gate = SceneShapes::cube(&collector, "Checkpoint " + std::to_string(number), position, size,
+                                 palette().checkpoint, Body::Trigger);
+  gate.transform().translate({0, size.y / 2, 0});
+  LevelDressing::frameCheckpoint(gate, size);
   auto& relay = gate.addComponent<Ravelin::Utilities::CollisionAndTriggerHandler>();
   relay.comparingTag = kPlayerTag;
   relay.isTriggerToBeCalled = true;
@@ -64,9 +52,11 @@ void checkpoint(GameObject& collector, int number, Vector3 position,
 }
 
 GameObject& parkingZone(GameObject& root, Vector3 position, const LevelContent::Wiring& wiring) {
-  auto& zone = SceneShapes::cube(&root, LevelContent::kParkingZoneName, position, {6, 2, 8}, palette().parking,
+  const Vector3 size{6, 2, 8};
+  auto& zone = SceneShapes::cube(&root, LevelContent::kParkingZoneName, position, size, palette().parking,
                                  Body::Trigger);
-  zone.transform().translate({0, 1, 0});
+  zone.transform().translate({0, size.y / 2, 0});
+  LevelDressing::paintBay(zone, size);
   auto& parking = zone.addComponent<Ravelin::Utilities::ParkingHandler>();
   parking.comparingTag = kPlayerTag;
   parking.parkingImage = wiring.parkingIndicator;
@@ -251,6 +241,7 @@ LevelInfo LevelContent::build(GameObject& parent, int index, const LevelLayout& 
     buildProp(props, layout.props[i], static_cast<int>(i));
   }
   bound(root, drivableArea(layout), start, run, zone);
+  LevelDressing::dress(root, layout, static_cast<unsigned>(index) + 1);
   LevelInfo info;
   info.vehiclePosition = Ref<GameObject>(start);
   info.levelTime = layout.levelTime;
