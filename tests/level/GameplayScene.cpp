@@ -71,7 +71,7 @@ void GameplayScene::build() {
   c.levelInfo[0].objectiveInfo.objectiveOkEvent.add([this] { ++objectiveConfirmations; });
   c.levelInfo[0].objectsToEnable = {level0Enable};
   c.levelInfo[0].objectsToDisable = {level0Disable};
-  c.freeMode = {freeMarker, freeRoot, {freeEnable}, {freeDisable}};
+  c.freeMode = {freeMarker, freeRoot, {freeEnable}, {freeDisable}, ""};
   c.vehicleArray = vehicles;
   c.gameCompleteDialog = completeDialog;
   c.gameFailedDialog = failedDialog;
