@@ -8,6 +8,7 @@
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/SdlAudioOutput.h"
 #include "platform/desktop/Window.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/UiEventSystem.h"
 
@@ -19,6 +20,7 @@ int DesktopRunner::run() {
   if (auto sound = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(sound));
   engine::UiEventSystem::install();
   engine::GlRenderer::install().setQualitySource(storedGraphicsQuality);
+  engine::ScreenCapture::setFolder(desktopCapturesFolder());
 
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();

@@ -1,5 +1,7 @@
 #include "app/GameStart.h"
 
+#include <cstdlib>
+
 #include "foundation/PrefsConstants.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
@@ -13,6 +15,12 @@ void startGame(engine::Engine& engine, const std::filesystem::path& storeFile, b
   engine::Application::setHeadless(headless);
   registerGameScenes(engine);
   engine.loadScene(Ravelin::PrefsConstants::START_UP_LOADING_SCENE_NAME());
+}
+
+std::filesystem::path desktopCapturesFolder() {
+  const char* pictures = std::getenv("XDG_PICTURES_DIR");
+  if (pictures && std::filesystem::path(pictures).is_absolute()) return std::filesystem::path(pictures) / "Curbside";
+  return engine::PrefStore::defaultPath().parent_path() / "captures";
 }
 
 namespace {

@@ -12,6 +12,11 @@ class Engine;
 /// reader, every scene registered and the start-up scene loading at the end of the first frame.
 void startGame(engine::Engine& engine, const std::filesystem::path& storeFile, bool headless);
 
+/// Returns where a desktop run puts captures given by relative names: $XDG_PICTURES_DIR/Curbside
+/// when that variable holds an absolute folder, else the captures folder beside the store
+/// ($XDG_DATA_HOME/curbside/captures).
+std::filesystem::path desktopCapturesFolder();
+
 /// Returns the graphics quality kept in `store`'s file (High when unset or unknown), for the
 /// window's multisampling, which is fixed before the game starts.
 engine::GraphicsQuality graphicsQualityStoredIn(const std::filesystem::path& storeFile);

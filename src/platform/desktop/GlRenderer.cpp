@@ -1,6 +1,7 @@
 #include "platform/desktop/GlRenderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include <imgui.h>
@@ -9,7 +10,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/CanvasPainter.h"
+#include "platform/desktop/FramePng.h"
+#include "platform/desktop/GlFramebuffer.h"
 #include "platform/desktop/GlShaderSource.h"
 #include "platform/desktop/GuiPainter.h"
 #include "platform/ui/GuiModule.h"
@@ -28,9 +32,11 @@ GlRenderer::GlRenderer() : imgui_(ImGui::CreateContext()) {
   ImGui::StyleColorsDark();
   fonts_ = std::make_unique<FontLibrary>(*ImGui::GetIO().Fonts, Resources::root() / "fonts");
   ImGui_ImplOpenGL3_Init(std::string(GlShaderSource::versionLine()).c_str());
+  ScreenCapture::setWriter(this);
 }
 
 GlRenderer::~GlRenderer() {
+  ScreenCapture::setWriter(nullptr);
   ImGui::SetCurrentContext(imgui_);
   if (frameOpen_) ImGui::EndFrame();
   ImGui_ImplOpenGL3_Shutdown();
@@ -42,7 +48,19 @@ void GlRenderer::render() {
   const int height = Screen::height();
   world_.setShadows(!quality_ || quality_() == GraphicsQuality::High);
   world_.draw(width, height);
+  openUiFrame(width, height);
+}
 
+void GlRenderer::gui() {
+  if (!frameOpen_) return;
+  closeUiFrame(1.0f, 0);
+  writeCaptures();
+  if (finishEachFrame_) glFinish();
+}
+
+void GlRenderer::queue(ScreenCapture::Request request) { captures_.push_back(std::move(request)); }
+
+void GlRenderer::openUiFrame(int width, int height) {
   ImGui::SetCurrentContext(imgui_);
   if (frameOpen_) ImGui::EndFrame();  // a frame whose GUI step never came
   ImGuiIO& io = ImGui::GetIO();
@@ -59,16 +77,67 @@ void GlRenderer::render() {
   CanvasPainter::paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(height), *fonts_);
 }
 
-void GlRenderer::gui() {
-  if (!frameOpen_) return;
+void GlRenderer::closeUiFrame(float scale, GLuint target) {
   ImGui::SetCurrentContext(imgui_);
   if (const GuiModule* module = GuiModule::current()) {
-    GuiPainter::paint(*ImGui::GetForegroundDrawList(), module->elements());
+    GuiPainter::paint(*ImGui::GetForegroundDrawList(), module->elements(), scale, *fonts_);
   }
   ImGui::Render();
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   frameOpen_ = false;
-  if (finishEachFrame_) glFinish();
+}
+
+void GlRenderer::writeCaptures() {
+  if (captures_.empty()) return;
+  std::vector<ScreenCapture::Request> requests = std::move(captures_);
+  captures_.clear();
+  // One drawing per size serves every capture of that size.
+  std::vector<int> scales;
+  for (const auto& r : requests) {
+    if (std::find(scales.begin(), scales.end(), r.superSize) == scales.end()) scales.push_back(r.superSize);
+  }
+  for (int scale : scales) {
+    // Absurd multiples stay absurd rather than wrap round; the framebuffer then refuses them.
+    const auto side = [scale](int screen) {
+      return static_cast<int>(std::min<long long>(static_cast<long long>(screen) * scale, INT_MAX));
+    };
+    const int width = side(Screen::width());
+    const int height = side(Screen::height());
+    // Large captures are drawn in one piece without multisampling, which bounds their memory:
+    // 4x of 1280 x 720 takes about 60 MB of colour and 60 of depth.
+    std::string error;
+    std::unique_ptr<GlFramebuffer> target;
+    if (scale > 1) {
+      target = std::make_unique<GlFramebuffer>(width, height, error);
+      if (target->valid()) redraw(width, height, scale, target->id());
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target ? target->id() : 0);
+    for (const auto& r : requests) {
+      if (r.superSize != scale) continue;
+      if (target && !target->valid()) {
+        Log::error("Screen capture '" + r.file.string() + "' not written: " + error);
+      } else if (!writeFramePng(r.file, width, height, error)) {
+        Log::error("Screen capture not written: " + error);
+      }
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::redraw(int width, int height, int scale, GLuint target) {
+  const int screenWidth = Screen::width();
+  const int screenHeight = Screen::height();
+  // The screen UI lays itself out for the capture's size from its reference resolution, so it
+  // grows with the 3D view instead of shrinking into a corner.
+  Screen::setSize(width, height);
+  world_.draw(width, height, target);
+  // A first paint asks for the text sizes the larger UI needs; the second, after they are
+  // baked, draws with them, so texts are as sharp as on a screen of that size.
+  openUiFrame(width, height);
+  openUiFrame(width, height);
+  closeUiFrame(static_cast<float>(scale), target);
+  Screen::setSize(screenWidth, screenHeight);
 }
 
 }  // namespace engine

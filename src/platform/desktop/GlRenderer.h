@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/core/EngineModule.h"
 #include "platform/desktop/FontLibrary.h"
-#include "platform/render/GraphicsQuality.h"
 #include "platform/desktop/WorldPass.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/ScreenCapture.h"
 
 struct ImGuiContext;
 
@@ -15,8 +17,10 @@ namespace engine {
 /// Draws each frame with OpenGL into the current context's framebuffer, sized like the Screen:
 /// the 3D world in the render step, the screen UI over it, and the immediate-mode GUI pass on
 /// top once it has closed. UI and GUI go through one ImGui frame; texts use the game's fonts
-/// (assets/fonts), sizes new this frame are baked before the next.
-class GlRenderer : public EngineModule {
+/// (assets/fonts), sizes new this frame are baked before the next. It writes the frame's
+/// ScreenCapture requests once the frame is drawn: a 1× capture from the frame itself, a bigger
+/// one from the whole frame drawn again into an offscreen framebuffer of that size.
+class GlRenderer : public EngineModule, public ScreenCapture::Writer {
  public:
   /// Adds a renderer to the running engine, after the GUI module so it paints the pass that just
   /// closed. Needs a current GL 3.3 context that outlives the engine. Returns it.
@@ -29,8 +33,10 @@ class GlRenderer : public EngineModule {
 
   /// Draws the world and the screen UI.
   void render() override;
-  /// Draws the GUI pass and hands the UI frame to GL.
+  /// Draws the GUI pass, hands the UI frame to GL and writes the frame's captures.
   void gui() override;
+  /// Takes a capture of the frame being drawn (ScreenCapture).
+  void queue(ScreenCapture::Request request) override;
   /// Makes each frame wait until GL has drawn it (runs that never swap buffers: without a swap
   /// nothing throttles the CPU, and llvmpipe queues frames, and their memory, without bound).
   void setFinishEachFrame(bool finish) { finishEachFrame_ = finish; }
@@ -40,6 +46,15 @@ class GlRenderer : public EngineModule {
   void setQualitySource(std::function<GraphicsQuality()> source) { quality_ = std::move(source); }
 
  private:
+  // Starts the UI frame for a `width` × `height` screen and paints the screen UI into it.
+  void openUiFrame(int width, int height);
+  // Paints the GUI pass `scale` times its size and draws the UI frame into `target`.
+  void closeUiFrame(float scale, GLuint target);
+  // Writes the captures asked for during this frame, then forgets them.
+  void writeCaptures();
+  // Draws the whole frame again into `target`, `width` × `height`: `scale` times the screen.
+  void redraw(int width, int height, int scale, GLuint target);
+
   WorldPass world_;
   ImGuiContext* imgui_;
   std::unique_ptr<FontLibrary> fonts_;
@@ -47,6 +62,7 @@ class GlRenderer : public EngineModule {
   bool frameOpen_ = false;
   bool finishEachFrame_ = false;
   std::function<GraphicsQuality()> quality_;
+  std::vector<ScreenCapture::Request> captures_;
 };
 
 }  // namespace engine

@@ -24,7 +24,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -325,6 +327,109 @@ TEST_F(GlRendererTest, ACaptureThatCannotBeWrittenSaysWhereAndWhy) {
   EXPECT_FALSE(engine::writeFramePng(file, kWidth, kHeight, error));
   EXPECT_EQ(error, "cannot write '" + file.string() + "': No such file or directory");
   EXPECT_FALSE(std::filesystem::exists(file.parent_path()));  // no folder made on the way
+}
+
+// Decodes a PNG written by a test; fails the test when it can't.
+struct Png {
+  int width = 0, height = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
+  explicit Png(const std::filesystem::path& file) {
+    int channels = 0;
+    pixels.reset(stbi_load(file.c_str(), &width, &height, &channels, 3));
+    EXPECT_TRUE(pixels) << file << ": " << stbi_failure_reason();
+  }
+  // The pixel `x` from the left, `y` from the top.
+  Pixel at(int x, int y) const {
+    const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+    return {p[0], p[1], p[2]};
+  }
+};
+
+// A screen of 320 x 180 captured at 4x: the frame is drawn again at 1280 x 720, so a slanted edge
+// of a red cube steps one pixel at a time (an upscale would make every aligned 4 x 4 block one
+// colour) and is hard (an upscale that filters would blur it), and the screen UI, laid out from
+// its reference resolution, covers the same share of the picture as of the screen.
+TEST_F(GlRendererTest, ACaptureAtFourTimesTheScreenIsARealRenderOfThatSize) {
+  engine::Screen::setSize(320, 180);
+  camera();
+  redCube().transform().setEulerAngles({0, 0, 30});
+  GameObject& canvas = ui_test::canvas();
+  auto& scaler = canvas.addComponent<engine::CanvasScaler>();
+  scaler.setReferenceResolution({320, 180});
+  ui_test::element(canvas, "Badge", {0, 150, 40, 30}).gameObject().addComponent<engine::Image>().setColor({0, 1, 0, 1});
+  testing_support::TempFolder folder;
+  engine::ScreenCapture::captureScreenshot((folder.path() / "big.png").string(), 4);
+  runFrames(1);
+  EXPECT_EQ(engine::Screen::width(), 320) << "the screen is itself again after the capture";
+
+  const Png png(folder.path() / "big.png");
+  ASSERT_TRUE(png.pixels) << log.errors().size();
+  ASSERT_EQ(png.width, 1280);
+  ASSERT_EQ(png.height, 720);
+  int mixedBlocks = 0;
+  for (int by = 0; by + 4 <= 720; by += 4) {
+    for (int bx = 0; bx + 4 <= 1280; bx += 4) {
+      bool red = false, sky = false;
+      for (int y = by; y < by + 4; ++y) {
+        for (int x = bx; x < bx + 4; ++x) {
+          red |= isRed(png.at(x, y));
+          sky |= isSky(png.at(x, y));
+        }
+      }
+      mixedBlocks += red && sky;
+    }
+  }
+  EXPECT_GT(mixedBlocks, 100);
+  int between = 0, redInRow = 0;
+  for (int x = 0; x < 1280; ++x) {
+    const Pixel p = png.at(x, 360);
+    redInRow += isRed(p);
+    between += !isRed(p) && !isSky(p);
+  }
+  EXPECT_GT(redInRow, 200);
+  EXPECT_LE(between, 4) << "both edges of the cube go from sky to red within two pixels";
+  EXPECT_PRED1(isGreen, png.at(4, 4));
+  EXPECT_PRED1(isGreen, png.at(155, 115));  // 40 x 30 units at 4 pixels a unit
+  EXPECT_FALSE(isGreen(png.at(165, 125))) << png.at(165, 125);
+}
+
+// Captures at the screen's size read the frame as drawn (multisampled like the screen).
+TEST_F(GlRendererTest, ACaptureAtTheScreenSizeIsTheDrawnFrame) {
+  greenImage({0, kHeight - 16, 16, 16});
+  testing_support::TempFolder folder;
+  engine::ScreenCapture::setFolder(folder.path() / "captures");
+  engine::ScreenCapture::captureScreenshot("Image 1.png", 1);
+  runFrames(1);
+  const Png png(folder.path() / "captures" / "Image 1.png");
+  ASSERT_TRUE(png.pixels);
+  ASSERT_EQ(png.width, kWidth);
+  ASSERT_EQ(png.height, kHeight);
+  int mismatches = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Pixel drawn = read(x, y), saved = png.at(x, kHeight - 1 - y);
+      mismatches += drawn.r != saved.r || drawn.g != saved.g || drawn.b != saved.b;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(GlRendererTest, ACaptureThatCannotBeMadeLogsOneLineNamingTheFileAndWhy) {
+  testing_support::TempFolder folder;
+  const std::filesystem::path absent = folder.path() / "absent" / "Image 1.png";
+  const std::filesystem::path huge = folder.path() / "huge.png";
+  engine::ScreenCapture::captureScreenshot(absent.string(), 1);
+  engine::ScreenCapture::captureScreenshot(absent.string(), 2);
+  engine::ScreenCapture::captureScreenshot(huge.string(), 100000);
+  runFrames(1);
+  EXPECT_EQ(log.count("Screen capture not written: cannot write '" + absent.string() +
+                      "': No such file or directory"),
+            2);
+  EXPECT_EQ(log.countContaining("Screen capture '" + huge.string() + "' not written: 6400000 x 4800000 pixels is "
+                                "beyond what this GPU draws in one piece ("),
+            1);
+  EXPECT_EQ(log.errorCount(), 3) << testing::PrintToString(log.errors());
+  EXPECT_FALSE(std::filesystem::exists(huge));
 }
 
 // A sun low in the west: the box's shadow falls east of it on the ground, which is darker there
