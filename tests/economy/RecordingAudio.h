@@ -20,7 +20,7 @@ class RecordingAudio : public engine::AudioOutput {
     return recorder;
   }
 
-  int startVoice(std::shared_ptr<engine::AudioClip> clip, float, bool) override {
+  int startVoice(std::shared_ptr<engine::AudioClip> clip, const engine::VoiceSettings&) override {
     started.push_back(std::move(clip));
     return static_cast<int>(started.size());
   }

@@ -22,8 +22,9 @@ class RecordingOutput : public engine::AudioOutput {
     std::shared_ptr<engine::AudioClip> clip;
     float volume;
   };
-  int startVoice(std::shared_ptr<engine::AudioClip> clip, float volume, bool) override {
-    started.push_back({std::move(clip), volume});
+  // How loud it sounds: the voice's own volume under the global one.
+  int startVoice(std::shared_ptr<engine::AudioClip> clip, const engine::VoiceSettings& settings) override {
+    started.push_back({std::move(clip), settings.volume * masterVolume()});
     return static_cast<int>(started.size());
   }
   void stopVoice(int) override {}

@@ -12,7 +12,7 @@ namespace menus_test {
 /// Remembers the clip of every voice started, so tests can tell clicks from jingles.
 class RecordingOutput : public engine::AudioOutput {
  public:
-  int startVoice(std::shared_ptr<engine::AudioClip> clip, float, bool) override {
+  int startVoice(std::shared_ptr<engine::AudioClip> clip, const engine::VoiceSettings&) override {
     clips.push_back(std::move(clip));
     return static_cast<int>(clips.size());
   }

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "platform/core/RunStatic.h"
-
 namespace engine {
-namespace {
-struct Volume {
-  float value = 1.0f;
-};
-RunStatic<Volume> g_volume;
-}  // namespace
 
-float AudioListener::volume() { return g_volume->value; }
-void AudioListener::setVolume(float volume) { g_volume->value = std::clamp(volume, 0.0f, 1.0f); }
+// The output holds the volumes, so the mixer applies them to voices already playing.
+float AudioListener::volume() { return AudioOutput::current().masterVolume(); }
+
+void AudioListener::setVolume(float volume) { AudioOutput::current().setMasterVolume(std::clamp(volume, 0.0f, 1.0f)); }
+
+float AudioListener::channelVolume(AudioChannel channel) { return AudioOutput::current().channelVolume(channel); }
+
+void AudioListener::setChannelVolume(AudioChannel channel, float volume) {
+  AudioOutput::current().setChannelVolume(channel, std::clamp(volume, 0.0f, 1.0f));
+}
 
 }  // namespace engine

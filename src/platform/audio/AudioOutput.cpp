@@ -12,13 +12,29 @@ AudioOutput& AudioOutput::current() {
   return *g_output.get();
 }
 
-void AudioOutput::install(std::unique_ptr<AudioOutput> output) { g_output = std::move(output); }
+void AudioOutput::install(std::unique_ptr<AudioOutput> output) {
+  if (AudioOutput* previous = g_output.get().get()) {
+    output->setMasterVolume(previous->masterVolume());
+    for (AudioChannel channel : {AudioChannel::Effects, AudioChannel::Music}) {
+      output->setChannelVolume(channel, previous->channelVolume(channel));
+    }
+  }
+  g_output = std::move(output);
+}
 
-int NullAudioOutput::startVoice(std::shared_ptr<AudioClip>, float volume, bool) {
-  lastVolume_ = volume;
+int NullAudioOutput::startVoice(std::shared_ptr<AudioClip>, const VoiceSettings& settings) {
+  last_ = settings;
   return ++started_;
 }
 
 void NullAudioOutput::stopVoice(int) {}
+
+void NullAudioOutput::setVoiceVolume(int voice, float volume) {
+  if (voice == started_) last_.volume = volume;
+}
+
+float NullAudioOutput::lastVolume() const {
+  return last_.volume * channelVolume(last_.channel) * masterVolume();
+}
 
 }  // namespace engine

@@ -3,22 +3,34 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 namespace engine {
 
-void AudioSource::setVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::setVolume(float volume) {
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  prune();
+  for (const Voice& v : voices_) AudioOutput::current().setVoiceVolume(v.id, volume_);
+}
+
+void AudioSource::setPitch(float pitch) {
+  pitch_ = std::clamp(pitch, 0.1f, 4.0f);
+  prune();
+  for (const Voice& v : voices_) {
+    if (v.main) AudioOutput::current().setVoicePitch(v.id, pitch_);
+  }
+}
 
 void AudioSource::play() {
   stop();
   if (!clip_) return;
-  int id = AudioOutput::current().startVoice(clip_, volume_ * AudioListener::volume(), loop_);
+  int id = AudioOutput::current().startVoice(clip_, {volume_, loop_, pitch_, channel_});
+  // A looping clip never ends; a faster one ends sooner. Later pitch changes leave the estimate.
   double end = loop_ ? std::numeric_limits<double>::infinity()
-                     : Time::realtimeSinceStartup() + clip_->length();
-  voices_.push_back({id, end});
+                     : Time::realtimeSinceStartup() + clip_->length() / pitch_;
+  voices_.push_back({id, end, true});
 }
 
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip) {
@@ -26,8 +38,8 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip) {
     Log::warning("PlayOneShot was called with a null audio clip");
     return;
   }
-  int id = AudioOutput::current().startVoice(clip, volume_ * AudioListener::volume(), false);
-  voices_.push_back({id, Time::realtimeSinceStartup() + clip->length()});
+  int id = AudioOutput::current().startVoice(clip, {volume_, false, 1.0f, channel_});
+  voices_.push_back({id, Time::realtimeSinceStartup() + clip->length(), false});
 }
 
 void AudioSource::stop() {

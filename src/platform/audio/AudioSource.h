@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/Component.h"
 
 namespace engine {
 
 /// A sound player on an object: one main clip (play/stop, optional loop) plus overlapping
-/// one-shots. Sounds run on real time; isPlaying follows the clip lengths.
+/// one-shots. Sounds run on real time; isPlaying follows the clip lengths. Volume and pitch
+/// changes reach the main clip while it plays (a looped engine sample follows the engine).
 class AudioSource : public Component {
  public:
   std::shared_ptr<AudioClip> clip() const { return clip_; }
@@ -20,7 +22,15 @@ class AudioSource : public Component {
   void setPlayOnAwake(bool play) { playOnAwake_ = play; }
   /// Returns the source's own volume in [0, 1].
   float volume() const { return volume_; }
+  /// Sets the own volume, clamped to [0, 1]; the playing voices follow.
   void setVolume(float volume);
+  /// Returns the playback rate of the main clip: 1 its own speed, 2 an octave up; 1 unless set.
+  float pitch() const { return pitch_; }
+  /// Sets the playback rate, clamped to [0.1, 4]; the playing main clip follows.
+  void setPitch(float pitch);
+  /// Returns the channel whose volume applies (effects unless set).
+  AudioChannel channel() const { return channel_; }
+  void setChannel(AudioChannel channel) { channel_ = channel; }
 
   /// Starts the main clip from the beginning (restarting it if playing). No clip: nothing.
   void play();
@@ -40,6 +50,7 @@ class AudioSource : public Component {
   struct Voice {
     int id;
     double endsAt;  // real seconds since start; infinity when looping
+    bool main;      // the main clip, which follows pitch changes
   };
   void prune() const;
 
@@ -47,6 +58,8 @@ class AudioSource : public Component {
   bool loop_ = false;
   bool playOnAwake_ = true;
   float volume_ = 1.0f;
+  float pitch_ = 1.0f;
+  AudioChannel channel_ = AudioChannel::Effects;
   mutable std::vector<Voice> voices_;
 };
 

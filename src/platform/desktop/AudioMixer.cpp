@@ -7,9 +7,14 @@
 
 namespace engine {
 
-int AudioMixer::start(std::shared_ptr<AudioClip> clip, float volume, bool loop) {
+int AudioMixer::start(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings) {
   const int id = ++nextId_;
-  if (clip && clip->frameCount() > 0) voices_.push_back({id, std::move(clip), volume, loop});
+  if (clip && clip->frameCount() > 0) {
+    Voice voice{id, std::move(clip), settings};
+    voice.settings.pitch = std::clamp(settings.pitch, 0.1f, 4.0f);
+    voice.gain = targetGain(voice);  // a clip's own attack starts it, no glide
+    voices_.push_back(std::move(voice));
+  }
   return id;
 }
 
@@ -17,12 +22,29 @@ void AudioMixer::stop(int voice) {
   std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
 }
 
+AudioMixer::Voice* AudioMixer::find(int id) {
+  auto it = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+  return it == voices_.end() ? nullptr : &*it;
+}
+
+void AudioMixer::setVolume(int voice, float volume) {
+  if (Voice* v = find(voice)) v->settings.volume = volume;
+}
+
+void AudioMixer::setPitch(int voice, float pitch) {
+  if (Voice* v = find(voice)) v->settings.pitch = std::clamp(pitch, 0.1f, 4.0f);
+}
+
+float AudioMixer::targetGain(const Voice& voice) const {
+  return voice.settings.volume * channels_[static_cast<int>(voice.settings.channel)] * master_;
+}
+
 AudioMixer::StereoSample AudioMixer::sampleAt(const Voice& voice) {
   const AudioClip& clip = *voice.clip;
   const std::size_t frames = clip.frameCount();
   const int channels = clip.channels();
   const std::size_t i = static_cast<std::size_t>(voice.position);
-  const std::size_t next = i + 1 < frames ? i + 1 : (voice.loop ? 0 : i);
+  const std::size_t next = i + 1 < frames ? i + 1 : (voice.settings.loop ? 0 : i);
   const float t = static_cast<float>(voice.position - static_cast<double>(i));
   const auto& s = clip.samples();
   auto channelAt = [&](int channel) {
@@ -36,22 +58,26 @@ AudioMixer::StereoSample AudioMixer::sampleAt(const Voice& voice) {
 
 void AudioMixer::mix(std::int16_t* out, std::size_t frames) {
   sum_.assign(frames * 2, 0.0f);
+  const std::size_t glide = std::min(frames, kGainGlideFrames);
   for (Voice& v : voices_) {
-    const double step = static_cast<double>(v.clip->frequency()) / sampleRate_;
+    const double step = static_cast<double>(v.clip->frequency()) * v.settings.pitch / sampleRate_;
     const double length = static_cast<double>(v.clip->frameCount());
+    const float from = v.gain, to = targetGain(v);
     for (std::size_t f = 0; f < frames; ++f) {
       if (v.position >= length) {
-        if (!v.loop) break;
+        if (!v.settings.loop) break;
         v.position = std::fmod(v.position, length);
       }
+      const float gain = f < glide ? from + (to - from) * static_cast<float>(f + 1) / static_cast<float>(glide) : to;
       const StereoSample sample = sampleAt(v);
-      sum_[2 * f] += sample.left * v.volume;
-      sum_[2 * f + 1] += sample.right * v.volume;
+      sum_[2 * f] += sample.left * gain;
+      sum_[2 * f + 1] += sample.right * gain;
       v.position += step;
     }
+    v.gain = to;
   }
   std::erase_if(voices_, [](const Voice& v) {
-    return !v.loop && v.position >= static_cast<double>(v.clip->frameCount());
+    return !v.settings.loop && v.position >= static_cast<double>(v.clip->frameCount());
   });
   for (std::size_t i = 0; i < frames * 2; ++i) {
     out[i] = static_cast<std::int16_t>(std::clamp(std::lround(sum_[i]), -32768L, 32767L));

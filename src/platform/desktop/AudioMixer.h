@@ -1,26 +1,42 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/audio/AudioOutput.h"
 
 namespace engine {
 
 class AudioClip;
 
 /// Mixes playing clips into interleaved 16-bit stereo at one output rate, resampling each clip
-/// linearly from its own rate. Not thread-safe: the audio device locks around it.
+/// linearly from its own rate times the voice's pitch. A voice sounds at its own volume times its
+/// channel's and the master volume; a change to any of them glides to the new gain over the first
+/// few milliseconds of the next buffer (no click), so it is heard within one buffer. Not
+/// thread-safe: the audio device locks around it.
 class AudioMixer {
  public:
+  /// Frames over which a gain change glides (about 6 ms at 44.1 kHz).
+  static constexpr std::size_t kGainGlideFrames = 256;
+
   /// Makes a silent mixer for `sampleRate` Hz output.
   explicit AudioMixer(int sampleRate) : sampleRate_(sampleRate) {}
 
-  /// Starts `clip` at `volume` (0 to 1, more amplifies); a looping voice wraps at its end.
-  /// Returns the voice id.
-  int start(std::shared_ptr<AudioClip> clip, float volume, bool loop);
+  /// Starts `clip`; a looping voice wraps at its end. Returns the voice id.
+  int start(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings);
   /// Stops a voice; unknown ids are ignored.
   void stop(int voice);
+  /// Changes a voice's own volume; unknown ids are ignored.
+  void setVolume(int voice, float volume);
+  /// Changes a voice's playback rate, clamped to [0.1, 4]; unknown ids are ignored.
+  void setPitch(int voice, float pitch);
+  /// Sets the gain of every voice.
+  void setMasterVolume(float volume) { master_ = volume; }
+  /// Sets the gain of one channel's voices.
+  void setChannelVolume(AudioChannel channel, float volume) { channels_[static_cast<int>(channel)] = volume; }
   /// Fills `frames` stereo frames of `out` with the sum of the voices, clipped to 16 bits, and
   /// drops the voices that reached their end.
   void mix(std::int16_t* out, std::size_t frames);
@@ -31,9 +47,9 @@ class AudioMixer {
   struct Voice {
     int id;
     std::shared_ptr<AudioClip> clip;
-    float volume;
-    bool loop;
-    double position = 0.0;  // in source frames
+    VoiceSettings settings;
+    float gain = 0.0f;       // gain reached at the end of the last buffer
+    double position = 0.0;   // in source frames
   };
   struct StereoSample {
     float left;
@@ -41,9 +57,13 @@ class AudioMixer {
   };
   // Returns the voice's left and right samples at its position, interpolated.
   static StereoSample sampleAt(const Voice& voice);
+  float targetGain(const Voice& voice) const;
+  Voice* find(int id);
 
   int sampleRate_;
   int nextId_ = 0;
+  float master_ = 1.0f;
+  std::array<float, kAudioChannelCount> channels_{1.0f, 1.0f};
   std::vector<Voice> voices_;
   std::vector<float> sum_;
 };

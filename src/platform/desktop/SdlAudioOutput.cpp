@@ -36,17 +36,40 @@ SdlAudioOutput::~SdlAudioOutput() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlAudioOutput::startVoice(std::shared_ptr<AudioClip> clip, float volume, bool loop) {
+template <class Change>
+auto SdlAudioOutput::locked(Change change) {
   SDL_LockAudioDevice(device_);
-  const int id = mixer_.start(std::move(clip), volume, loop);
-  SDL_UnlockAudioDevice(device_);
-  return id;
+  struct Unlock {
+    std::uint32_t device;
+    ~Unlock() { SDL_UnlockAudioDevice(device); }
+  } unlock{device_};
+  return change(mixer_);
+}
+
+int SdlAudioOutput::startVoice(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings) {
+  return locked([&](AudioMixer& mixer) { return mixer.start(std::move(clip), settings); });
 }
 
 void SdlAudioOutput::stopVoice(int voice) {
-  SDL_LockAudioDevice(device_);
-  mixer_.stop(voice);
-  SDL_UnlockAudioDevice(device_);
+  locked([&](AudioMixer& mixer) { mixer.stop(voice); });
+}
+
+void SdlAudioOutput::setVoiceVolume(int voice, float volume) {
+  locked([&](AudioMixer& mixer) { mixer.setVolume(voice, volume); });
+}
+
+void SdlAudioOutput::setVoicePitch(int voice, float pitch) {
+  locked([&](AudioMixer& mixer) { mixer.setPitch(voice, pitch); });
+}
+
+void SdlAudioOutput::setMasterVolume(float volume) {
+  AudioOutput::setMasterVolume(volume);
+  locked([&](AudioMixer& mixer) { mixer.setMasterVolume(volume); });
+}
+
+void SdlAudioOutput::setChannelVolume(AudioChannel channel, float volume) {
+  AudioOutput::setChannelVolume(channel, volume);
+  locked([&](AudioMixer& mixer) { mixer.setChannelVolume(channel, volume); });
 }
 
 void SdlAudioOutput::fill(void* self, std::uint8_t* stream, int bytes) {

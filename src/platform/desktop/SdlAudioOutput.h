@@ -18,13 +18,20 @@ class SdlAudioOutput : public AudioOutput {
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
-  int startVoice(std::shared_ptr<AudioClip> clip, float volume, bool loop) override;
+  int startVoice(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings) override;
   void stopVoice(int voice) override;
+  void setVoiceVolume(int voice, float volume) override;
+  void setVoicePitch(int voice, float pitch) override;
+  void setMasterVolume(float volume) override;
+  void setChannelVolume(AudioChannel channel, float volume) override;
 
  private:
   static constexpr int kSampleRate = 44100;
   SdlAudioOutput() : mixer_(kSampleRate) {}
   static void fill(void* self, std::uint8_t* stream, int bytes);
+  // Runs `change` on the mixer while the audio thread is held off.
+  template <class Change>
+  auto locked(Change change);
 
   std::uint32_t device_ = 0;  // SDL_AudioDeviceID
   AudioMixer mixer_;

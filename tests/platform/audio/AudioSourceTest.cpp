@@ -77,16 +77,22 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndStopEndsThemAll) {
   EXPECT_EQ(log.countContaining("null audio clip"), 1);
 }
 
-TEST_F(AudioSourceTest, LoopingNeverEndsAndGlobalVolumeScalesNewVoices) {
+TEST_F(AudioSourceTest, LoopingNeverEndsAndGlobalChannelAndOwnVolumesReachItWhilePlaying) {
   AudioSource& s = source();
   s.setClip(clipOf(0.1));
   s.setLoop(true);
-  engine::AudioListener::setVolume(0.0f);
+  s.setChannel(engine::AudioChannel::Music);
   s.play();
+  auto& out = dynamic_cast<engine::NullAudioOutput&>(engine::AudioOutput::current());
+  engine::AudioListener::setVolume(0.0f);
   runSeconds(5.0);
   EXPECT_TRUE(s.isPlaying());
-  auto& out = dynamic_cast<engine::NullAudioOutput&>(engine::AudioOutput::current());
   EXPECT_FLOAT_EQ(out.lastVolume(), 0.0f);
+  engine::AudioListener::setVolume(1.0f);
+  engine::AudioListener::setChannelVolume(engine::AudioChannel::Music, 0.5f);
+  engine::AudioListener::setChannelVolume(engine::AudioChannel::Effects, 0.0f);
+  s.setVolume(0.4f);
+  EXPECT_FLOAT_EQ(out.lastVolume(), 0.2f);
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakePlaysWhenEnabled) {

@@ -29,15 +29,15 @@ TEST(AudioMixerTest, SilenceWithoutVoices) {
 
 TEST(AudioMixerTest, VoicesAddUpAtTheirVolumeOnBothSides) {
   AudioMixer mixer(1000);
-  mixer.start(constantClip(1000, 100), 0.5f, false);
-  mixer.start(constantClip(2000, 100), 1.0f, false);
+  mixer.start(constantClip(1000, 100), {0.5f, false});
+  mixer.start(constantClip(2000, 100), {1.0f, false});
   for (std::int16_t s : mixFrames(mixer, 10)) EXPECT_EQ(s, 2500);
 }
 
 TEST(AudioMixerTest, StereoClipsKeepTheirSides) {
   AudioMixer mixer(1000);
   auto clip = std::make_shared<AudioClip>(std::vector<std::int16_t>{100, -100, 100, -100}, 2, 1000);
-  mixer.start(clip, 1.0f, true);
+  mixer.start(clip, {1.0f, true});
   const auto out = mixFrames(mixer, 4);
   for (std::size_t f = 0; f < 4; ++f) {
     EXPECT_EQ(out[2 * f], 100);
@@ -47,15 +47,15 @@ TEST(AudioMixerTest, StereoClipsKeepTheirSides) {
 
 TEST(AudioMixerTest, LoudSumsClipInsteadOfWrapping) {
   AudioMixer mixer(1000);
-  mixer.start(constantClip(30000, 10), 1.0f, false);
-  mixer.start(constantClip(30000, 10), 1.0f, false);
+  mixer.start(constantClip(30000, 10), {1.0f, false});
+  mixer.start(constantClip(30000, 10), {1.0f, false});
   EXPECT_EQ(mixFrames(mixer, 1)[0], 32767);
 }
 
 TEST(AudioMixerTest, AOneShotEndsAfterItsLengthAndALoopGoesOn) {
   AudioMixer mixer(1000);
-  mixer.start(constantClip(1000, 5), 1.0f, false);
-  const int loop = mixer.start(constantClip(10, 3), 1.0f, true);
+  mixer.start(constantClip(1000, 5), {1.0f, false});
+  const int loop = mixer.start(constantClip(10, 3), {1.0f, true});
   const auto out = mixFrames(mixer, 8);
   EXPECT_EQ(out[2 * 4], 1010);  // last frame of the one-shot
   EXPECT_EQ(out[2 * 5], 10);    // the loop alone after it
@@ -68,7 +68,7 @@ TEST(AudioMixerTest, AOneShotEndsAfterItsLengthAndALoopGoesOn) {
 
 TEST(AudioMixerTest, AClipAtHalfTheOutputRateLastsTwiceAsManyFrames) {
   AudioMixer mixer(2000);
-  mixer.start(constantClip(500, 10, 1, 1000), 1.0f, false);
+  mixer.start(constantClip(500, 10, 1, 1000), {1.0f, false});
   const auto out = mixFrames(mixer, 24);
   EXPECT_EQ(out[2 * 19], 500);
   EXPECT_EQ(out[2 * 20], 0);
@@ -77,10 +77,54 @@ TEST(AudioMixerTest, AClipAtHalfTheOutputRateLastsTwiceAsManyFrames) {
 
 TEST(AudioMixerTest, EmptyClipsAndUnknownVoicesAreIgnored) {
   AudioMixer mixer(1000);
-  mixer.start(nullptr, 1.0f, true);
-  mixer.start(constantClip(1, 0), 1.0f, true);
+  mixer.start(nullptr, {1.0f, true});
+  mixer.start(constantClip(1, 0), {1.0f, true});
   mixer.stop(999);
   EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+// A rising ramp read faster covers more of itself in the same buffer: the engine sample at a
+// higher engine speed.
+TEST(AudioMixerTest, AHigherPitchPlaysTheSampleFaster) {
+  std::vector<std::int16_t> ramp(1000);
+  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i * 10);
+  auto clip = std::make_shared<AudioClip>(ramp, 1, 1000);
+  for (float pitch : {1.0f, 2.0f, 3.5f}) {
+    AudioMixer mixer(1000);
+    mixer.start(clip, {1.0f, true, pitch});
+    const auto out = mixFrames(mixer, 100);
+    EXPECT_NEAR(out[2 * 99], 99 * 10 * pitch, 1.0) << pitch;
+  }
+  AudioMixer mixer(1000);
+  const int engine = mixer.start(clip, {1.0f, true, 1.0f});
+  mixFrames(mixer, 100);
+  mixer.setPitch(engine, 2.0f);  // the throttle opens while it plays
+  const auto out = mixFrames(mixer, 100);
+  EXPECT_NEAR(out[2 * 99], (100 + 99 * 2) * 10, 1.0);
+}
+
+// Pausing sets the global volume to 0: a playing loop falls silent by the end of the next buffer
+// and comes back on resume; channel and voice volumes reach playing voices the same way.
+TEST(AudioMixerTest, VolumeChangesReachPlayingVoicesWithinOneBuffer) {
+  AudioMixer mixer(44100);
+  const int music = mixer.start(constantClip(10000, 100, 1, 44100), {1.0f, true, 1.0f, engine::AudioChannel::Music});
+  const std::size_t buffer = 1024;
+  EXPECT_EQ(mixFrames(mixer, buffer)[0], 10000);
+
+  mixer.setMasterVolume(0.0f);
+  auto out = mixFrames(mixer, buffer);
+  EXPECT_GT(out[0], 0) << "glides down rather than clicking";
+  for (std::size_t f = AudioMixer::kGainGlideFrames; f < buffer; ++f) ASSERT_EQ(out[2 * f], 0) << f;
+  for (std::int16_t s : mixFrames(mixer, buffer)) ASSERT_EQ(s, 0);
+  EXPECT_EQ(mixer.voiceCount(), 1u) << "paused, not stopped";
+
+  mixer.setMasterVolume(1.0f);
+  EXPECT_EQ(mixFrames(mixer, buffer)[2 * (buffer - 1)], 10000);
+  mixer.setChannelVolume(engine::AudioChannel::Music, 0.5f);
+  EXPECT_EQ(mixFrames(mixer, buffer)[2 * (buffer - 1)], 5000);
+  mixer.setChannelVolume(engine::AudioChannel::Effects, 0.0f);  // not this voice's channel
+  mixer.setVolume(music, 0.2f);
+  EXPECT_EQ(mixFrames(mixer, buffer)[2 * (buffer - 1)], 1000);
 }
 
 }  // namespace
