@@ -37,7 +37,7 @@ struct GameRun {
   GameRun() {
     engine = bench::makeQuietEngine(1);
     engine::PrefStore::install(engine::PrefStore::inMemory());
-    engine::AudioClip::registerWavReader();
+    engine::AudioClip::registerReaders();
     engine::Application::setHeadless(true);
     engine::Log::addListener([this](const engine::LogMessage& m) {
       if (m.type >= engine::LogType::Error) ++errorLines;

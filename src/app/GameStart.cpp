@@ -11,7 +11,7 @@
 
 void startGame(engine::Engine& engine, const std::filesystem::path& storeFile, bool headless) {
   engine::PrefStore::install(engine::PrefStore::openFile(storeFile));
-  engine::AudioClip::registerWavReader();
+  engine::AudioClip::registerReaders();
   engine::Application::setHeadless(headless);
   registerGameScenes(engine);
   engine.loadScene(Ravelin::PrefsConstants::START_UP_LOADING_SCENE_NAME());

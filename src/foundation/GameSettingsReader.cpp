@@ -10,7 +10,7 @@
 namespace Ravelin {
 
 void GameSettingsReader::registerKind() {
-  engine::AudioClip::registerWavReader();
+  engine::AudioClip::registerReaders();
   engine::Resources::registerKind(
       "GameSettings", [](const nlohmann::json& doc, const std::string& file) {
         return std::static_pointer_cast<engine::Asset>(GameSettingsReader(doc, file).read());

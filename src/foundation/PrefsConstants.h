@@ -25,6 +25,10 @@ class PrefsConstants {
   static constexpr const char* WELCOME_BONUS_CLAIMED = "WelcomeBonusClaimed";
   /// Int: 0 low (no shadows, no multisampling), 1 high (both; the default on the desktop).
   static constexpr const char* GRAPHICS_QUALITY = "GraphicsQuality";
+  /// Float 0..1 (default 1), the music's volume; kept as its decimal text, see VolumeSettings.
+  static constexpr const char* MUSIC_VOLUME = "MusicVolume";
+  /// Float 0..1 (default 1), every other sound's volume; kept like MUSIC_VOLUME.
+  static constexpr const char* EFFECTS_VOLUME = "EffectsVolume";
 
   // The first call of any of these copies all seven names from GameSettings, once per app run;
   // later setter changes on the settings don't reach them.

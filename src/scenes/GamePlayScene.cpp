@@ -6,6 +6,8 @@
 #include "level/CarControls.h"
 #include "level/GameController.h"
 #include "level/Timer.h"
+#include "level/VehicleSounds.h"
+#include "foundation/SceneMusic.h"
 #include "menus/ExitDialogButtonHandler.h"
 #include "physics/JointsCrashHandler.h"
 #include "physics/PropsDefiner.h"
@@ -146,6 +148,7 @@ void freeArea(GameController& controller) {
 
 void buildGamePlayScene() {
   GameObject& managers = menu_widgets::managers();
+  managers.getComponent<Ravelin::SceneMusic>()->track = menu_widgets::kDrivingMusic;
   auto& controller = managers.addComponent<GameController>();
   Ref<GameController> controllerRef(controller);
   auto& timer = managers.addComponent<Timer>();
@@ -194,6 +197,7 @@ void buildGamePlayScene() {
   for (const RosterVehicle& entry : vehicleRoster()) {
     auto& vehicle = engine::VehicleFactory::create(entry.drivingBlueprint(), &vehicles.transform());
     roofBox(vehicle, entry);
+    vehicle.gameObject().addComponent<VehicleSounds>();
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));
   }
   auto& followCamera = GameObject::create("VehicleCamera");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/GameServices.h"
 #include "level/CheckPointCollectorManager.h"
 #include "level/GameController.h"
 #include "level/ParkingHandler.h"
@@ -11,6 +12,8 @@
 #include "physics/JointHandler.h"
 #include "physics/MeshBreaker.h"
 #include "physics/RoadCrawlerReaction.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
@@ -37,6 +40,11 @@ constexpr float kWallThickness = 1.0f;       // metres, outside the area
 
 const WorldMaterials& palette() { return WorldMaterials::get(); }
 
+// Plays the sound asset `name` once on the scene's event player.
+void playSound(const char* name) {
+  Ravelin::GameServices::playClip(engine::Resources::load<engine::AudioClip>(name), name);
+}
+
 // A checkpoint gate: a wide trigger whose relay reports to the collector once.
 void checkpoint(GameObject& collector, int number, Vector3 position,
                 const Ref<Ravelin::Utilities::CheckPointCollectorManager>& manager) {
@@ -49,6 +57,7 @@ void checkpoint(GameObject& collector, int number, Vector3 position,
   relay.comparingTag = kPlayerTag;
   relay.isTriggerToBeCalled = true;
   relay.triggerCallBack.add(manager, &Ravelin::Utilities::CheckPointCollectorManager::CheckpointCovered);
+  relay.triggerCallBack.add(manager, [] { playSound("checkpoint"); });
 }
 
 GameObject& parkingZone(GameObject& root, Vector3 position, const LevelContent::Wiring& wiring) {
@@ -62,6 +71,7 @@ GameObject& parkingZone(GameObject& root, Vector3 position, const LevelContent::
   parking.parkingImage = wiring.parkingIndicator;
   parking.imageBackToStartWhenExit = true;
   parking.ParkingCompleteEvent.add(wiring.controller, &GameController::LevelCompleted);
+  parking.ParkingCompleteEvent.add(wiring.controller, [] { playSound("parking_complete"); });
   return zone;
 }
 

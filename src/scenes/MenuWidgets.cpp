@@ -2,6 +2,7 @@
 
 #include "ads/AdsHandler.h"
 #include "economy/CoinManager.h"
+#include "foundation/SceneMusic.h"
 #include "foundation/SoundManager.h"
 #include "menus/BackKeyTarget.h"
 #include "menus/GameBackHandler.h"
@@ -162,6 +163,7 @@ GameObject& managers() {
   GameObject& root = GameObject::create("Managers");
   root.addComponent<Ravelin::SoundManager>();
   root.addComponent<Ravelin::AdsHandler>();
+  root.addComponent<Ravelin::SceneMusic>().track = kMenuMusic;
   return root;
 }
 

@@ -80,8 +80,11 @@ void closesOnBack(engine::GameObject& dialogOrPanel, engine::Button& close);
 /// Makes `dialog` hold the back key while it is the topmost open one: it has no close action.
 void holdsBack(engine::GameObject& dialog);
 
-/// Creates the root "Managers" with the scene's SoundManager and AdsHandler, created first so
-/// their first frame comes before that of the menus that use them.
+/// The music of the menus, and of driving.
+inline constexpr const char* kMenuMusic = "music_menu";
+inline constexpr const char* kDrivingMusic = "music_driving";
+/// Creates the root "Managers" with the scene's SoundManager, AdsHandler and SceneMusic (the menu
+/// music), created first so their first frame comes before that of the menus that use them.
 engine::GameObject& managers();
 /// Adds the back-key handler to `managers`, with an exit dialog that quits (MainMenu) or returns
 /// to the main menu (OtherScene).

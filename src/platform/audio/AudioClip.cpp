@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 
 namespace engine {
 namespace {
@@ -28,10 +32,26 @@ AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels, int freque
     : samples_(std::move(samples)), channels_(channels < 1 ? 1 : channels),
       frequency_(frequency < 1 ? 1 : frequency) {}
 
-void AudioClip::registerWavReader() {
+void AudioClip::registerReaders() {
   Resources::registerExtension(".wav", [](const std::filesystem::path& file) {
     return std::static_pointer_cast<Asset>(loadWav(file));
   });
+  Resources::registerExtension(".ogg", [](const std::filesystem::path& file) {
+    return std::static_pointer_cast<Asset>(loadOgg(file));
+  });
+}
+
+std::shared_ptr<AudioClip> AudioClip::loadOgg(const std::filesystem::path& file) {
+  int channels = 0, rate = 0;
+  short* decoded = nullptr;
+  const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &rate, &decoded);
+  if (frames < 0 || !decoded || channels < 1) {
+    std::free(decoded);
+    return fail(file, "not an Ogg Vorbis file");
+  }
+  std::vector<std::int16_t> samples(decoded, decoded + static_cast<std::size_t>(frames) * channels);
+  std::free(decoded);
+  return std::make_shared<AudioClip>(std::move(samples), channels, rate);
 }
 
 std::shared_ptr<AudioClip> AudioClip::loadWav(const std::filesystem::path& file) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// A sound loaded from a PCM WAV file (8, 16 or 32-bit float), kept as 16-bit samples.
+/// A sound loaded from a PCM WAV file (8, 16 or 32-bit float) or an Ogg Vorbis file (decoded
+/// whole on load: music loops are short), kept as 16-bit samples.
 class AudioClip : public Asset {
  public:
   AudioClip(std::vector<std::int16_t> samples, int channels, int frequency);
@@ -17,8 +18,11 @@ class AudioClip : public Asset {
   /// Reads a WAV file; logs one error line and returns null when it is not a PCM WAV.
   static std::shared_ptr<AudioClip> loadWav(const std::filesystem::path& file);
 
-  /// Lets Resources::load find ".wav" files by name; safe to call more than once.
-  static void registerWavReader();
+  /// Reads an Ogg Vorbis file; logs one error line and returns null when it can't be decoded.
+  static std::shared_ptr<AudioClip> loadOgg(const std::filesystem::path& file);
+
+  /// Lets Resources::load find ".wav" and ".ogg" files by name; safe to call more than once.
+  static void registerReaders();
 
   /// Returns the interleaved samples.
   const std::vector<std::int16_t>& samples() const { return samples_; }

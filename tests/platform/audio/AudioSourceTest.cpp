@@ -110,7 +110,7 @@ TEST_F(AudioSourceTest, WavAssetsLoadByNameAndBadFilesLogOnce) {
   writeWav(folder.path() / "beep.wav", 4000);
   std::ofstream(folder.path() / "junk.wav") << "not a wav";
   engine::Resources::setRoot(folder.path());
-  AudioClip::registerWavReader();
+  AudioClip::registerReaders();
   auto beep = engine::Resources::load<AudioClip>("beep");
   ASSERT_TRUE(beep);
   EXPECT_EQ(beep->frequency(), 8000);
@@ -119,15 +119,23 @@ TEST_F(AudioSourceTest, WavAssetsLoadByNameAndBadFilesLogOnce) {
   EXPECT_EQ(log.errorCount(), 1);
 }
 
-TEST_F(AudioSourceTest, ShippedSettingsSoundsAreRealClips) {
-  AudioClip::registerWavReader();
-  for (const char* name : {"click", "coin_tick", "success", "failure"}) {
-    SCOPED_TRACE(name);
-    auto clip = engine::Resources::load<AudioClip>(name);
+TEST_F(AudioSourceTest, ShippedSoundsAreRealClips) {
+  AudioClip::registerReaders();
+  const struct {
+    const char* name;
+    double shortest, longest;  // seconds
+  } sounds[] = {{"click", 0.01, 0.2},         {"coin_tick", 0.01, 0.2},     {"success", 0.3, 2.0},
+                {"failure", 0.3, 2.0},        {"checkpoint", 0.2, 1.0},     {"parking_complete", 0.3, 1.5},
+                {"skid", 0.5, 2.0},           {"impact", 0.1, 1.0},         {"engine", 0.2, 1.0},
+                {"music_menu", 5.0, 20.0},    {"music_driving", 5.0, 20.0}};
+  for (const auto& sound : sounds) {
+    SCOPED_TRACE(sound.name);
+    auto clip = engine::Resources::load<AudioClip>(sound.name);
     ASSERT_TRUE(clip);
-    EXPECT_GT(clip->length(), 0.01);
-    EXPECT_LT(clip->length(), 2.0);
+    EXPECT_GT(clip->length(), sound.shortest);
+    EXPECT_LT(clip->length(), sound.longest);
   }
+  EXPECT_EQ(log.errorCount(), 0);
 }
 
 }  // namespace

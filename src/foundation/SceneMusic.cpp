@@ -1,0 +1,43 @@
+#include "foundation/SceneMusic.h"
+
+#include "foundation/VolumeSettings.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+
+namespace Ravelin {
+namespace {
+
+constexpr const char* kPlayerName = "Music";
+
+engine::AudioSource& keptPlayer() {
+  for (engine::GameObject* root : engine::Engine::current().keptScene().rootObjects()) {
+    if (root->name() != kPlayerName) continue;
+    if (auto* source = root->getComponent<engine::AudioSource>()) return *source;
+  }
+  engine::GameObject& object = engine::GameObject::create(kPlayerName);
+  engine::dontDestroyOnLoad(object);
+  auto& source = object.addComponent<engine::AudioSource>();
+  source.setPlayOnAwake(false);
+  source.setLoop(true);
+  source.setChannel(engine::AudioChannel::Music);
+  source.setVolume(0.6f);  // under the effects, which carry the game's information
+  return source;
+}
+
+}  // namespace
+
+void SceneMusic::start() {
+  VolumeSettings::apply();
+  engine::AudioSource& player = keptPlayer();
+  std::shared_ptr<engine::AudioClip> clip =
+      track.empty() ? nullptr : engine::Resources::load<engine::AudioClip>(track);
+  if (clip == player.clip() && player.isPlaying()) return;
+  player.stop();
+  player.setClip(clip);
+  player.play();
+}
+
+}  // namespace Ravelin
