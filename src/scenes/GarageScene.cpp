@@ -13,8 +13,12 @@
 #include "menus/ExitDialogButtonHandler.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/widgets/ColorPicker.h"
 #include "scenes/MenuWidgets.h"
@@ -49,6 +53,8 @@ CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look,
   car.price = look.price;
   car.defaultColor = look.paint;
   car.bodyMaterial = SceneShapes::paint(std::string(look.name) + " Paint", look.paint);
+  car.bodyMaterial->setFloatProperty("_Specular", 0.6f);
+  car.bodyMaterial->setFloatProperty("_Roughness", 0.3f);
   GameObject& model = GameObject::create(look.name, &parent.transform());
   car.carModel = Ref<GameObject>(model);
 
@@ -76,6 +82,50 @@ CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look,
                        {diameter, 0.15f, diameter}, {0, 0, 90});
   }
   return car;
+}
+
+constexpr float kStageHeight = 0.25f;  // metres: the turntable stage the vehicle on show stands on
+
+std::shared_ptr<engine::Material> surface(const std::string& name, Color color, const char* texture, float tile,
+                                          float specular) {
+  auto material = SceneShapes::paint(name, color);
+  material->setMainTexture(engine::Texture::load(texture));
+  material->setFloatProperty("_TileSize", tile);
+  material->setFloatProperty("_Specular", specular);
+  material->setFloatProperty("_Roughness", 0.35f);
+  return material;
+}
+
+// A lit showroom: a polished floor, walls round the camera's circle with light strips, a key
+// light from above the front and the stage in the middle.
+void showroom() {
+  GameObject& room = GameObject::create("Showroom");
+  auto& air = room.addComponent<engine::Atmosphere>();
+  air.ambientSky = {0.62f, 0.64f, 0.7f, 1};
+  air.ambientGround = {0.36f, 0.34f, 0.34f, 1};
+  auto& key = GameObject::create("Key Light", &room.transform());
+  key.transform().setEulerAngles({55, 30, 0});
+  key.addComponent<engine::Light>().setIntensity(1.1f);
+  engine::RenderSettings::setSkybox(SceneShapes::paint("Showroom Ceiling", {0.2f, 0.22f, 0.26f, 1}));
+
+  constexpr float kRoom = 13.0f;  // metres from the centre to each wall
+  SceneShapes::shape(&room, "Floor", Primitive::Cube, surface("Floor", {0.62f, 0.64f, 0.7f, 1}, "concrete", 3.0f, 0.35f),
+                     {0, -0.05f, 0}, {2 * kRoom, 0.1f, 2 * kRoom});
+  auto wall = surface("Wall", {0.9f, 0.9f, 0.92f, 1}, "concrete", 5.0f, 0.0f);
+  auto strip = SceneShapes::paint("Light Strip", {1, 1, 1, 1});
+  strip->setColorProperty("_EmissionColor", {0.9f, 0.9f, 0.85f, 1});
+  for (int side = 0; side < 4; ++side) {
+    const float yaw = 90.0f * static_cast<float>(side);
+    GameObject& pivot = GameObject::create("Wall Side", &room.transform());
+    pivot.transform().setLocalEulerAngles({0, yaw, 0});
+    SceneShapes::shape(&pivot, "Wall", Primitive::Cube, wall, {0, 3, kRoom}, {2 * kRoom, 6, 0.3f});
+    SceneShapes::shape(&pivot, "Strip", Primitive::Cube, strip, {0, 4.6f, kRoom - 0.2f}, {2 * kRoom - 2, 0.25f, 0.1f});
+  }
+  auto stage = surface("Stage", {0.85f, 0.87f, 0.9f, 1}, "metal", 2.0f, 0.6f);
+  SceneShapes::shape(&room, "Stage", Primitive::Cylinder, stage, {0, kStageHeight / 2, 0}, {7, kStageHeight / 2, 7});
+  auto rim = SceneShapes::paint("Stage Rim", {0.3f, 0.7f, 1.0f, 1});
+  rim->setColorProperty("_EmissionColor", {0.2f, 0.55f, 0.9f, 1});
+  SceneShapes::shape(&room, "Stage Rim", Primitive::Cylinder, rim, {0, 0.04f, 0}, {7.3f, 0.04f, 7.3f});
 }
 
 // The rig sits on the vehicle; its camera looks at it from behind and above while the rig turns.
@@ -147,13 +197,13 @@ void buildGarageScene() {
   auto& paint = managers.addComponent<VehiclePaintHandler>();
   Ref<GarageManager> target(garage);
 
-  GameObject& showroom = GameObject::create("Showroom");
-  SceneShapes::shape(&showroom, "Floor", Primitive::Plane,
-                     SceneShapes::paint("Floor", {0.3f, 0.3f, 0.32f, 1.0f}), Vector3::zero(),
-                     {3, 1, 3});
+  showroom();
   GameObject& vehicles = GameObject::create("Vehicles");
+  vehicles.transform().setLocalPosition({0, kStageHeight, 0});
   auto tyres = SceneShapes::paint("Tyres", {0.08f, 0.08f, 0.08f, 1.0f});
   auto glass = SceneShapes::paint("Glass", {0.15f, 0.2f, 0.25f, 1.0f});
+  glass->setFloatProperty("_Specular", 0.9f);
+  glass->setFloatProperty("_Roughness", 0.1f);
   for (const RosterVehicle& look : vehicleRoster()) {
     garage.carsArray.push_back(vehicle(vehicles, look, tyres, glass));
   }
