@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Time.h"
 #include "platform/device/Reachability.h"
 #include "platform/store/PrefStore.h"
@@ -31,8 +33,7 @@ bool parseInt(const std::string& s, int& out) {
 }
 
 bool parseDouble(const std::string& s, double& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
+  return engine::parseDecimal(s, out) && std::isfinite(out);
 }
 
 bool needArgs(const AutomationCommand& c, std::size_t n, const char* usage, std::string& error) {
@@ -59,8 +60,14 @@ AutomationSession::AutomationSession(engine::Engine& engine, double frameTime, s
     : engine_(engine), frameTime_(frameTime), out_(out), capture_(capture) {
   engine::UiEventSystem::install();
   engine::GuiModule::install();
-  logListener_ = engine::Log::addListener(
-      [this](const engine::LogMessage& m) { logSinceQuery_.push_back(m); });
+  logListener_ = engine::Log::addListener([this](const engine::LogMessage& m) {
+    // A long run with no log query keeps only the newest lines.
+    if (logSinceQuery_.size() >= kLogLinesKept) {
+      logSinceQuery_.pop_front();
+      ++logLinesDropped_;
+    }
+    logSinceQuery_.push_back(m);
+  });
 }
 
 AutomationSession::~AutomationSession() { engine::Log::removeListener(logListener_); }
@@ -121,7 +128,13 @@ bool AutomationSession::wait(const AutomationCommand& c, std::string& error) {
     return false;
   }
   // Whole frames, rounded, so a script's timing doesn't drift with floating-point sums.
-  advanceFrames(static_cast<int>(std::llround(seconds / frameTime_)));
+  const double frames = std::round(seconds / frameTime_);
+  if (!(frames <= std::numeric_limits<int>::max())) {
+    error = "wait of '" + c.args[0] + "' seconds is more than " +
+            std::to_string(std::numeric_limits<int>::max()) + " frames";
+    return false;
+  }
+  advanceFrames(static_cast<int>(frames));
   return true;
 }
 
@@ -263,7 +276,10 @@ bool AutomationSession::set(const AutomationCommand& c, std::string& error) {
     error = "set needs a whole number for '" + c.args[0] + "', not '" + c.args[1] + "'";
     return false;
   }
-  engine::PrefStore::active().setInt(c.args[0], value);
+  if (!engine::PrefStore::active().setInt(c.args[0], value)) {
+    error = "set could not store '" + c.args[0] + "' (the log says why)";
+    return false;
+  }
   return true;
 }
 
@@ -274,18 +290,25 @@ bool AutomationSession::setString(const AutomationCommand& c, std::string& error
   }
   std::string value = c.text.substr(c.args[0].size());
   std::size_t start = value.find_first_not_of(" \t");
-  engine::PrefStore::active().setString(c.args[0],
-                                        start == std::string::npos ? "" : value.substr(start));
+  if (!engine::PrefStore::active().setString(c.args[0],
+                                             start == std::string::npos ? "" : value.substr(start))) {
+    error = "setstring could not store '" + c.args[0] + "' (the log says why)";
+    return false;
+  }
   return true;
 }
 
 // ---- queries --------------------------------------------------------------------------------
 
 namespace {
-void answer(std::ostream& out, const AutomationCommand& c, const nlohmann::json& value) {
+// `dropped` counts the lines a log answer lost to the bound; it is left out when none were.
+void answer(std::ostream& out, const AutomationCommand& c, const nlohmann::json& value,
+            std::size_t dropped = 0) {
   nlohmann::json line = {{"line", c.line}, {"query", c.name}, {"value", value}};
   if (!c.text.empty()) line["of"] = c.text;
-  out << line.dump() << '\n';
+  if (dropped > 0) line["dropped"] = dropped;
+  // Scripts, stored strings and log lines may hold any bytes; bad UTF-8 becomes U+FFFD.
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 }  // namespace
 
@@ -371,7 +394,8 @@ bool AutomationSession::log(const AutomationCommand& c, std::string&) {
     lines.push_back({{"type", engine::logTypeName(m.type)}, {"message", m.message}});
   }
   logSinceQuery_.clear();
-  answer(out_, c, lines);
+  answer(out_, c, lines, logLinesDropped_);
+  logLinesDropped_ = 0;
   return true;
 }
 

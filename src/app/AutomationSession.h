@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "app/AutomationCommand.h"
 #include "platform/core/Log.h"
@@ -68,5 +69,8 @@ class AutomationSession {
   std::ostream& out_;
   FrameCapture* capture_;
   engine::Log::ListenerId logListener_;
-  std::vector<engine::LogMessage> logSinceQuery_;
+  // Bounded so a run without log queries doesn't grow; the oldest lines go first.
+  static constexpr std::size_t kLogLinesKept = 1000;
+  std::deque<engine::LogMessage> logSinceQuery_;
+  std::size_t logLinesDropped_ = 0;  // since the last log query
 };

@@ -36,8 +36,10 @@ class TemporaryFolder {
 int HeadlessRunner::run() {
   std::ifstream scriptFile;
   if (!options_.scriptFile.empty() && options_.scriptFile != "-") {
-    scriptFile.open(options_.scriptFile);
-    if (!scriptFile) {
+    std::error_code ec;
+    // An ifstream opens a folder without complaint and then reads nothing.
+    if (!std::filesystem::is_directory(options_.scriptFile, ec)) scriptFile.open(options_.scriptFile);
+    if (!scriptFile.is_open()) {
       errors_ << "curbside: cannot read the script '" << options_.scriptFile << "'\n";
       return 2;
     }

@@ -2,14 +2,21 @@
 
 #include <charconv>
 #include <string>
+#include <type_traits>
+
+#include "platform/core/NumberText.h"
 
 namespace {
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc{} && ptr == end;
+  if constexpr (std::is_floating_point_v<T>) {
+    return engine::parseDecimal(text, out);
+  } else {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+  }
 }
 
 constexpr int kMaxScreenSide = 8192;
@@ -28,6 +35,8 @@ bool parseScreenSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+constexpr double kMinFrameTime = 1e-4;
+
 }  // namespace
 
 // One option a line, so options added side by side merge cleanly.
@@ -38,7 +47,7 @@ const char* RunOptions::usage() {
          "  --autoplay            the bot plays every level\n"
          "  --levels N            the bot plays N levels\n"
          "  --seed N              seed of the random generator (default 1)\n"
-         "  --frame-time SECONDS  fixed time of a headless frame (default 1/60)\n"
+         "  --frame-time SECONDS  fixed time of a headless frame, 0.0001 to 1 (default 1/60)\n"
          "  --store FILE          the store file (default: the user's data folder; headless: a fresh one)\n"
          "  --render              draw headless frames offscreen, for captures\n"
          "  --screen WxH          the screen size in pixels: a headless run's, a window's first (default 1280x720)";
@@ -77,8 +86,9 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
       }
     } else if (a == "--frame-time") {
       if (!value(v)) return std::nullopt;
-      if (!parseNumber(v, o.frameTime) || !(o.frameTime > 0.0) || o.frameTime > 1.0) {
-        error = "--frame-time needs seconds above 0 and at most 1, not '" + v + "'";
+      // Below a tenth of a millisecond a bot's level would take billions of frames.
+      if (!parseNumber(v, o.frameTime) || !(o.frameTime >= kMinFrameTime) || o.frameTime > 1.0) {
+        error = "--frame-time needs seconds from 0.0001 to 1, not '" + v + "'";
         return std::nullopt;
       }
     } else if (a == "--store") {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <sstream>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -30,19 +31,22 @@ std::shared_ptr<GameSettings> GameSettingsReader::read() {
   field("gamePlaySceneName", s.gamePlaySceneName);
   field("startupLoadingSceneName", s.startupLoadingSceneName);
   field("gameCompleteSceneName", s.gameCompleteSceneName);
-  field("pausedTimeScale", s.pausedTimeScale);
-  field("resumedTimeScale", s.resumedTimeScale);
+  field("pausedTimeScale", s.pausedTimeScale, {0.0, true, 1.0, "[0, 1]"});
+  field("resumedTimeScale", s.resumedTimeScale, {0.0, false, 100.0, "(0, 100]"});
   field("buttonClickSound", s.buttonClickSound);
   field("coinsCountingSound", s.coinsCountingSound);
   field("successfulEventSound", s.successfulEventSound);
   field("unsuccessfulEventSound", s.unsuccessfulEventSound);
   field("isTestBuild", s.isTestBuild);
   field("uiAnimationDistanceValue", s.uiAnimationDistanceValue);
-  field("uiAnimationDurationValue", s.uiAnimationDurationValue);
+  field("uiAnimationDurationValue", s.uiAnimationDurationValue, {0.0, false, 10.0, "(0, 10]"});
   if (!failure_.empty()) {
     engine::Log::error("Settings asset '" + file_ + "' is damaged: " + failure_ +
                        "; using the default settings");
     return nullptr;
+  }
+  for (const std::string& complaint : outOfRange_) {
+    engine::Log::error("Settings asset '" + file_ + "': " + complaint);
   }
   loadSounds();
   return settings;
@@ -58,18 +62,35 @@ void GameSettingsReader::fail(const char* name, const char* expected) {
   failure_ = std::string("\"") + name + "\" must be " + expected;
 }
 
+void GameSettingsReader::keepDefault(const char* name, const nlohmann::json& value,
+                                     const std::string& allowed, const std::string& fallback) {
+  outOfRange_.push_back(std::string("\"") + name + "\" is " + value.dump(-1, ' ', false,
+                        nlohmann::json::error_handler_t::replace) + ", " + allowed +
+                        "; using the default " + fallback);
+}
+
 void GameSettingsReader::field(const char* name, std::string& out) {
   const nlohmann::json* v = present(name);
   if (!v) return;
   if (!v->is_string()) return fail(name, "a text");
+  // Only scene names are texts here, and an empty one can't be loaded.
+  if (v->get_ref<const std::string&>().empty()) return keepDefault(name, *v, "not a scene name", "\"" + out + "\"");
   out = v->get<std::string>();
 }
 
-void GameSettingsReader::field(const char* name, float& out) {
+void GameSettingsReader::field(const char* name, float& out, const Range& range) {
   const nlohmann::json* v = present(name);
   if (!v) return;
   if (!v->is_number()) return fail(name, "a number");
-  out = v->get<float>();
+  // Checked as a double: a value beyond float's range must not be converted at all.
+  const double value = v->get<double>();
+  const bool aboveMin = range.minIncluded ? value >= range.min : value > range.min;
+  if (!(aboveMin && value <= range.max)) {
+    std::ostringstream fallback;
+    fallback << out;
+    return keepDefault(name, *v, std::string("outside ") + range.text, fallback.str());
+  }
+  out = static_cast<float>(value);
 }
 
 void GameSettingsReader::field(const char* name, int& out) {
@@ -84,6 +105,8 @@ void GameSettingsReader::field(const char* name, int& out) {
     fits = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
   }
   if (!fits) return fail(name, "a whole number");
+  // The only whole number here is a distance, which must be positive.
+  if (v->get<std::int64_t>() <= 0) return keepDefault(name, *v, "not above 0", std::to_string(out));
   out = v->get<int>();
 }
 

@@ -128,6 +128,8 @@ TEST_F(AutomationSessionTest, FailuresNameTheLineAndTouchNothing) {
                  Case{"mouse 1 up", "mouse needs two numbers, not '1' 'up'"},
                  Case{"wheel far", "wheel needs a number, not 'far'"},
                  Case{"wait -1", "0 or more"},
+                 Case{"wait 50000000", "script line 1: wait of '50000000' seconds is more than"},
+                 Case{"wait 1e300", "script line 1: wait of '1e300' seconds is more than"},
                  Case{"capture", "script line 1: capture needs a file name"},
                  Case{"capture shot.png", "script line 1: capture needs --render"}}) {
     SCOPED_TRACE(c.script);
@@ -179,6 +181,32 @@ TEST_F(AutomationSessionTest, LogQueryReturnsLinesSinceTheLastQuery) {
   ASSERT_EQ(a[0]["value"].size(), 1u);
   EXPECT_EQ(a[0]["value"][0]["message"], "first");
   EXPECT_TRUE(a[1]["value"].empty());
+}
+
+TEST_F(AutomationSessionTest, LogKeepsTheNewestLinesAndCountsTheDropped) {
+  for (int i = 0; i < 1500; ++i) engine::Log::info("line " + std::to_string(i));
+  ASSERT_TRUE(run("log\nlog\n"));
+  auto a = answers();
+  ASSERT_EQ(a.size(), 2u);
+  ASSERT_EQ(a[0]["value"].size(), 1000u);
+  EXPECT_EQ(a[0]["value"][0]["message"], "line 500");
+  EXPECT_EQ(a[0]["value"][999]["message"], "line 1499");
+  EXPECT_EQ(a[0]["dropped"], 500);
+  EXPECT_FALSE(a[1].contains("dropped"));
+}
+
+// Script text, stored strings and log lines are bytes; answers stay valid JSON all the same.
+TEST_F(AutomationSessionTest, InvalidUtf8IsReplacedInAnswers) {
+  ASSERT_TRUE(run("pref \xff\ncoins x\xff\nsetstring K \xc3\nprefstring K\n"));
+  engine::Log::info("bad \xf4\x90\x80\x80");
+  ASSERT_TRUE(run("log\n"));
+  auto a = answers();
+  ASSERT_EQ(a.size(), 4u);
+  const std::string replacement = "\xef\xbf\xbd";
+  EXPECT_EQ(a[0]["of"], replacement);
+  EXPECT_EQ(a[1]["of"], "x" + replacement);
+  EXPECT_EQ(a[2]["value"], replacement);
+  EXPECT_EQ(a[3]["value"][0]["message"].get<std::string>().rfind("bad " + replacement, 0), 0u);
 }
 
 // Remembers the files it was asked for and fails on the ones named "full".

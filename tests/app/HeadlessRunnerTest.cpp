@@ -193,10 +193,28 @@ TEST_F(HeadlessRunnerTest, RenderWithoutAnOffscreenRendererIsReported) {
   EXPECT_EQ(record.errors, "curbside: --render has no offscreen OpenGL to draw with\n");
 }
 
-TEST_F(HeadlessRunnerTest, AMissingScriptFileIsReported) {
-  RunRecord record = run({"--headless", "--script", (folder.path() / "absent.txt").string()});
-  EXPECT_EQ(record.exitCode, 2);
-  EXPECT_NE(record.errors.find("cannot read the script"), std::string::npos);
+TEST_F(HeadlessRunnerTest, AMissingOrFolderScriptIsReported) {
+  for (const std::filesystem::path& script : {folder.path() / "absent.txt", folder.path()}) {
+    RunRecord record = run({"--headless", "--script", script.string()});
+    EXPECT_EQ(record.exitCode, 2);
+    EXPECT_EQ(record.errors, "curbside: cannot read the script '" + script.string() + "'\n");
+  }
+}
+
+// Another process holding the store's write lock makes the write fail: the script must too.
+TEST_F(HeadlessRunnerTest, AStoreWriteThatFailsFailsTheScript) {
+  const std::filesystem::path store = storeOfRun(runs);
+  engine::PrefStore::openFile(store)->setInt("B", 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  RunRecord record = run({"--headless", "--script", "-"}, "set B 2\npref B\n");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(record.exitCode, 1);
+  EXPECT_EQ(record.errors, "script line 1: set could not store 'B' (the log says why)\n");
+  EXPECT_EQ(record.out, "");
+  EXPECT_NE(record.store.find("B|0|1|"), std::string::npos) << record.store;
 }
 
 }  // namespace

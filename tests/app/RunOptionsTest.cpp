@@ -35,7 +35,11 @@ TEST(RunOptionsTest, TheScreenIs1280x720UnlessSet) {
 TEST(RunOptionsTest, RefusesBadOptionsWithOneLineSayingWhy) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--levels", "0"}, "--levels needs a count from 1, not '0'"},
-      {{"--frame-time", "0"}, "--frame-time needs seconds above 0 and at most 1, not '0'"},
+      {{"--frame-time", "0"}, "--frame-time needs seconds from 0.0001 to 1, not '0'"},
+      {{"--frame-time", "1e-300"}, "--frame-time needs seconds from 0.0001 to 1, not '1e-300'"},
+      {{"--frame-time", "0.00009"}, "--frame-time needs seconds from 0.0001 to 1, not '0.00009'"},
+      {{"--frame-time", "nan"}, "--frame-time needs seconds from 0.0001 to 1, not 'nan'"},
+      {{"--frame-time", "1e400"}, "--frame-time needs seconds from 0.0001 to 1, not '1e400'"},
       {{"--seed", "-1"}, "--seed needs a whole number, not '-1'"},
       {{"--script"}, "--script needs a value"},
       {{"--autoplay", "--script", "a.txt"}, "--autoplay and --script exclude each other"},

@@ -29,7 +29,8 @@ std::filesystem::path makeTempFolder() {
   return pattern;
 }
 
-void expectDefaults() {
+// `testBuild`: the one field a test may set on top of the defaults, to see the rest was read.
+void expectDefaults(bool testBuild = false) {
   EXPECT_FLOAT_EQ(GameSettings::getPausedTimeScale(), 0.01f);
   EXPECT_FLOAT_EQ(GameSettings::getResumedTimeScale(), 1.0f);
   EXPECT_EQ(GameSettings::getMainMenuSceneName(), "MainMenu");
@@ -39,7 +40,7 @@ void expectDefaults() {
   EXPECT_EQ(GameSettings::getGameCompleteSceneName(), "GameComplete");
   EXPECT_EQ(GameSettings::getLevelSelectionSceneName(), "LevelSelection");
   EXPECT_EQ(GameSettings::getGarageSceneName(), "Garage");
-  EXPECT_FALSE(GameSettings::getIsTestBuild());
+  EXPECT_EQ(GameSettings::getIsTestBuild(), testBuild);
   EXPECT_EQ(GameSettings::getUiAnimationDistance(), 300);
   EXPECT_FLOAT_EQ(GameSettings::getUIAnimationDuration(), 0.2f);
   EXPECT_EQ(GameSettings::getButtonClickSound(), nullptr);
@@ -96,6 +97,9 @@ struct DamagedCase {
   friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 };
 
+const std::string kIntegerOf400Digits =
+    R"({"kind": "GameSettings", "uiAnimationDistanceValue": )" + std::string(400, '9') + "}";
+
 class DamagedSettingsTest : public GameSettingsTest,
                             public testing::WithParamInterface<DamagedCase> {};
 
@@ -129,11 +133,62 @@ INSTANTIATE_TEST_SUITE_P(
                     "uiAnimationDistanceValue"},
         DamagedCase{"SoundNotAName", R"({"kind": "GameSettings", "buttonClickSound": 3})", 1,
                     "buttonClickSound"},
+        DamagedCase{"NumberBeyondDouble", R"({"kind": "GameSettings", "pausedTimeScale": 1e400})",
+                    1, "malformed"},
+        DamagedCase{"IntegerOf400Digits",
+                    kIntegerOf400Digits.c_str(),
+                    1, "malformed"},
         DamagedCase{"KindNobodyReads", R"({"kind": "AdsSettings", "mainMenuSceneName": "Menu2"})",
                     0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An asset kind of some other subsystem.
+struct OutOfRangeCase {
+  const char* json;    // the field and its bad value
+  const char* logged;  // what the error line shows of it
+  friend void PrintTo(const OutOfRangeCase& c, std::ostream* os) { *os << c.json; }
+};
+
+class OutOfRangeSettingsTest : public GameSettingsTest,
+                               public testing::WithParamInterface<OutOfRangeCase> {};
+
+// A field the game can't run on keeps its own default; the rest of the asset still applies.
+TEST_P(OutOfRangeSettingsTest, KeepsThatFieldsDefaultWithOneLine) {
+  writeSettings(std::string(R"({"kind": "GameSettings", "isTestBuild": true, )") + GetParam().json +
+                "}");
+  expectDefaults(true);
+  ASSERT_EQ(log.errorCount(), 1) << testing::PrintToString(log.errors());
+  EXPECT_EQ(log.countContaining(GetParam().logged), 1) << testing::PrintToString(log.errors());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutOfRangeSettingsTest,
+    testing::Values(
+        OutOfRangeCase{R"("pausedTimeScale": 1e300)",
+                       "\"pausedTimeScale\" is 1e+300, outside [0, 1]; using the default 0.01"},
+        OutOfRangeCase{R"("pausedTimeScale": -0.5)", "\"pausedTimeScale\" is -0.5, outside [0, 1]"},
+        OutOfRangeCase{R"("resumedTimeScale": 0)",
+                       "\"resumedTimeScale\" is 0, outside (0, 100]; using the default 1"},
+        OutOfRangeCase{R"("resumedTimeScale": -1)", "\"resumedTimeScale\" is -1, outside (0, 100]"},
+        OutOfRangeCase{R"("resumedTimeScale": 101)", "\"resumedTimeScale\" is 101, outside (0, 100]"},
+        OutOfRangeCase{R"("uiAnimationDurationValue": 0)",
+                       "\"uiAnimationDurationValue\" is 0, outside (0, 10]"},
+        OutOfRangeCase{R"("uiAnimationDurationValue": -0.2)", "\"uiAnimationDurationValue\" is -0.2"},
+        OutOfRangeCase{R"("uiAnimationDurationValue": 11)", "\"uiAnimationDurationValue\" is 11"},
+        OutOfRangeCase{R"("uiAnimationDistanceValue": 0)",
+                       "\"uiAnimationDistanceValue\" is 0, not above 0; using the default 300"},
+        OutOfRangeCase{R"("uiAnimationDistanceValue": -300)", "\"uiAnimationDistanceValue\" is -300"},
+        OutOfRangeCase{R"("mainMenuSceneName": "")",
+                       "\"mainMenuSceneName\" is \"\", not a scene name; using the default \"MainMenu\""},
+        OutOfRangeCase{R"("gamePlaySceneName": "")", "\"gamePlaySceneName\" is \"\""}));
+
+TEST_F(GameSettingsTest, AFolderInPlaceOfTheAssetIsReported) {
+  std::filesystem::create_directory(folder_ / "Game Settings.json");
+  expectDefaults();
+  EXPECT_EQ(log.errorCount(), 1);
+  EXPECT_EQ(log.countContaining("is not a file"), 1);
+}
+
 class OtherAsset : public engine::Asset {};
 
 TEST_F(GameSettingsTest, AnAssetOfAnotherKindIsIgnoredSilently) {

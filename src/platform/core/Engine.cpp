@@ -23,6 +23,8 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
+  // Teardown is an unload: modules go quiet first, so no handler hears from objects already gone.
+  forEachModule([&](EngineModule& m) { m.sceneUnloading(); });
   destroyScene(*active_);
   destroyScene(*kept_);
   modules_.clear();
@@ -234,8 +236,9 @@ void Engine::endOfFrame() {
   while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
     auto components = std::move(destroyComponents_);
     destroyComponents_.clear();
-    for (auto [c, h] : components) {
+    for (auto [component, h] : components) {
       if (!h.alive()) continue;
+      Component* c = component;  // clang before 16 can't capture a structured binding
       teardown(*c);
       auto& list = c->gameObject_->components_;
       auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });

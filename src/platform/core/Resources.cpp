@@ -32,29 +32,47 @@ struct RunResources {
 RunStatic<RunResources> run;
 
 std::shared_ptr<Asset> loadJson(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   std::stringstream text;
-  text << in.rdbuf();
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    Log::error("Asset file '" + file.string() + "' can't be read; using the defaults");
+    return nullptr;
+  }
+  return Resources::readJson(text.str(), file.string());
+}
+
+}  // namespace
+
+std::shared_ptr<Asset> Resources::readJson(std::string_view text, const std::string& file) {
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(text.str());
+    doc = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     // e.what() carries the line and column; the byte offset helps with one-line files.
-    Log::error("Asset file '" + file.string() + "' is malformed (byte " + std::to_string(e.byte) +
+    Log::error("Asset file '" + file + "' is malformed (byte " + std::to_string(e.byte) +
                "): " + e.what());
+    return nullptr;
+  } catch (const nlohmann::json::exception& e) {
+    // A number beyond a double's range, for one.
+    Log::error("Asset file '" + file + "' is malformed: " + e.what());
     return nullptr;
   }
   if (!doc.is_object() || !doc.contains("kind") || !doc["kind"].is_string()) {
-    Log::error("Asset file '" + file.string() + "' has no \"kind\"");
+    Log::error("Asset file '" + file + "' has no \"kind\"");
     return nullptr;
   }
   std::string kind = doc["kind"].get<std::string>();
   auto it = jsonReaders().find(kind);
   if (it == jsonReaders().end()) return nullptr;  // a kind nobody reads yields nothing
-  return it->second(doc, file.string());
+  try {
+    return it->second(doc, file);
+  } catch (const std::exception& e) {
+    // Readers check types before reading; this is the net under a check that was missed.
+    Log::error("Asset file '" + file + "' could not be read: " + e.what() + "; using the defaults");
+    return nullptr;
+  }
 }
-
-}  // namespace
 
 std::filesystem::path Resources::root() {
   if (!run->root.empty()) return run->root;
@@ -84,6 +102,8 @@ std::shared_ptr<Asset> Resources::load(std::string_view name) {
   json += ".json";
   if (std::filesystem::is_regular_file(json, ec)) {
     asset = loadJson(json);
+  } else if (std::filesystem::exists(json, ec)) {
+    Log::error("Asset file '" + json.string() + "' is not a file; using the defaults");
   } else {
     for (const auto& [extension, reader] : fileReaders()) {
       std::filesystem::path file = base;

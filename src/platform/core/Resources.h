@@ -31,6 +31,10 @@ class Resources {
     return std::dynamic_pointer_cast<T>(load(name));
   }
 
+  /// Reads the JSON asset text `text` (from `file`, named in error lines) with the reader of its
+  /// kind, uncached; null when malformed (one error line), kindless or of a kind nobody reads.
+  static std::shared_ptr<Asset> readJson(std::string_view text, const std::string& file);
+
   /// Registers the reader of JSON assets whose "kind" is `kind`.
   static void registerKind(std::string kind, JsonReader reader);
   /// Registers the reader of files ending in `extension` (with the dot, e.g. ".wav").

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +45,8 @@ constexpr const char* kCreateSchema =
     "COMMIT;";
 static_assert(kApplicationId == 1131569747 && kSchemaVersion == 1, "keep kCreateSchema in step");
 
-enum class Problem { None, Damaged, Unusable };
+// ReadOnly: a regular file SQLite can't open for writing; it may still be read into memory.
+enum class Problem { None, Damaged, ReadOnly, Unusable };
 
 std::string describe(sqlite3* db, int rc) {
   std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -72,6 +74,26 @@ bool lacksSqliteHeader(const fs::path& path) {
   return got > 0 && (got < sizeof head || std::memcmp(head, kMagic, sizeof head) != 0);
 }
 
+fs::path withSuffix(const fs::path& path, const std::string& suffix) {
+  fs::path result = path;
+  result += suffix;
+  return result;
+}
+
+// A read-only, lock-free URI for `path`, escaping what URIs reserve.
+std::string immutableUri(const fs::path& path) {
+  std::string uri = "file:";
+  for (unsigned char c : fs::absolute(path).string()) {
+    if (std::isalnum(c) || std::strchr("/-._~", c)) {
+      uri += static_cast<char>(c);
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += {'%', kHex[c >> 4], kHex[c & 15]};
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 bool isRegularFile(const fs::path& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);
@@ -94,7 +116,7 @@ Problem classify(int rc, const fs::path& path) {
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_READONLY:
-      return isRegularFile(path) ? Problem::Damaged : Problem::Unusable;
+      return isRegularFile(path) ? Problem::ReadOnly : Problem::Unusable;
     default:
       return Problem::Unusable;
   }
@@ -147,6 +169,75 @@ int enableWal(sqlite3* db, std::string& mode) {
   return rc;
 }
 
+// SQLite zero-fills a short last page, and quick_check doesn't notice, so a file cut short reads
+// as if whole. The pages may still be in the write-ahead log (a kill mid-checkpoint): with
+// `canCheckpoint` they are written back first, else a non-empty log is trusted to hold them.
+// Returns the sqlite code; `isShort` is set when the file lacks pages it claims to have.
+int checkLength(sqlite3* db, const fs::path& path, bool canCheckpoint, bool& isShort) {
+  isShort = false;
+  long long pages = 0;
+  long long pageSize = 0;
+  int rc = queryInt(db, "PRAGMA page_count", pages);
+  if (rc == SQLITE_OK) rc = queryInt(db, "PRAGMA page_size", pageSize);
+  if (rc != SQLITE_OK) return rc;
+  auto fileShort = [&] {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    return !ec && size < static_cast<std::uintmax_t>(pages) * static_cast<std::uintmax_t>(pageSize);
+  };
+  if (!fileShort()) return SQLITE_OK;
+  if (canCheckpoint) {
+    int logFrames = 0;
+    int checkpointed = 0;
+    rc = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &checkpointed);
+    if (rc != SQLITE_OK) return rc;
+    // Frames another connection keeps from the checkpoint may still hold the missing pages.
+    if (logFrames != checkpointed) return SQLITE_OK;
+  } else {
+    std::error_code ec;
+    if (fs::file_size(withSuffix(path, "-wal"), ec) > 0 && !ec) return SQLITE_OK;
+  }
+  isShort = fileShort();
+  return SQLITE_OK;
+}
+
+// Checks that `db` holds our store: ids, schema version, structure and length. `fresh` is set for
+// a file with nothing in it yet. Returns false with `problem` and `detail` set otherwise.
+bool checkContents(sqlite3* db, const fs::path& path, bool canCheckpoint, bool& fresh,
+                   Problem& problem, std::string& detail) {
+  auto fail = [&](int rc, Problem kind, std::string why) {
+    problem = kind == Problem::None ? classify(rc, path) : kind;
+    detail = std::move(why);
+    return false;
+  };
+  long long applicationId = 0;
+  long long version = 0;
+  long long objects = 0;
+  int rc = SQLITE_OK;
+  if ((rc = queryInt(db, "PRAGMA application_id", applicationId)) != SQLITE_OK ||
+      (rc = queryInt(db, "PRAGMA user_version", version)) != SQLITE_OK ||
+      (rc = queryInt(db, "SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) {
+    return fail(rc, Problem::None, describe(db, rc));
+  }
+  fresh = applicationId == 0 && version == 0 && objects == 0;
+  if (fresh) return true;
+  if (applicationId != kApplicationId) {
+    return fail(SQLITE_OK, Problem::Damaged, "not a Curbside prefs file");
+  }
+  if (version != kSchemaVersion) {
+    return fail(SQLITE_OK, Problem::Damaged, "unknown prefs schema version " + std::to_string(version));
+  }
+  std::string report;
+  if ((rc = quickCheck(db, report)) != SQLITE_OK) return fail(rc, Problem::None, describe(db, rc));
+  if (report != "ok") return fail(SQLITE_OK, Problem::Damaged, "quick check: " + report);
+  bool isShort = false;
+  if ((rc = checkLength(db, path, canCheckpoint, isShort)) != SQLITE_OK) {
+    return fail(rc, Problem::None, describe(db, rc));
+  }
+  if (isShort) return fail(SQLITE_OK, Problem::Damaged, "the file is shorter than its pages");
+  return true;
+}
+
 int createSchema(sqlite3* db) {
   int rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) {
@@ -182,27 +273,10 @@ sqlite3* openChecked(const fs::path& path, Problem& problem, std::string& detail
     return fail(SQLITE_READONLY, Problem::None, "the file can't be opened for writing");
   }
 
-  long long applicationId = 0;
-  long long version = 0;
-  long long objects = 0;
-  if ((rc = queryInt(db, "PRAGMA application_id", applicationId)) != SQLITE_OK ||
-      (rc = queryInt(db, "PRAGMA user_version", version)) != SQLITE_OK ||
-      (rc = queryInt(db, "SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) {
-    return fail(rc, Problem::None, describe(db, rc));
-  }
-
-  const bool fresh = applicationId == 0 && version == 0 && objects == 0;
-  if (!fresh) {
-    if (applicationId != kApplicationId) {
-      return fail(SQLITE_OK, Problem::Damaged, "not a Curbside prefs file");
-    }
-    if (version != kSchemaVersion) {
-      return fail(SQLITE_OK, Problem::Damaged,
-                  "unknown prefs schema version " + std::to_string(version));
-    }
-    std::string report;
-    if ((rc = quickCheck(db, report)) != SQLITE_OK) return fail(rc, Problem::None, describe(db, rc));
-    if (report != "ok") return fail(SQLITE_OK, Problem::Damaged, "quick check: " + report);
+  bool fresh = false;
+  if (!checkContents(db, path, true, fresh, problem, detail)) {
+    sqlite3_close_v2(db);
+    return nullptr;
   }
 
   std::string mode;
@@ -242,12 +316,6 @@ bool renameNoReplace(const fs::path& from, const fs::path& to, std::string& erro
 }
 
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
-
-fs::path withSuffix(const fs::path& path, const std::string& suffix) {
-  fs::path result = path;
-  result += suffix;
-  return result;
-}
 
 // Moves `path` and its SQLite companions to the first free `<path>.damaged-<N>`. The companions
 // must go too: a stale -wal left behind would be replayed into the new store.
@@ -351,6 +419,17 @@ std::unique_ptr<PrefStore> PrefStore::openFile(const std::filesystem::path& path
   Problem problem = Problem::None;
   std::string detail;
   if (std::unique_ptr<PrefStore> store = open(problem, detail)) return store;
+  if (problem == Problem::ReadOnly) {
+    bool damaged = false;
+    std::string readDetail;
+    if (std::unique_ptr<PrefStore> store = readIntoMemory(path, damaged, readDetail)) {
+      logError("PrefStore: " + shown + " can't be written (" + detail +
+               "); showing its progress, but changes will not be kept after this run");
+      return store;
+    }
+    problem = damaged ? Problem::Damaged : Problem::Unusable;
+    detail = readDetail;
+  }
   if (problem != Problem::Damaged) {
     logError("PrefStore: could not open " + shown + " (" + detail +
                "); running on defaults in memory, changes will not be saved");
@@ -377,6 +456,57 @@ std::unique_ptr<PrefStore> PrefStore::openFile(const std::filesystem::path& path
              movedShown + ", but no new store could be created there (" + freshDetail +
              "); running on defaults in memory, changes will not be saved");
   return inMemory();
+}
+
+std::unique_ptr<PrefStore> PrefStore::readIntoMemory(const std::filesystem::path& path,
+                                                     bool& damaged, std::string& detail) {
+  damaged = false;
+  sqlite3* file = nullptr;
+  sqlite3* memory = nullptr;
+  auto fail = [&](std::string why) -> std::unique_ptr<PrefStore> {
+    detail = std::move(why);
+    sqlite3_close_v2(file);
+    sqlite3_close_v2(memory);
+    return nullptr;
+  };
+  if (lacksSqliteHeader(path)) {
+    damaged = true;
+    return fail("not an SQLite file");
+  }
+  // With no log pending the file is all there is: read it as immutable, which needs no -shm (an
+  // unwritable folder can't hold one) and leaves nothing behind. A pending log needs the normal path.
+  std::error_code ec;
+  const bool logPending = fs::file_size(withSuffix(path, "-wal"), ec) > 0 && !ec;
+  const std::string name = logPending ? path.string() : immutableUri(path);
+  const int flags = SQLITE_OPEN_READONLY | (logPending ? 0 : SQLITE_OPEN_URI);
+  int rc = sqlite3_open_v2(name.c_str(), &file, flags, nullptr);
+  if (rc != SQLITE_OK) return fail(describe(file, rc));
+  sqlite3_extended_result_codes(file, 1);
+  sqlite3_busy_timeout(file, kBusyTimeoutMs);
+  bool fresh = false;
+  Problem problem = Problem::None;
+  if (!checkContents(file, path, false, fresh, problem, detail)) {
+    damaged = problem == Problem::Damaged;
+    return fail(detail);
+  }
+
+  rc = sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* copy = sqlite3_backup_init(memory, "main", file, "main");
+    rc = copy ? sqlite3_backup_step(copy, -1) : sqlite3_errcode(memory);
+    const int finished = copy ? sqlite3_backup_finish(copy) : rc;
+    rc = rc == SQLITE_DONE ? finished : rc;
+  }
+  if (rc == SQLITE_OK && fresh) rc = createSchema(memory);
+  if (rc != SQLITE_OK) return fail(describe(memory, rc));
+  sqlite3_close_v2(file);
+  file = nullptr;
+  std::unique_ptr<PrefStore> store = attach(memory, path, detail);
+  if (!store) {
+    damaged = true;  // our ids, but not our tables
+    return fail(detail);
+  }
+  return store;
 }
 
 std::unique_ptr<PrefStore> PrefStore::inMemory() {
@@ -461,16 +591,16 @@ bool PrefStore::hasKey(std::string_view key) const {
   return true;
 }
 
-void PrefStore::setInt(std::string_view key, int value) { write(key, Kind::Int, value, {}); }
+bool PrefStore::setInt(std::string_view key, int value) { return write(key, Kind::Int, value, {}); }
 
-void PrefStore::setString(std::string_view key, std::string_view value) {
-  write(key, Kind::Text, 0, value);
+bool PrefStore::setString(std::string_view key, std::string_view value) {
+  return write(key, Kind::Text, 0, value);
 }
 
-void PrefStore::write(std::string_view key, Kind kind, int intValue, std::string_view textValue) {
+bool PrefStore::write(std::string_view key, Kind kind, int intValue, std::string_view textValue) {
   if (!upsert_) {
     logFailure("save", key);
-    return;
+    return false;
   }
   int rc = bindText(upsert_, 1, key);
   if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
@@ -484,15 +614,18 @@ void PrefStore::write(std::string_view key, Kind kind, int intValue, std::string
   if (rc != SQLITE_DONE) logFailure("save", key);
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
+  return rc == SQLITE_DONE;
 }
 
-void PrefStore::deleteAll() {
+bool PrefStore::deleteAll() {
   if (!deleteAll_) {
     logFailure("clear", {});
-    return;
+    return false;
   }
-  if (sqlite3_step(deleteAll_) != SQLITE_DONE) logFailure("clear", {});
+  const bool cleared = sqlite3_step(deleteAll_) == SQLITE_DONE;
+  if (!cleared) logFailure("clear", {});
   sqlite3_reset(deleteAll_);
+  return cleared;
 }
 
 void PrefStore::logFailure(std::string_view action, std::string_view key) const {

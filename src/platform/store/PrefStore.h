@@ -19,7 +19,9 @@ class PrefStore {
  public:
   /// Opens or creates the store at `path`, creating parent folders. A file that is damaged or not a
   /// store is moved aside to `<path>.damaged-<N>` (with its -wal/-shm/-journal) and replaced by an
-  /// empty store; if no file can be used, returns an in-memory store. Logs one error line for either.
+  /// empty store; if no file can be used, returns an in-memory store. A healthy file the user may
+  /// not write is read into memory: its values show, writes last for the run only. Logs one error
+  /// line for each of these.
   static std::unique_ptr<PrefStore> openFile(const std::filesystem::path& path);
   /// Creates an empty store that lives in memory only; nothing touches the disk.
   static std::unique_ptr<PrefStore> inMemory();
@@ -41,16 +43,18 @@ class PrefStore {
   /// read also logs one error line).
   int getInt(std::string_view key, int defaultValue = 0) const;
   /// Stores `value` under `key`, replacing any value, and commits it to disk before returning; waits
-  /// up to 1 s for another process's write. On failure logs one error line and keeps the old value.
-  void setInt(std::string_view key, int value);
+  /// up to 1 s for another process's write. Returns false on failure, after logging one error line
+  /// and keeping the old value. A store that lives in memory (by choice or fallback) commits there.
+  bool setInt(std::string_view key, int value);
   /// Returns the string under `key`, or `defaultValue` if the key is absent or holds an int.
   std::string getString(std::string_view key, std::string_view defaultValue = "") const;
   /// Stores `value` under `key` like setInt, with the same waiting and failure rules.
-  void setString(std::string_view key, std::string_view value);
+  bool setString(std::string_view key, std::string_view value);
   /// Returns whether `key` holds a value of either kind.
   bool hasKey(std::string_view key) const;
-  /// Removes every key and commits before returning; on failure logs one error line, keeps them all.
-  void deleteAll();
+  /// Removes every key and commits before returning; returns false on failure, after logging one
+  /// error line and keeping them all.
+  bool deleteAll();
 
   /// Returns the store's file; empty for an in-memory store.
   const std::filesystem::path& path() const { return path_; }
@@ -63,10 +67,14 @@ class PrefStore {
   // Takes over a checked connection; returns null (closing it) if the statements can't be prepared.
   static std::unique_ptr<PrefStore> attach(sqlite3* db, const std::filesystem::path& path,
                                            std::string& error);
+  // Copies the healthy file at `path` into memory; null with `damaged` and `detail` set if it
+  // can't be read or isn't a healthy store.
+  static std::unique_ptr<PrefStore> readIntoMemory(const std::filesystem::path& path, bool& damaged,
+                                                   std::string& detail);
 
   // Steps the lookup for `key`; returns true with a row ready, false when absent or on error.
   bool findRow(std::string_view key, std::string_view action) const;
-  void write(std::string_view key, Kind kind, int intValue, std::string_view textValue);
+  bool write(std::string_view key, Kind kind, int intValue, std::string_view textValue);
   void logFailure(std::string_view action, std::string_view key) const;
 
   sqlite3* db_ = nullptr;

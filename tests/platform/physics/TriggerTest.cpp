@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Engine.h"
 #include "platform/physics/PhysicsScene.h"
 #include "support/EngineFixture.h"
 
@@ -119,6 +120,29 @@ TEST_F(TriggerTest, BodyMovingThroughAStaticTriggerEntersStaysAndLeaves) {
   // 2 m of overlap (1 m gate + 1 m ball) at 5 m/s is 0.4 s, about 20 steps.
   EXPECT_NEAR(gateHears.count("stay:Ball"), 20, 2);
   EXPECT_NEAR(rb.velocity().x, 5.0f, 1e-4f) << "a trigger never pushes";
+}
+
+
+// Counts exits into a tally that outlives the run, as a game handler's owner might not.
+class ExitTally : public engine::Component {
+ public:
+  int* exits = nullptr;
+  void onTriggerExit(engine::Collider&) override { ++*exits; }
+};
+
+// The engine's teardown is an unload: no one hears the colliders leave as the scene goes.
+TEST(TriggerTeardownTest, TearingDownTheEngineDeliversNoExits) {
+  int exits = 0;
+  {
+    engine::Engine engine(engine::EngineConfig{1});
+    engine.registerScene("Zone", [&] {
+      physics_test::triggerBox("Zone", Vector3::zero(), {10, 10, 10}).addComponent<ExitTally>().exits = &exits;
+      box("Crate", Vector3::zero(), Vector3::one(), 1.0f).getComponent<Rigidbody>()->setUseGravity(false);
+    });
+    engine.loadScene("Zone");
+    for (int i = 0; i < 3; ++i) engine.frame(kStep);
+  }
+  EXPECT_EQ(exits, 0);
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ const DamageCase kDamageCases[] = {
        writeFullStore(file);
        resizeTo(file, fs::file_size(file) / 2);
      }},
+    // SQLite zero-fills the short last page, and its quick check passes.
+    {"TruncatedByOneByte",
+     [](const fs::path& file) {
+       writeFullStore(file);
+       resizeTo(file, fs::file_size(file) - 1);
+     }},
     {"TruncatedTo100Bytes",
      [](const fs::path& file) {
        writeFullStore(file);

@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "support/LogCapture.h"
 #include "RawSqlite.h"
 #include "support/TempFolder.h"
@@ -155,18 +158,68 @@ TEST_F(PrefStoreFileTest, FailedWriteLogsOnceAndKeepsTheOldValue) {
   rawQuery(other, "BEGIN IMMEDIATE");
 
   testing_support::LogCapture log;
-  store->setInt("laps", 2);
-  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_FALSE(store->setInt("laps", 2));
+  EXPECT_FALSE(store->setString("name", "x"));
+  ASSERT_EQ(log.errors().size(), 2u);
   EXPECT_NE(log.errors()[0].find("laps"), std::string::npos) << log.errors()[0];
   EXPECT_NE(log.errors()[0].find(file_.string()), std::string::npos) << log.errors()[0];
 
   rawQuery(other, "ROLLBACK");
   sqlite3_close(other);
   EXPECT_EQ(store->getInt("laps"), 1);
-  store->setInt("laps", 3);
+  EXPECT_TRUE(store->setInt("laps", 3));
   store.reset();
   EXPECT_EQ(PrefStore::openFile(file_)->getInt("laps"), 3);
-  EXPECT_EQ(log.errors().size(), 1u);
+  EXPECT_EQ(log.errors().size(), 2u);
+}
+
+// Opens `file` as a user who may not write it (dropping root for the child), reports what it saw.
+std::string openAsReader(const fs::path& file) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    std::string report;
+    if (geteuid() == 0) {
+      const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;  // nogroup, nobody
+      if (!dropped) report = "could not drop root; ";
+    }
+    testing_support::LogCapture log;
+    auto store = PrefStore::openFile(file);
+    report += "coins " + std::to_string(store->getInt("coins")) + "; errors " +
+              std::to_string(log.errors().size());
+    if (!log.errors().empty()) report += " [" + log.errors()[0] + "]";
+    report += store->setInt("coins", 1) ? "; set" : "; not set";
+    report += "; now " + std::to_string(store->getInt("coins"));
+    report += "; errors " + std::to_string(log.errors().size());
+    [[maybe_unused]] ssize_t n = write(pipeEnds[1], report.data(), report.size());
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  std::string report;
+  char buffer[512];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+  close(pipeEnds[0]);
+  waitpid(child, nullptr, 0);
+  return report;
+}
+
+// A store the user can't write is shown, not moved aside; changes last for the run.
+TEST_F(PrefStoreFileTest, ReadOnlyFileIsReadIntoMemoryAndLeftAlone) {
+  PrefStore::openFile(file_)->setInt("coins", 12345);
+  const std::string before = TempFolder::readBytes(file_);
+  for (const fs::path& folder : {folder_.path(), file_.parent_path()}) {
+    fs::permissions(folder, fs::perms::all);
+  }
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  const std::string report = openAsReader(file_);
+  EXPECT_EQ(report.rfind("coins 12345; errors 1 [", 0), 0u) << report;
+  EXPECT_NE(report.find("changes will not be kept"), std::string::npos) << report;
+  EXPECT_NE(report.find("; set; now 1; errors 1"), std::string::npos) << report;
+  EXPECT_EQ(TempFolder::readBytes(file_), before);
+  EXPECT_FALSE(fs::exists(withSuffix(file_, ".damaged-1")));
 }
 
 }  // namespace

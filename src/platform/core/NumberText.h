@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+/// Reads a whole decimal number such as "0.25", "-3" or "1e-4" from `text` into `out`; false for
+/// anything else (blanks, a '+' sign, hex, "inf", "nan", trailing characters, a value beyond a
+/// double's range). Locale-independent, and portable to standard libraries whose std::from_chars
+/// has no floating-point overloads.
+bool parseDecimal(std::string_view text, double& out);
+
+}  // namespace engine
