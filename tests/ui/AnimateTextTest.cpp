@@ -13,8 +13,6 @@ namespace {
 
 using Ravelin::AnimateText;
 
-const engine::Vector3 kHome{0, 0, 0};
-
 class AnimateTextTest : public testing_support::EngineFixture {
  protected:
   AnimateTextTest() {
