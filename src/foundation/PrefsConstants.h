@@ -29,6 +29,8 @@ class PrefsConstants {
   static constexpr const char* MUSIC_VOLUME = "MusicVolume";
   /// Float 0..1 (default 1), every other sound's volume; kept like MUSIC_VOLUME.
   static constexpr const char* EFFECTS_VOLUME = "EffectsVolume";
+  /// The number of the screenshot tool's last capture, so numbering goes on across runs.
+  static constexpr const char* IMAGE_NAME = "ImageName";
 
   // The first call of any of these copies all seven names from GameSettings, once per app run;
   // later setter changes on the settings don't reach them.
