@@ -4,7 +4,6 @@
 
 #include "level/GameController.h"
 #include "platform/vehicle/VehicleController.h"
-#include "scenes/LevelContent.h"
 #include "scenes/LevelTable.h"
 
 namespace {
@@ -15,36 +14,20 @@ float groundDistance(engine::Vector3 a, engine::Vector3 b) {
 
 }  // namespace
 
-LevelDriver::LevelDriver(const GameController& controller) {
+LevelDriver::LevelDriver(const GameController& controller) : objective_(controller) {
   const auto level = static_cast<std::size_t>(controller.currentLevelNo);
-  if (controller.isFreeMode || level >= controller.levelInfo.size()) return;
+  if (controller.isFreeMode || level >= controller.levelInfo.size() || level >= levelTable().size()) return;
   const auto& root = controller.levelInfo[level].parentLevelObject;
   if (!root) return;
-  auto find = [&root](const char* name) {
-    engine::Transform* found = root->transform().find(name);
-    return found ? engine::Ref<engine::GameObject>(found->gameObject()) : engine::Ref<engine::GameObject>();
-  };
-  checkpoints_ = find(LevelContent::kCheckpointsName);
-  parkingZone_ = find(LevelContent::kParkingZoneName);
-  if (level < levelTable().size()) {
-    for (const engine::Vector3& local : levelTable()[level].waypoints) {
-      waypoints_.push_back(root->transform().transformPoint(local));
-    }
+  for (const engine::Vector3& local : levelTable()[level].waypoints) {
+    waypoints_.push_back(root->transform().transformPoint(local));
   }
 }
 
 std::optional<DriveTarget> LevelDriver::shownObjective() const {
-  if (checkpoints_) {
-    const engine::Transform& checkpoints = checkpoints_->transform();
-    for (int i = 0; i < checkpoints.childCount(); ++i) {
-      const engine::Transform* checkpoint = checkpoints.child(i);
-      if (checkpoint->gameObject().activeInHierarchy()) return DriveTarget{checkpoint->position(), false};
-    }
-  }
-  if (parkingZone_ && parkingZone_->activeInHierarchy()) {
-    return DriveTarget{parkingZone_->transform().position(), true};
-  }
-  return std::nullopt;
+  const std::optional<ShownObjective::Target> shown = objective_.now();
+  if (!shown) return std::nullopt;
+  return DriveTarget{shown->position, shown->parking};
 }
 
 DriveInputs LevelDriver::decide(const GameController& controller) {

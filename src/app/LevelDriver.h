@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
+#include "scenes/ShownObjective.h"
 
 class GameController;
 
@@ -29,8 +30,7 @@ class LevelDriver {
   // Returns the shown objective, nullopt when none shows.
   std::optional<DriveTarget> shownObjective() const;
 
-  engine::Ref<engine::GameObject> checkpoints_;  // its children are the checkpoints in order
-  engine::Ref<engine::GameObject> parkingZone_;
+  ShownObjective objective_;
   std::vector<engine::Vector3> waypoints_;  // world metres, in driving order
   std::size_t nextWaypoint_ = 0;
 };

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "level/HurryPulse.h"
+#include "level/Speedometer.h"
+#include "platform/ui/Arrow.h"
+#include "scenes/GuidanceArrow.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -13,9 +16,12 @@ using engine::GameObject;
 using menu_widgets::button;
 using menu_widgets::element;
 using menu_widgets::label;
+using menu_widgets::pin;
 using menu_widgets::pinBelowBanner;
 
 namespace {
+
+constexpr float kRingThickness = 0.22f;
 
 std::shared_ptr<engine::Sprite> sprite(const std::string& name) {
   return std::make_shared<engine::Sprite>(name, std::make_shared<engine::Texture>(name, 64, 64));
@@ -29,6 +35,18 @@ GameObject& icon(GameObject& parent, const std::string& name, const std::string&
   image.setColor({0.15f, 0.15f, 0.2f, 1.0f});
   label(object, "Label", scheme, {0, 0}, {120, 56}, 22);
   return object;
+}
+
+// A ring filling clockwise from the bottom, drawn as a gauge.
+engine::Image& ring(GameObject& parent, const std::string& name, engine::Color color) {
+  auto& image = element(parent, name, {0, 0}, parent.getComponent<engine::RectTransform>()->sizeDelta())
+                    .addComponent<engine::Image>();
+  image.setColor(color);
+  image.setType(engine::Image::Type::Filled);
+  image.setFillMethod(engine::Image::FillMethod::Radial360);
+  image.setRingThickness(kRingThickness);
+  image.setRaycastTarget(false);
+  return image;
 }
 
 GameObject& resultPanel(GameObject& canvas, const std::string& name, const std::string& caption) {
@@ -56,12 +74,36 @@ GameplayHud GameplayHud::build() {
   checkpoints.gameObject().setTag(kCheckpointCounterTag);
   pinBelowBanner(checkpoints.gameObject(), 0.0f);
 
+  // The parking zone's fill, a ring over a faint full one, under the checkpoint counter.
   GameObject& indicator = element(hud, "ParkingIndicator", {-540, 210}, {120, 120});
+  ring(indicator, "Track", {1, 1, 1, 0.25f});
   auto& fill = indicator.addComponent<engine::Image>();
   fill.setSprite(sprite("Parking Ring"));
+  fill.setColor({0.3f, 0.9f, 0.45f, 1.0f});
+  fill.setType(engine::Image::Type::Filled);
   fill.setFillMethod(engine::Image::FillMethod::Radial360);
+  fill.setRingThickness(kRingThickness);
+  label(indicator, "Caption", "P", {0, 0}, {120, 120}, 48);
   pinBelowBanner(indicator, 0.0f);
   indicator.setActive(false);
+
+  // Where to go: an arrow beside the countdown, the distance under it.
+  GameObject& guidance = element(hud, "Guidance", {250, 290}, {160, 120});
+  pinBelowBanner(guidance);
+  auto& guide = guidance.addComponent<GuidanceArrow>();
+  auto& arrowShape = element(guidance, "Arrow", {0, 18}, {72, 72}).addComponent<engine::Arrow>();
+  arrowShape.setColor({1.0f, 0.85f, 0.2f, 1.0f});
+  guide.arrow = engine::Ref<engine::Arrow>(arrowShape);
+  guide.distanceText = engine::Ref<engine::Text>(label(guidance, "DistanceText", "", {0, -42}, {160, 36}, 28));
+
+  // Bottom centre, between the steering and the pedals.
+  GameObject& speedometer = pin(element(hud, "Speedometer", {0, -262}, {170, 170}), {0.5f, 0.0f});
+  ring(speedometer, "Track", {1, 1, 1, 0.2f}).setFillAmount(0.75f);
+  auto& gauge = ring(speedometer, "Gauge", {1.0f, 0.62f, 0.1f, 1.0f});
+  auto& meter = speedometer.addComponent<Speedometer>();
+  meter.gauge = engine::Ref<engine::Image>(gauge);
+  meter.speedText = engine::Ref<engine::Text>(label(speedometer, "SpeedText", "0", {0, 8}, {150, 70}, 52));
+  label(speedometer, "Unit", "km/h", {0, -40}, {150, 30}, 22);
 
   // Under the pause button (top right, placed by the pause menu), clear of it.
   engine::Button& reset = button(hud, "ResetButton", "Reset", {560, 190}, {140, 70});

@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/desktop/FontLibrary.h"
+#include "platform/ui/Arrow.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -40,6 +41,7 @@ void CanvasPainter::paintTree(const GameObject& object) {
       if (!component->isActiveAndEnabled()) continue;
       if (auto* image = dynamic_cast<const Image*>(component.get())) paintImage(*image, *rect);
       if (auto* text = dynamic_cast<const Text*>(component.get())) paintText(*text, *rect);
+      if (auto* arrow = dynamic_cast<const Arrow*>(component.get())) paintArrow(*arrow, *rect);
     }
   }
   const Transform& t = object.transform();
@@ -62,7 +64,11 @@ void CanvasPainter::paintImage(const Image& image, const RectTransform& rect) {
         r.height *= amount;
         break;
       case Image::FillMethod::Radial360:
-        paintRadial(r, image.fillOrigin(), amount, color);
+        if (image.ringThickness() > 0.0f) {
+          paintRing(r, image.fillOrigin(), amount, image.ringThickness(), color);
+        } else {
+          paintRadial(r, image.fillOrigin(), amount, color);
+        }
         return;
     }
   }
@@ -103,6 +109,43 @@ void CanvasPainter::paintRadial(const Rect& r, int origin, float amount, unsigne
     list_.AddTriangleFilled(middle, edgePoint(stops[i]), edgePoint(stops[i + 1]), color);
   }
   list_.Flags = flags;
+}
+
+// An arc of a circle inscribed in the rectangle, clockwise from the origin's edge like the pie.
+void CanvasPainter::paintRing(const Rect& r, int origin, float amount, float thickness, unsigned color) {
+  if (amount <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return;
+  const float radius = std::min(r.width, r.height) * 0.5f;
+  const float width = radius * thickness;
+  const Vector2 centre = r.center();
+  // Screen y runs down here: clockwise on screen is increasing angle.
+  const float start = (90.0f - 90.0f * static_cast<float>(origin)) * kDegToRad;
+  const float sweep = 2.0f * 3.14159265f * amount;
+  const int segments = std::max(8, static_cast<int>(64 * amount));
+  list_.PathArcTo(ImVec2(centre.x, screenHeight_ - centre.y), radius - width * 0.5f, start, start + sweep, segments);
+  list_.PathStroke(color, amount >= 1.0f ? ImDrawFlags_Closed : ImDrawFlags_None, width);
+}
+
+// A broad arrowhead on a short shaft, turned about the rectangle's centre.
+void CanvasPainter::paintArrow(const Arrow& arrow, const RectTransform& rect) {
+  const Rect r = rect.screenRect();
+  if (r.width <= 0.0f || r.height <= 0.0f) return;
+  const float radians = arrow.angle() * kDegToRad;
+  const float c = std::cos(radians), s = std::sin(radians);
+  const Vector2 centre = r.center();
+  const float half = std::min(r.width, r.height) * 0.5f;
+  // Outline in units of `half`, pointing up (y up), centred on the rectangle.
+  const Vector2 head[] = {{0.0f, 1.0f}, {0.85f, 0.05f}, {-0.85f, 0.05f}};
+  const Vector2 shaft[] = {{-0.32f, 0.1f}, {0.32f, 0.1f}, {0.32f, -0.95f}, {-0.32f, -0.95f}};
+  auto place = [&](Vector2 p) {
+    const float x = (p.x * c + p.y * s) * half, y = (-p.x * s + p.y * c) * half;  // clockwise
+    return ImVec2(centre.x + x, screenHeight_ - (centre.y + y));
+  };
+  const ImU32 color = toImColor(arrow.color());
+  ImVec2 points[4];
+  for (int i = 0; i < 3; ++i) points[i] = place(head[i]);
+  list_.AddConvexPolyFilled(points, 3, color);
+  for (int i = 0; i < 4; ++i) points[i] = place(shaft[i]);
+  list_.AddConvexPolyFilled(points, 4, color);
 }
 
 void CanvasPainter::paintText(const Text& text, const RectTransform& rect) {

@@ -4,6 +4,7 @@ struct ImDrawList;
 
 namespace engine {
 
+class Arrow;
 class FontLibrary;
 class GameObject;
 class Image;
@@ -28,6 +29,8 @@ class CanvasPainter {
   void paintImage(const Image& image, const RectTransform& rect);
   void paintText(const Text& text, const RectTransform& rect);
   void paintRadial(const Rect& rect, int origin, float amount, unsigned color);
+  void paintRing(const Rect& rect, int origin, float amount, float thickness, unsigned color);
+  void paintArrow(const Arrow& arrow, const RectTransform& rect);
 
   ImDrawList& list_;
   float screenHeight_;

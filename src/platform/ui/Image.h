@@ -37,6 +37,11 @@ class Image : public Graphic {
   /// Sets the drawn share, clamped to [0, 1]; a value that is not a number logs an error and is
   /// ignored.
   void setFillAmount(float amount);
+  /// Returns how a Radial360 fill is drawn: 0 as a pie, above 0 as a ring this share of the
+  /// radius thick (0.25: the outer quarter).
+  float ringThickness() const { return ringThickness_; }
+  /// Sets the ring thickness, clamped to [0, 1].
+  void setRingThickness(float share) { ringThickness_ = share < 0.0f ? 0.0f : share > 1.0f ? 1.0f : share; }
 
  private:
   std::shared_ptr<Sprite> sprite_;
@@ -44,6 +49,7 @@ class Image : public Graphic {
   FillMethod fillMethod_ = FillMethod::Horizontal;
   int fillOrigin_ = 0;
   float fillAmount_ = 1.0f;
+  float ringThickness_ = 0.0f;
 };
 
 }  // namespace engine
