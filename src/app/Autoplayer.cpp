@@ -9,6 +9,7 @@
 #include "app/ObjectPath.h"
 #include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
+#include "level/RunRecorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -55,9 +56,9 @@ int Autoplayer::play(int levels) {
     if (!outcome) break;
     auto& store = engine::PrefStore::active();
     const LevelLayout& layout = levelTable()[static_cast<std::size_t>(level)];
-    const int stars = outcome->completed
-                          ? starsEarned(layout.stars, static_cast<float>(outcome->secondsUsed))
-                          : 0;
+    // The stars the game awarded, from its own clock.
+    const RunRecorder::Run& run = RunRecorder::lastRun();
+    const int stars = outcome->completed && run.completed && run.level == level ? run.stars : 0;
     char line[160];
     std::snprintf(line, sizeof line, "level %d: %s, %.1f s of %g s, %d star%s, coins %d", level,
                   outcome->completed ? "Successful" : "Fail", outcome->secondsUsed,

@@ -31,6 +31,13 @@ class PrefsConstants {
   static constexpr const char* EFFECTS_VOLUME = "EffectsVolume";
   /// The number of the screenshot tool's last capture, so numbering goes on across runs.
   static constexpr const char* IMAGE_NAME = "ImageName";
+  // Per level, followed by its 0-based index like "UnlockedVehicle": "BestTime3", "BestStars3",
+  // "GhostRun3". Progress, so resetting progress clears them (docs/stars-and-ghosts.md).
+  static constexpr const char* BEST_TIME = "BestTime";    // int: milliseconds of the best run
+  static constexpr const char* BEST_STARS = "BestStars";  // int: 1-3, the most stars earned
+  static constexpr const char* GHOST_RUN = "GhostRun";    // string: the best run's ghost path
+  // A setting: 1 shows the best run's ghost in later attempts, 0 hides it; 1 when absent.
+  static constexpr const char* GHOST_ENABLED = "GhostEnabled";
 
   // The first call of any of these copies all seven names from GameSettings, once per app run;
   // later setter changes on the settings don't reach them.

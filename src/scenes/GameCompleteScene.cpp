@@ -3,6 +3,8 @@
 #include "menus/GameCompleteButtonHandler.h"
 #include "menus/RateDialogButtonHandler.h"
 #include "menus/RateUsDialog.h"
+#include "menus/RunResultDisplay.h"
+#include "menus/StarRow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "scenes/MenuWidgets.h"
@@ -53,9 +55,16 @@ void buildGameCompleteScene() {
   GameObject& complete = menu_widgets::panel(ui, "LevelCompleteScreen", false);
   menu_widgets::pinBelowBanner(
       menu_widgets::label(complete, "Title", "Level Complete", {0, 305}, {900, 90}, 64).gameObject());
-  menu_widgets::label(complete, "CoinsCaption", "Coins", {0, 110}, {400, 60}, 32);
+  auto& run = managers.addComponent<RunResultDisplay>();
+  run.stars = Ref<StarRow>(menu_widgets::starRow(complete, "Stars", {0, 165}, 56));
+  run.timeText = Ref<engine::Text>(menu_widgets::label(complete, "TimeText", "", {0, 105}, {700, 50}, 32));
+  engine::Text& newBest = menu_widgets::label(complete, "NewBestText", "New best!", {300, 165}, {260, 56}, 36);
+  newBest.setColor({1.0f, 0.8f, 0.15f, 1.0f});
+  newBest.gameObject().setActive(false);
+  run.newBest = Ref<GameObject>(newBest.gameObject());
+  menu_widgets::label(complete, "CoinsCaption", "Coins", {-120, 40}, {200, 60}, 32);
   handler.coinsText =
-      Ref<engine::Text>(menu_widgets::label(complete, "CoinsText", "0", {0, 40}, {400, 80}, 48));
+      Ref<engine::Text>(menu_widgets::label(complete, "CoinsText", "0", {60, 40}, {240, 80}, 48));
   menu_widgets::button(complete, "NextLevelButton", "Next Level", {0, -100}, {400, 100})
       .onClick.add(target, &GameCompleteButtonHandler::NextLevelBtnClicked);
   commonButtons(complete, target);

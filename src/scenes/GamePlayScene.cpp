@@ -5,6 +5,7 @@
 
 #include "level/CarControls.h"
 #include "level/GameController.h"
+#include "level/RunRecorder.h"
 #include "level/Timer.h"
 #include "level/VehicleSounds.h"
 #include "foundation/SceneMusic.h"
@@ -185,9 +186,12 @@ void buildGamePlayScene() {
       environment(environments, kDesert, controller.fieldMat, skybox("Desert Sky", "sky_desert"))};
 
   auto& levels = GameObject::create("Levels");
-  const LevelContent::Wiring wiring{controllerRef, Ref<engine::Image>(hud.parkingIndicator)};
+  auto& runs = managers.addComponent<RunRecorder>();
+  const LevelContent::Wiring wiring{controllerRef, Ref<engine::Image>(hud.parkingIndicator),
+                                    Ref<RunRecorder>(runs)};
   const auto& table = levelTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
+    runs.starTimes.push_back(table[i].stars);
     controller.levelInfo.push_back(
         LevelContent::build(levels, static_cast<int>(i), table[i], wiring));
   }

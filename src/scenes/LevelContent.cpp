@@ -6,6 +6,7 @@
 #include "level/CheckPointCollectorManager.h"
 #include "level/GameController.h"
 #include "level/ParkingHandler.h"
+#include "level/RunRecorder.h"
 #include "level/VehicleRecovery.h"
 #include "physics/CollisionAndTriggerHandler.h"
 #include "physics/HitReaction.h"
@@ -60,6 +61,12 @@ void checkpoint(GameObject& collector, int number, Vector3 position,
   relay.triggerCallBack.add(manager, [] { playSound("checkpoint"); });
 }
 
+// The level's end: the run's time is taken before the controller pauses and pays.
+void completesLevel(engine::SceneEvent& event, const LevelContent::Wiring& wiring) {
+  event.add(wiring.runs, &RunRecorder::runFinished);
+  event.add(wiring.controller, &GameController::LevelCompleted);
+}
+
 GameObject& parkingZone(GameObject& root, Vector3 position, const LevelContent::Wiring& wiring) {
   const Vector3 size{6, 2, 8};
   auto& zone = SceneShapes::cube(&root, LevelContent::kParkingZoneName, position, size, palette().parking,
@@ -70,7 +77,7 @@ GameObject& parkingZone(GameObject& root, Vector3 position, const LevelContent::
   parking.comparingTag = kPlayerTag;
   parking.parkingImage = wiring.parkingIndicator;
   parking.imageBackToStartWhenExit = true;
-  parking.ParkingCompleteEvent.add(wiring.controller, &GameController::LevelCompleted);
+  completesLevel(parking.ParkingCompleteEvent, wiring);
   parking.ParkingCompleteEvent.add(wiring.controller, [] { playSound("parking_complete"); });
   return zone;
 }
@@ -243,7 +250,7 @@ LevelInfo LevelContent::build(GameObject& parent, int index, const LevelLayout& 
         if (z) z->setActive(true);
       });
     } else {
-      collector.lastCheckPointCompletionEvent.add(wiring.controller, &GameController::LevelCompleted);
+      completesLevel(collector.lastCheckPointCompletionEvent, wiring);
     }
   }
   auto& props = GameObject::create("Props", &root.transform());
@@ -258,5 +265,6 @@ LevelInfo LevelContent::build(GameObject& parent, int index, const LevelLayout& 
   info.parentLevelObject = Ref<GameObject>(root);
   info.environmentType = layout.environment;
   info.objectiveInfo.objectiveText = layout.objective;
+  info.objectiveInfo.objectiveOkEvent.add(wiring.runs, &RunRecorder::runStarted);
   return info;
 }

@@ -7,11 +7,12 @@
 #include "scenes/LevelTable.h"
 
 class GameController;
+class RunRecorder;
 
 /// Turns one LevelLayout into the objects of its level under a root "Level N": the start marker,
 /// the checkpoint run ("Checkpoints", one trigger per child), the parking zone ("ParkingZone",
-/// shown once the checkpoints are done) and the props. The last objective ends the level through
-/// the controller.
+/// shown once the checkpoints are done) and the props. The objective's OK starts the run's clock;
+/// the last objective stops it and ends the level through the controller.
 class LevelContent {
  public:
   /// Names of the objective objects under a level's root; the autoplay bot looks for them too.
@@ -21,6 +22,7 @@ class LevelContent {
   struct Wiring {
     engine::Ref<GameController> controller;
     engine::Ref<engine::Image> parkingIndicator;
+    engine::Ref<RunRecorder> runs;  // told when the run starts and when it is completed
   };
 
   /// Builds level `index` under `parent`; returns the controller's record of it.

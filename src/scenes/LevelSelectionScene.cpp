@@ -4,6 +4,7 @@
 
 #include "menus/LevelManager.h"
 #include "menus/SelectionScreensManager.h"
+#include "menus/StarRow.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr int kButtonsPerRow = 5;
 constexpr engine::Color kLockColor{0.2f, 0.2f, 0.2f, 0.85f};
 
-// The level grid: button i opens level i; its child 1 is the lock icon LevelManager switches.
+// The level grid: button i opens level i and shows its best stars; its child 1 is the lock icon
+// LevelManager switches.
 GameObject& levelButtons(GameObject& panel, const Ref<LevelManager>& levels) {
   GameObject& grid = menu_widgets::element(panel, "Levels", {0, 10}, {1100, 400});
   const int count = static_cast<int>(levelTable().size());
@@ -31,6 +33,9 @@ GameObject& levelButtons(GameObject& panel, const Ref<LevelManager>& levels) {
     engine::Button& button = menu_widgets::button(grid, "Level" + std::to_string(i),
                                                   std::to_string(i + 1), at, {180, 160});
     button.onClick.add(levels, &LevelManager::selectLevel, i);
+    // Under the label, so the lock (child 1) covers them on a locked level.
+    GameObject& label = button.gameObject().transform().child(0)->gameObject();
+    menu_widgets::starRow(label, "Stars", {0, -50}, 28).level = i;
     menu_widgets::element(button.gameObject(), "Lock", {0, 0}, {180, 160})
         .addComponent<engine::Image>()
         .setColor(kLockColor);

@@ -160,11 +160,6 @@ LevelLayout finalRun() {
 
 }  // namespace
 
-int starsEarned(const StarTimes& stars, float secondsUsed) {
-  if (secondsUsed <= stars.threeStars) return 3;
-  return secondsUsed <= stars.twoStars ? 2 : 1;
-}
-
 // Each level's countdown leaves the autoplay bot 20-50% of it with every vehicle, two stars come
 // within three quarters of it, and three stars at about 80% of the bot's best time
 // (docs/gameplay-scene.md has the figures). Paths between consecutive targets are kept clear of

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/Environment_Type.h"
+#include "level/StarTimes.h"
 #include "platform/core/Vector3.h"
 
 /// A prop the scene builder places in a level.
@@ -31,13 +32,6 @@ struct PropPlacement {
   float yawDegrees = 0.0f;
 };
 
-/// Finishing times that earn more than one star, in seconds from the objective's OK; a
-/// completed level earns one star whatever its time.
-struct StarTimes {
-  float twoStars;
-  float threeStars;  // below the bot's own time: three stars take a clearly better drive
-};
-
 /// What one level of the gameplay scene is made of; the scene builder turns each into objects.
 /// The vehicle starts at the level origin facing +z. Checkpoints come first; a parking zone,
 /// when there is one, opens after the last checkpoint and ends the level.
@@ -54,8 +48,7 @@ struct LevelLayout {
   std::vector<engine::Vector3> waypoints;
 };
 
-/// Returns the stars (1 to 3) a level completed `secondsUsed` after its objective's OK earns.
-int starsEarned(const StarTimes& stars, float secondsUsed);
+
 
 /// The rectangle a level's vehicle may drive in, level-local metres on the ground plane.
 struct DrivableArea {

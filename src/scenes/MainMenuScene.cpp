@@ -3,7 +3,9 @@
 #include "economy/WelcomeBonus.h"
 #include "foundation/GameSettings.h"
 #include "menus/MainMenuButtonHandler.h"
+#include "menus/StarTotalText.h"
 #include "platform/core/GameObject.h"
+#include "scenes/LevelTable.h"
 #include "scenes/LogConsoleButtonHandler.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/UiHelpersWiring.h"
@@ -60,6 +62,9 @@ void buildMainMenuScene() {
   menu_widgets::pinToBottom(
       menu_widgets::popButton(main, "RateUsButton", "Rate Us", {380, -250}, {300, 70}))
       .onClick.add(menu, &MainMenuButtonHandler::rateUsButtonPressed);
+  auto& stars = managers.addComponent<StarTotalText>();
+  stars.text = Ref<engine::Text>(menu_widgets::label(main, "StarsText", "", {0, -145}, {500, 50}, 32));
+  stars.levelCount = static_cast<int>(levelTable().size());
   menu_widgets::wallet(managers, ui);
 
   welcomeBonus(managers);

@@ -8,6 +8,7 @@
 #include "menus/GameBackHandler.h"
 #include "menus/GamePlayButtonHandler.h"
 #include "menus/LoadingManager.h"
+#include "menus/StarRow.h"
 #include "platform/ads_sdk/BannerClearance.h"
 #include "platform/core/Color.h"
 #include "platform/ui/Canvas.h"
@@ -124,6 +125,20 @@ engine::Text& label(GameObject& parent, const std::string& name, const std::stri
 engine::Button& button(GameObject& parent, const std::string& name, const std::string& caption,
                        Vector2 position, Vector2 size) {
   return buttonFace(parent, name, caption, position, size).addComponent<engine::Button>();
+}
+
+StarRow& starRow(GameObject& parent, const std::string& name, Vector2 position, float starSize) {
+  GameObject& row = element(parent, name, position, {starSize * 3.6f, starSize});
+  auto& stars = row.addComponent<StarRow>();
+  for (int i = 0; i < 3; ++i) {
+    GameObject& star = element(row, "Star" + std::to_string(i),
+                               {static_cast<float>(i - 1) * starSize * 1.3f, 0}, {starSize, starSize});
+    auto& image = star.addComponent<engine::Image>();
+    image.setRaycastTarget(false);
+    stars.stars.push_back(engine::Ref<engine::Image>(image));
+  }
+  stars.show(0);
+  return stars;
 }
 
 Ravelin::Utilities::OnClickCanvasButton& popButton(GameObject& parent, const std::string& name,

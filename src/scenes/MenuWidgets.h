@@ -9,6 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+class StarRow;
+
 namespace Ravelin {
 class CoinManager;
 class GamePlayButtonHandler;
@@ -67,6 +69,11 @@ struct Dialog {
 };
 /// Sorting order of dialogs: over the menus, the HUD and the pause screen.
 inline constexpr int kDialogSortingOrder = 100;
+/// Creates a "<name>" row of three star images "Star0"-"Star2", each `starSize` units square,
+/// centred at `position` under `parent`, and the StarRow that lights them.
+StarRow& starRow(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                 float starSize);
+
 /// Creates a modal dialog at the root: a canvas named `name` drawn at `sortingOrder`, a "Shade"
 /// over the whole screen (so nothing behind takes taps) and a "Panel" showing `message`. When the
 /// game's UI animation switch is on the panel drops in from the top each time it is shown.

@@ -1,0 +1,47 @@
+#include "level/LevelRecords.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "foundation/PrefsConstants.h"
+#include "platform/store/PrefStore.h"
+
+using Ravelin::PrefsConstants;
+
+std::string LevelRecords::key(const char* prefix, int level) { return prefix + std::to_string(level); }
+
+std::optional<float> LevelRecords::bestTime(int level) {
+  auto& store = engine::PrefStore::active();
+  const std::string name = key(PrefsConstants::BEST_TIME, level);
+  if (!store.hasKey(name)) return std::nullopt;
+  return static_cast<float>(store.getInt(name)) / 1000.0f;
+}
+
+int LevelRecords::bestStars(int level) {
+  return engine::PrefStore::active().getInt(key(PrefsConstants::BEST_STARS, level), 0);
+}
+
+int LevelRecords::totalStars(int levelCount) {
+  int total = 0;
+  for (int level = 0; level < levelCount; ++level) total += bestStars(level);
+  return total;
+}
+
+LevelRecords::Improvement LevelRecords::record(int level, float seconds, int stars) {
+  auto& store = engine::PrefStore::active();
+  Improvement better;
+  // Whole milliseconds, so the stored time reads back as the time that beat the old one.
+  const double ms = std::round(static_cast<double>(seconds) * 1000.0);
+  const int millis = ms >= INT_MAX ? INT_MAX : static_cast<int>(std::max(0.0, ms));
+  const std::string timeKey = key(PrefsConstants::BEST_TIME, level);
+  if (!store.hasKey(timeKey) || millis < store.getInt(timeKey)) {
+    store.setInt(timeKey, millis);
+    better.time = true;
+  }
+  if (stars > bestStars(level)) {
+    store.setInt(key(PrefsConstants::BEST_STARS, level), stars);
+    better.stars = true;
+  }
+  return better;
+}

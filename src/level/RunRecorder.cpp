@@ -1,0 +1,35 @@
+#include "level/RunRecorder.h"
+
+#include "level/GameController.h"
+#include "level/LevelRecords.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+engine::RunStatic<RunRecorder::Run> RunRecorder::last;
+
+void RunRecorder::runStarted() {
+  auto controller = GameController::Instance();
+  if (!controller || controller->isFreeMode) return;
+  *last = Run{};
+  timing_ = true;
+  startedAt_ = engine::Time::time();
+}
+
+void RunRecorder::runFinished() {
+  auto controller = GameController::Instance();
+  if (!timing_ || !controller) return;
+  timing_ = false;
+  Run run;
+  run.completed = true;
+  run.level = controller->currentLevelNo;
+  run.seconds = static_cast<float>(engine::Time::time() - startedAt_);
+  if (run.level < 0 || static_cast<std::size_t>(run.level) >= starTimes.size()) {
+    engine::Log::error("RunRecorder: no star times for level " + std::to_string(run.level) +
+                       "; the run earns one star");
+    run.stars = 1;
+  } else {
+    run.stars = starsEarned(starTimes[static_cast<std::size_t>(run.level)], run.seconds);
+  }
+  run.newBest = LevelRecords::record(run.level, run.seconds, run.stars).time;
+  *last = run;
+}

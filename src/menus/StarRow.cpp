@@ -1,0 +1,45 @@
+#include "menus/StarRow.h"
+
+#include "level/LevelRecords.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+namespace {
+
+constexpr engine::Color kLit{1.0f, 0.8f, 0.15f, 1.0f};
+constexpr engine::Color kDim{0.25f, 0.25f, 0.3f, 0.9f};
+constexpr float kPopScale = 1.8f;     // a star lights up this big and shrinks to its size
+constexpr float kPopSeconds = 0.25f;  // real seconds the shrink takes
+
+}  // namespace
+
+void StarRow::start() {
+  if (level >= 0) show(LevelRecords::bestStars(level));
+}
+
+void StarRow::light(std::size_t index, bool lit, float scale) {
+  const auto& star = stars[index];
+  if (!star) return;
+  star->setColor(lit ? kLit : kDim);
+  star->transform().setLocalScale({scale, scale, 1.0f});
+}
+
+void StarRow::show(int count) {
+  for (std::size_t i = 0; i < stars.size(); ++i) light(i, static_cast<int>(i) < count, 1.0f);
+}
+
+void StarRow::reveal(int count) {
+  show(0);
+  startRoutine(revealing(count));
+}
+
+engine::Routine StarRow::revealing(int count) {
+  for (std::size_t i = 0; i < stars.size() && static_cast<int>(i) < count; ++i) {
+    co_await engine::waitRealSeconds(kRevealGap);
+    for (double t = 0.0; t < kPopSeconds; t += engine::Time::unscaledDeltaTime()) {
+      light(i, true, kPopScale + (1.0f - kPopScale) * static_cast<float>(t / kPopSeconds));
+      co_await engine::nextFrame();
+    }
+    light(i, true, 1.0f);
+  }
+}

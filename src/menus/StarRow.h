@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/ui/Image.h"
+
+/// A row of star images showing how many stars a level earned: earned stars gold, the others
+/// dim. With `level` set it shows that level's best stars from the store on its first frame.
+class StarRow : public engine::Component {
+ public:
+  static constexpr float kRevealGap = 0.3f;  // real seconds between two stars lighting up
+
+  std::vector<engine::Ref<engine::Image>> stars;  // left to right
+  int level = -1;                                 // a level number, or -1 for none
+
+  /// Shows the stored best of `level`, when set.
+  void start() override;
+  /// Shows `count` stars lit at once.
+  void show(int count);
+  /// Lights `count` stars one after another, each popping to full size; the rest stay dim.
+  void reveal(int count);
+
+ private:
+  engine::Routine revealing(int count);
+  void light(std::size_t index, bool lit, float scale);
+};
