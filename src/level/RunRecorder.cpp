@@ -13,6 +13,7 @@ void RunRecorder::runStarted() {
   *last = Run{};
   timing_ = true;
   startedAt_ = engine::Time::time();
+  if (ghost) ghost->runStarted(controller->currentLevelNo, controller->currentVehicle);
 }
 
 void RunRecorder::runFinished() {
@@ -32,4 +33,5 @@ void RunRecorder::runFinished() {
   }
   run.newBest = LevelRecords::record(run.level, run.seconds, run.stars).time;
   *last = run;
+  if (ghost) ghost->runFinished(run.newBest);
 }

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "level/LevelGhost.h"
 #include "level/StarTimes.h"
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
 /// Times each attempt of a level in the gameplay scene, from the objective's OK to the level's
-/// completion, and keeps a better run in LevelRecords. The result scene reads the last run.
+/// completion, and keeps a better run in LevelRecords (and its path through `ghost`). The
+/// result scene reads the last run.
 /// Wire runStarted to every level's objective event and runFinished before the controller's
 /// LevelCompleted; free mode records nothing.
 class RunRecorder : public engine::Component {
@@ -24,6 +26,7 @@ class RunRecorder : public engine::Component {
   static const Run& lastRun() { return *last; }
 
   std::vector<StarTimes> starTimes;  // index = level number
+  engine::Ref<LevelGhost> ghost;     // records each run and shows the best; optional
 
   /// Starts timing the controller's current level.
   void runStarted();

@@ -5,6 +5,7 @@
 
 #include "level/CarControls.h"
 #include "level/GameController.h"
+#include "level/LevelGhost.h"
 #include "level/RunRecorder.h"
 #include "level/Timer.h"
 #include "level/VehicleSounds.h"
@@ -187,6 +188,7 @@ void buildGamePlayScene() {
 
   auto& levels = GameObject::create("Levels");
   auto& runs = managers.addComponent<RunRecorder>();
+  runs.ghost = Ref<LevelGhost>(GameObject::create("Ghost").addComponent<LevelGhost>());
   const LevelContent::Wiring wiring{controllerRef, Ref<engine::Image>(hud.parkingIndicator),
                                     Ref<RunRecorder>(runs)};
   const auto& table = levelTable();
