@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "foundation/PrefsConstants.h"
+#include "level/GameController.h"
+#include "level/GhostTrack.h"
+#include "level/LevelGhost.h"
+#include "level/RunRecorder.h"
+#include "platform/core/Time.h"
+#include "support/game/GameFixture.h"
+
+namespace {
+
+using Ravelin::PrefsConstants;
+
+class LevelGhostTest : public testing_support::GameFixture {
+ protected:
+  // Opens level 1 and confirms its objective; the run's clock starts.
+  void startLevel() {
+    prefs().setInt(PrefsConstants::SELECTED_LEVEL, 1);
+    open(PrefsConstants::GAMEPLAY_SCENE_NAME());
+    tap("Canvas/ObjectivePanel/OkButton");
+  }
+  LevelGhost& ghost() { return *find("Ghost")->getComponent<LevelGhost>(); }
+  // Drives off at `throttle` for `seconds` and completes the level there.
+  void driveAndComplete(float throttle, double seconds) {
+    startLevel();
+    engine().input().setAxis("Throttle", throttle);
+    runSeconds(seconds);
+    engine().input().setAxis("Throttle", 0);
+    find("Managers")->getComponent<RunRecorder>()->runFinished();
+    GameController::Instance()->LevelCompleted();
+    runUntilScene(PrefsConstants::GAME_COMPLETE_SCENE_NAME(), 5.0);
+  }
+  std::optional<GhostTrack> storedTrack() {
+    std::string why;
+    return GhostTrack::parse(prefs().getString("GhostRun1", ""), 1, why);
+  }
+};
+
+// The best run's path comes back in the next attempt, where the run was at the same time.
+TEST_F(LevelGhostTest, TheBestRunDrivesAgainInTime) {
+  startLevel();
+  EXPECT_FALSE(ghost().showing()) << "no ghost before a first completion";
+  driveAndComplete(1.0f, 3.0);
+  std::optional<GhostTrack> track = storedTrack();
+  ASSERT_TRUE(track);
+  EXPECT_NEAR(track->duration(), 3.0, 0.15);
+  EXPECT_GT(track->samples().back().position.z, 10.0f) << "it drove off";
+
+  startLevel();
+  ASSERT_TRUE(ghost().showing());
+  const double start = engine::Time::time();
+  runSeconds(1.5);
+  const engine::Vector3 expected = track->poseAt(engine::Time::time() - start).position;
+  const engine::Vector3 shown = find("Ghost")->transform().position();
+  EXPECT_LT((shown - expected).magnitude(), 0.05f);
+  EXPECT_TRUE(find("Ghost")->transform().childCount() > 0) << "a copy of the vehicle";
+}
+
+TEST_F(LevelGhostTest, ASlowerRunKeepsTheGhost) {
+  driveAndComplete(1.0f, 2.0);
+  const std::string best = prefs().getString("GhostRun1", "");
+  driveAndComplete(0.3f, 4.0);
+  EXPECT_EQ(prefs().getString("GhostRun1", ""), best);
+}
+
+TEST_F(LevelGhostTest, TheSettingHidesTheGhost) {
+  driveAndComplete(1.0f, 2.0);
+  prefs().setInt(PrefsConstants::GHOST_ENABLED, 0);
+  startLevel();
+  EXPECT_FALSE(ghost().showing());
+  prefs().setInt(PrefsConstants::GHOST_ENABLED, 1);
+  startLevel();
+  EXPECT_TRUE(ghost().showing());
+}
+
+TEST_F(LevelGhostTest, ADamagedRecordIsIgnoredWithOneLine) {
+  prefs().setString("GhostRun1", "ghost1 1 5 0 0 oops");
+  log.clear();
+  startLevel();
+  EXPECT_FALSE(ghost().showing());
+  EXPECT_EQ(log.count("Ghost of level 1 ignored: sample 0 is damaged"), 1);
+  prefs().setString("GhostRun1", "ghost1 4 1 0 0 0 0 0 0 1");
+  log.clear();
+  startLevel();
+  EXPECT_EQ(log.countContaining("Ghost of level 1 ignored"), 1) << "a record of another level";
+}
+
+}  // namespace
