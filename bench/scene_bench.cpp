@@ -9,14 +9,10 @@
 
 #include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/device/Application.h"
-#include "platform/store/PrefStore.h"
-#include "scenes/SceneRegistry.h"
 #include "support/BenchSupport.h"
+#include "support/GameRun.h"
 #include "support/RatioReporter.h"
 
 namespace {
@@ -24,38 +20,10 @@ namespace {
 using bench::kFrame;
 using Ravelin::PrefsConstants;
 
-constexpr const char* kEmptyScene = "Empty";
+using bench::GameRun;
+using bench::kEmptyScene;
 constexpr const char* kEmptyFrameRun = "BM_EmptySceneFrame";
 constexpr const char* kDrivingRun = "BM_DrivingGameplayFrame";
-
-// One headless app run with every game scene registered, plus an empty one, and a count of the
-// error lines logged, so a scene that is missing a part shows in the figures.
-struct GameRun {
-  std::unique_ptr<engine::Engine> engine;
-  int errorLines = 0;
-
-  GameRun() {
-    engine = bench::makeQuietEngine(1);
-    engine::PrefStore::install(engine::PrefStore::inMemory());
-    engine::AudioClip::registerReaders();
-    engine::Application::setHeadless(true);
-    engine::Log::addListener([this](const engine::LogMessage& m) {
-      if (m.type >= engine::LogType::Error) ++errorLines;
-    });
-    registerGameScenes(*engine);
-    engine->registerScene(kEmptyScene, [] {});
-    load(kEmptyScene);
-  }
-  // Loads `name` and runs frames until its first frame has run: the load takes effect at the end
-  // of one frame and the scene's first-frame hooks run in the next.
-  void load(const std::string& name) {
-    engine->loadScene(name);
-    engine->frame(kFrame);
-    engine->frame(kFrame);
-  }
-  // Returns whether the active scene is `name`.
-  bool showing(const std::string& name) { return engine->activeScene().name() == name; }
-};
 
 void BM_EmptySceneFrame(benchmark::State& state) {
   GameRun run;
@@ -106,41 +74,12 @@ std::string sceneRun(const SceneCase& scene) {
 // (b): the first level at full throttle. Each drive reloads the level, confirms the objective
 // and drives 1 s before its frames count; 4 s later the vehicle has passed two of the three
 // checkpoints, so every measured frame is one of a running level.
-constexpr int kWarmUpFrames = 60;
 constexpr int kFramesPerDrive = 240;
-
-struct Drive {
-  engine::Ref<GameController> controller;
-  engine::Vector3 start;
-  int framesLeft = kFramesPerDrive;
-};
-
-Drive startDrive(GameRun& run) {
-  run.load(kEmptyScene);
-  engine::PrefStore::active().setInt(PrefsConstants::SELECTED_LEVEL, 0);
-  run.load(PrefsConstants::GAMEPLAY_SCENE_NAME());
-  Drive drive{GameController::Instance(), {}};
-  if (!drive.controller || !drive.controller->currentVehicle) return drive;
-  drive.controller->objectiveOkClickListener();
-  run.engine->input().setAxis("Throttle", 1.0f);
-  for (int i = 0; i < kWarmUpFrames; ++i) run.engine->frame(kFrame);
-  drive.start = drive.controller->currentVehicle->transform().position();
-  return drive;
-}
-
-// Returns whether the level is still running: no result panel, the vehicle still there.
-bool levelRunning(const Drive& drive) {
-  auto shows = [](const engine::Ref<engine::GameObject>& panel) {
-    return panel && panel->activeSelf();
-  };
-  const auto& c = drive.controller;
-  return c && c->currentVehicle && !shows(c->gameCompleteDialog) && !shows(c->gameFailedDialog);
-}
 
 void BM_DrivingGameplayFrame(benchmark::State& state) {
   GameRun run;
-  Drive drive = startDrive(run);
-  if (!levelRunning(drive)) {
+  bench::Drive drive = bench::startDrive(run, kFramesPerDrive);
+  if (!bench::levelRunning(drive)) {
     state.SkipWithError("the first level did not start with a vehicle to drive");
     return;
   }
@@ -150,13 +89,13 @@ void BM_DrivingGameplayFrame(benchmark::State& state) {
     run.engine->frame(kFrame);
     if (--drive.framesLeft > 0) continue;
     state.PauseTiming();
-    if (!levelRunning(drive)) {
+    if (!bench::levelRunning(drive)) {
       state.SkipWithError("the level ended while its frames were measured");
       break;
     }
     const engine::Vector3 reached = drive.controller->currentVehicle->transform().position();
     metres += engine::Vector3::distance(reached, drive.start);
-    drive = startDrive(run);
+    drive = bench::startDrive(run, kFramesPerDrive);
     ++drives;
     state.ResumeTiming();
   }

@@ -85,7 +85,7 @@ EnvironmentSelection environment(GameObject& parent, const EnvironmentLook& look
   light.setColor(look.sun);
   light.setIntensity(look.sunIntensity);
 
-  SceneShapes::cube(&root, "Ground", {0, -0.5f, 0}, {kGroundSize, 1, kGroundSize}, field);
+  SceneShapes::flat(SceneShapes::cube(&root, "Ground", {0, -0.5f, 0}, {kGroundSize, 1, kGroundSize}, field));
   auto scenery = SceneShapes::paint(std::string(look.name) + " Scenery", engine::Color::white());
   scenery->setFloatProperty("_TileSize", 6.0f);
   for (int i = 0; i < 8; ++i) {

@@ -109,8 +109,9 @@ void showroom() {
   engine::RenderSettings::setSkybox(SceneShapes::paint("Showroom Ceiling", {0.2f, 0.22f, 0.26f, 1}));
 
   constexpr float kRoom = 13.0f;  // metres from the centre to each wall
-  SceneShapes::shape(&room, "Floor", Primitive::Cube, surface("Floor", {0.62f, 0.64f, 0.7f, 1}, "concrete", 3.0f, 0.35f),
-                     {0, -0.05f, 0}, {2 * kRoom, 0.1f, 2 * kRoom});
+  SceneShapes::flat(SceneShapes::shape(&room, "Floor", Primitive::Cube,
+                                       surface("Floor", {0.62f, 0.64f, 0.7f, 1}, "concrete", 3.0f, 0.35f),
+                                       {0, -0.05f, 0}, {2 * kRoom, 0.1f, 2 * kRoom}));
   auto wall = surface("Wall", {0.9f, 0.9f, 0.92f, 1}, "concrete", 5.0f, 0.0f);
   auto strip = SceneShapes::paint("Light Strip", {1, 1, 1, 1});
   strip->setColorProperty("_EmissionColor", {0.9f, 0.9f, 0.85f, 1});

@@ -51,7 +51,8 @@ void lot(GameObject& root, const DrivableArea& area) {
   const WorldMaterials& m = WorldMaterials::get();
   const float w = area.maxX - area.minX, d = area.maxZ - area.minZ;
   const Vector3 mid{(area.minX + area.maxX) / 2, 0, (area.minZ + area.maxZ) / 2};
-  SceneShapes::shape(&root, "Lot", Primitive::Cube, m.asphalt, mid + Vector3{0, kLotTop / 2, 0}, {w, kLotTop, d});
+  SceneShapes::flat(
+      SceneShapes::shape(&root, "Lot", Primitive::Cube, m.asphalt, mid + Vector3{0, kLotTop / 2, 0}, {w, kLotTop, d}));
   constexpr float kKerb = 0.6f, kKerbHeight = 0.12f;
   const struct {
     const char* name;
@@ -61,7 +62,8 @@ void lot(GameObject& root, const DrivableArea& area) {
                {"Kerb East", {area.maxX + kKerb / 2, 0, mid.z}, {kKerb, kKerbHeight, d}},
                {"Kerb West", {area.minX - kKerb / 2, 0, mid.z}, {kKerb, kKerbHeight, d}}};
   for (const auto& k : kerbs) {
-    SceneShapes::shape(&root, k.name, Primitive::Cube, m.kerb, k.centre + Vector3{0, kKerbHeight / 2, 0}, k.size);
+    SceneShapes::flat(
+        SceneShapes::shape(&root, k.name, Primitive::Cube, m.kerb, k.centre + Vector3{0, kKerbHeight / 2, 0}, k.size));
   }
 }
 
@@ -109,8 +111,8 @@ void routeLine(GameObject& root, const LevelLayout& layout) {
     // Dashes start clear of the gate or bay at either end.
     for (float s = 5.0f; s + kDash < length - 4.0f; s += kDash + kDashGap) {
       const Vector3 at = a + span * ((s + kDash / 2) / length);
-      SceneShapes::shape(&line, "Dash", Primitive::Cube, paint, at + Vector3{0, kPaintTop - 0.005f, 0},
-                         {0.22f, 0.01f, kDash}, {0, yaw, 0});
+      SceneShapes::flat(SceneShapes::shape(&line, "Dash", Primitive::Cube, paint,
+                                           at + Vector3{0, kPaintTop - 0.005f, 0}, {0.22f, 0.01f, kDash}, {0, yaw, 0}));
     }
   }
 }
@@ -215,11 +217,11 @@ void LevelDressing::paintBay(GameObject& zone, Vector3 size) {
   const float ground = -size.y / 2;
   constexpr float kLine = 0.18f;
   for (const float side : {-1.0f, 1.0f}) {
-    under(zone, size, "Bay Side", Primitive::Cube, m.bayLine, {side * size.x / 2, ground + kPaintTop, 0},
-          {kLine, 0.012f, size.z});
+    SceneShapes::flat(under(zone, size, "Bay Side", Primitive::Cube, m.bayLine, {side * size.x / 2, ground + kPaintTop, 0},
+          {kLine, 0.012f, size.z}));
   }
-  under(zone, size, "Bay End", Primitive::Cube, m.bayLine, {0, ground + kPaintTop, size.z / 2},
-        {size.x + kLine, 0.012f, kLine});
-  under(zone, size, "Bay Pad", Primitive::Cube, m.bayPad, {0, ground + kPaintTop - 0.002f, 0},
-        {size.x - kLine, 0.01f, size.z - kLine});
+  SceneShapes::flat(under(zone, size, "Bay End", Primitive::Cube, m.bayLine, {0, ground + kPaintTop, size.z / 2},
+                          {size.x + kLine, 0.012f, kLine}));
+  SceneShapes::flat(under(zone, size, "Bay Pad", Primitive::Cube, m.bayPad, {0, ground + kPaintTop - 0.002f, 0},
+                          {size.x - kLine, 0.01f, size.z - kLine}));
 }

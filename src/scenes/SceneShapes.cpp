@@ -65,6 +65,11 @@ GameObject& SceneShapes::cylinder(GameObject* parent, const std::string& name,
   return go;
 }
 
+GameObject& SceneShapes::flat(GameObject& shape) {
+  if (auto* renderer = shape.getComponent<engine::MeshRenderer>()) renderer->setCastsShadows(false);
+  return shape;
+}
+
 std::shared_ptr<engine::Material> SceneShapes::paint(const std::string& name, engine::Color color) {
   auto material = std::make_shared<engine::Material>(name);
   material->setColor(color);

@@ -41,6 +41,9 @@ class SceneShapes {
                                       engine::Vector3 position, engine::Vector3 size,
                                       std::shared_ptr<engine::Material> material,
                                       Body body = Body::Static);
+  /// Marks `shape` as ground-like: it receives shadows and casts none (nothing stands under it),
+  /// which keeps it out of the shadow pass. Returns it.
+  static engine::GameObject& flat(engine::GameObject& shape);
   /// Returns a new flat-coloured material.
   static std::shared_ptr<engine::Material> paint(const std::string& name, engine::Color color);
 };

@@ -67,19 +67,19 @@ uniform float uShadowStrength;
 uniform float uShadowTexel;
 out vec4 fragColor;
 
-// 1 in full sun, toward 0 in shadow: a 3 x 3 comparison filter for soft edges.
+// 1 in full sun, toward 0 in shadow: four bilinear comparisons (each already a 2 x 2 filter)
+// a texel and a half apart, for soft edges.
 float sunVisibility(float facing) {
   if (uShadowStrength <= 0.0) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   p.z -= mix(0.0015, 0.0004, facing);
-  float lit = 0.0;
-  for (int x = -1; x <= 1; ++x) {
-    for (int y = -1; y <= 1; ++y) {
-      lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
-    }
-  }
-  return mix(1.0, lit / 9.0, uShadowStrength);
+  vec2 d = vec2(0.75 * uShadowTexel);
+  float lit = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z));
+  return mix(1.0, lit / 4.0, uShadowStrength);
 }
 
 // Texture coordinates from the world position on the face's dominant plane, so large boxes
@@ -276,19 +276,25 @@ void WorldPass::collect(const Camera& camera, const glm::mat4& viewProjection, c
     worldBox(**mesh, model, min, max);
     const bool visible = frustum.mayContain(min, max);
     const glm::vec3 nearest = glm::clamp(shadowCentre, min, max);
-    const bool castsHere = glm::distance(nearest, shadowCentre) <= shadowRadius;
+    const bool castsHere = renderer->castsShadows() && glm::distance(nearest, shadowCentre) <= shadowRadius;
     if (!visible && !castsHere) continue;
     const GlMeshCache::Entry& gpu = meshes_.get(*mesh);
     const float distance = glm::distance(eye, (min + max) * 0.5f);
     for (std::size_t s = 0; s < gpu.subMeshes.size() && s < materials.size(); ++s) {
       if (!materials[s] || gpu.subMeshes[s].count == 0) continue;
-      const Item item{&gpu, static_cast<int>(s), materials[s].get(), model, distance};
+      const Item item{&gpu, static_cast<int>(s), materials[s].get(), model, distance, !renderer->castsShadows()};
       const bool opaque = materials[s]->color().a >= 1.0f;
       if (opaque && castsHere) casters_.push_back(item);
       if (visible) (opaque ? opaque_ : transparent_).push_back(item);
     }
   }
+  // Near to far in bands, so the depth test rejects hidden fragments early (llvmpipe pays for
+  // every shaded one), grouped by material and mesh inside a band to cut state changes; flat
+  // ground-like surfaces, under everything else, come last.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+    if (a.flat != b.flat) return b.flat;
+    const int bandA = static_cast<int>(std::log2(1.0f + a.distance)), bandB = static_cast<int>(std::log2(1.0f + b.distance));
+    if (bandA != bandB) return bandA < bandB;
     return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
   });
   std::sort(transparent_.begin(), transparent_.end(),

@@ -18,8 +18,8 @@ class Material;
 class Renderer;
 
 /// Draws the 3D world into the current framebuffer through the first enabled camera, in passes:
-/// the sun's shadow map (when shadows are on), the opaque sub-meshes without blending sorted by
-/// material and mesh, the sky where nothing opaque was drawn, then the transparent sub-meshes
+/// the sun's shadow map (when shadows are on), the opaque sub-meshes without blending (near to far
+/// in bands, by material and mesh inside each), the sky where nothing opaque was drawn, then the transparent sub-meshes
 /// (material alpha below 1) blended back to front. Surfaces are lit by the sun (the first enabled
 /// Light, or a default one) and the hemisphere ambient, shaded with a simple specular term,
 /// fogged toward the sky's horizon colour and written gamma-corrected. Renderers outside the
@@ -42,6 +42,7 @@ class WorldPass {
     const Material* material;
     glm::mat4 model;
     float distance;  // from the camera, metres
+    bool flat;       // casts no shadow: ground-like, drawn after the rest
   };
   struct Sun {
     glm::vec3 toSun;

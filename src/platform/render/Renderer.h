@@ -33,9 +33,15 @@ class Renderer : public Component {
   void setSharedMaterial(std::shared_ptr<Material> material) {
     materials_.assign(1, std::move(material));
   }
+  /// Returns whether the renderer casts shadows (it receives them either way); on by default.
+  bool castsShadows() const { return castsShadows_; }
+  /// Turns shadow casting off for surfaces nothing stands under (ground, road paint), which saves
+  /// the shadow pass their cost.
+  void setCastsShadows(bool casts) { castsShadows_ = casts; }
 
  private:
   std::vector<std::shared_ptr<Material>> materials_;
+  bool castsShadows_ = true;
 };
 
 }  // namespace engine
