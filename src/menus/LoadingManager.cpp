@@ -1,5 +1,6 @@
 #include "menus/LoadingManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "foundation/PrefsConstants.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/store/PrefStore.h"
 
 namespace Ravelin {
@@ -37,17 +39,22 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
     sceneName = PrefsConstants::MAIN_MENU_SCENE_NAME();
   }
   if (sceneName == PrefsConstants::MAIN_MENU_SCENE_NAME()) {
+    waitStartedAt_ = engine::Time::time();
+    waitSeconds_ = 2.0;
     co_await engine::waitSeconds(2.0);
     engine.loadScene(sceneName);
     co_return;
   }
   if (sceneName == PrefsConstants::GAMEPLAY_SCENE_NAME()) {
     GameServices::placeAd(&AdsHandler::showLoadingAd, "loading ad");
+    waitStartedAt_ = engine::Time::time();
+    waitSeconds_ = 4.0;
     co_await engine::waitSeconds(4.0);
     engine.loadScene(sceneName);
     co_return;
   }
   std::shared_ptr<engine::AsyncOperation> operation = engine.loadSceneAsync(sceneName);
+  operation_ = operation;
   GameServices::setActive(loadingScreen, true, "LoadingManager: loadingScreen");
   if (loadingText) loadingText->setActive(showLoadingText);
   while (true) {
@@ -55,6 +62,12 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
     if (operation->isDone()) co_return;
     co_await engine::nextFrame();
   }
+}
+
+float LoadingManager::progress() const {
+  if (operation_) return operation_->progress();
+  if (waitSeconds_ <= 0.0) return 0.0f;
+  return static_cast<float>(std::clamp((engine::Time::time() - waitStartedAt_) / waitSeconds_, 0.0, 1.0));
 }
 
 void LoadingManager::showProgress(const engine::AsyncOperation& operation) {

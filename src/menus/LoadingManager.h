@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -31,9 +32,17 @@ class LoadingManager : public engine::Component {
   void LoadScene(std::string sceneName);
   /// Routine: waits or loads asynchronously, then switches to `sceneName`.
   engine::Routine loadAsychronously(std::string sceneName);
+  /// Returns the share of the way to the next scene, 0 to 1: the time waited over the fixed
+  /// wait, or the asynchronous load's own progress. Read by the progress bar outside
+  /// `loadingScreen`, which keeps its own activation.
+  float progress() const;
 
  private:
   void showProgress(const engine::AsyncOperation& operation);
+
+  double waitStartedAt_ = 0.0;  // scaled seconds
+  double waitSeconds_ = 0.0;
+  std::shared_ptr<engine::AsyncOperation> operation_;
 };
 
 }  // namespace Ravelin

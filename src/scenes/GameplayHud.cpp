@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "level/HurryPulse.h"
+#include "level/ObjectiveDetails.h"
 #include "level/Speedometer.h"
 #include "platform/ui/Arrow.h"
 #include "scenes/GuidanceArrow.h"
@@ -116,7 +117,10 @@ GameplayHud GameplayHud::build() {
   engine::TouchControls::create(canvas.transform());
 
   GameObject& objective = menu_widgets::panel(canvas, "ObjectivePanel", false);
-  label(objective, "Caption", "Objective", {0, 160}, {800, 80}, 48);
+  label(objective, "Caption", "Objective", {0, 190}, {800, 80}, 48);
+  auto& details = objective.addComponent<ObjectiveDetails>();
+  details.text = engine::Ref<engine::Text>(label(objective, "DetailsText", "", {0, 130}, {900, 40}, 30));
+  details.text->setColor({1.0f, 0.8f, 0.35f, 1.0f});
   engine::Text& objectiveText = label(objective, "ObjectiveText", "", {0, 40}, {900, 120});
   engine::Button& ok = button(objective, "OkButton", "OK", {0, -140});
 

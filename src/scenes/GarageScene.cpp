@@ -8,6 +8,7 @@
 #include "economy/CarWithProperties.h"
 #include "economy/CoinManager.h"
 #include "economy/GarageManager.h"
+#include "economy/VehicleNameLabel.h"
 #include "economy/VehiclePaintHandler.h"
 #include "foundation/SoundManager.h"
 #include "menus/ExitDialogButtonHandler.h"
@@ -222,6 +223,14 @@ void buildGarageScene() {
   spent.gameObject().setActive(false);
 
   menu_widgets::pinBelowBanner(menu_widgets::label(ui, "Title", "Garage", {0, 320}, {400, 80}, 48).gameObject());
+  auto& naming = managers.addComponent<VehicleNameLabel>();
+  naming.garage = target;
+  engine::Text& name = menu_widgets::label(ui, "VehicleName", "", {0, 262}, {600, 50}, 36);
+  name.setBold(true);
+  name.setColor({1.0f, 0.8f, 0.35f, 1.0f});
+  menu_widgets::pinBelowBanner(name.gameObject());
+  naming.text = Ref<engine::Text>(name);
+  for (const RosterVehicle& look : vehicleRoster()) naming.names.emplace_back(look.name);
   engine::Button& back = menu_widgets::button(ui, "BackButton", "Back", {-530, 320}, {180, 70});
   menu_widgets::pinBelowBanner(back.gameObject(), 0.0f);
   back.onClick.add(target, &GarageManager::backToMainMenu);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menus/LevelManager.h"
+#include "menus/NewestLevelMarker.h"
 #include "menus/SelectionScreensManager.h"
 #include "menus/StarRow.h"
 #include "platform/core/Color.h"
@@ -21,10 +22,12 @@ namespace {
 
 constexpr int kButtonsPerRow = 5;
 constexpr engine::Color kLockColor{0.2f, 0.2f, 0.2f, 0.85f};
+constexpr engine::Color kNewestColor{1.0f, 0.9f, 0.3f, 1.0f};
+constexpr engine::Color kNewestTextColor{0.15f, 0.1f, 0.0f, 1.0f};
 
 // The level grid: button i opens level i and shows its best stars; its child 1 is the lock icon
 // LevelManager switches.
-GameObject& levelButtons(GameObject& panel, const Ref<LevelManager>& levels) {
+GameObject& levelButtons(GameObject& panel, const Ref<LevelManager>& levels, Ravelin::NewestLevelMarker& marker) {
   GameObject& grid = menu_widgets::element(panel, "Levels", {0, 10}, {1100, 400});
   const int count = static_cast<int>(levelTable().size());
   for (int i = 0; i < count; ++i) {
@@ -39,6 +42,12 @@ GameObject& levelButtons(GameObject& panel, const Ref<LevelManager>& levels) {
     menu_widgets::element(button.gameObject(), "Lock", {0, 0}, {180, 160})
         .addComponent<engine::Image>()
         .setColor(kLockColor);
+    // The newest open level: a bright tag in its top corner, clear of the stars.
+    GameObject& mark = menu_widgets::element(button.gameObject(), "Newest", {50, 62}, {80, 36});
+    mark.addComponent<engine::Image>().setColor(kNewestColor);
+    mark.getComponent<engine::Image>()->setRaycastTarget(false);
+    menu_widgets::label(mark, "Label", "NEW", {0, 0}, {80, 36}, 22).setColor(kNewestTextColor);
+    marker.marks.push_back(Ref<GameObject>(mark));
   }
   return grid;
 }
@@ -57,7 +66,8 @@ void buildLevelSelectionScene() {
   GameObject& levelPanel = menu_widgets::panel(ui, "LevelSelectionPanel");
   menu_widgets::pinBelowBanner(
       menu_widgets::label(levelPanel, "Title", "Select Level", {0, 325}, {800, 70}, 48).gameObject());
-  levels.simpleButtonsParent = Ref<GameObject>(levelButtons(levelPanel, Ref<LevelManager>(levels)));
+  levels.simpleButtonsParent = Ref<GameObject>(levelButtons(levelPanel, Ref<LevelManager>(levels),
+                                                                 managers.addComponent<Ravelin::NewestLevelMarker>()));
   menu_widgets::pinToBottom(menu_widgets::button(levelPanel, "HomeButton", "Home", {-420, -280}, {260, 80}))
       .onClick.add(target, &SelectionScreensManager::backToMainMenu);
   menu_widgets::pinToBottom(menu_widgets::button(levelPanel, "GarageButton", "Garage", {0, -280}, {260, 80}))

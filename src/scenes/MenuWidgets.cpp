@@ -8,6 +8,7 @@
 #include "menus/GameBackHandler.h"
 #include "menus/GamePlayButtonHandler.h"
 #include "menus/LoadingManager.h"
+#include "menus/LoadingProgressBar.h"
 #include "menus/StarRow.h"
 #include "platform/ads_sdk/BannerClearance.h"
 #include "platform/core/Color.h"
@@ -238,6 +239,19 @@ void loadingScene(const std::string& caption) {
   loader.showLoadingText = true;
   screen.setActive(false);
   loader.loadingScreen = Ref<GameObject>(screen);
+
+  // Always shown, whatever the loading screen's own activation: the way to the next scene.
+  GameObject& bar = element(ui, "ProgressBar", {0, -20}, {720, 28});
+  bar.addComponent<engine::Image>().setColor({1, 1, 1, 0.15f});
+  auto& fill = element(bar, "Fill", {0, 0}, {720, 28}).addComponent<engine::Image>();
+  fill.setColor(kButtonColor);
+  fill.setType(engine::Image::Type::Filled);
+  fill.setFillMethod(engine::Image::FillMethod::Horizontal);
+  fill.setFillAmount(0.0f);
+  auto& progress = bar.addComponent<Ravelin::LoadingProgressBar>();
+  progress.loader = Ref<Ravelin::LoadingManager>(loader);
+  progress.fill = Ref<engine::Image>(fill);
+  progress.percentage = Ref<engine::Text>(label(bar, "PercentageText", "0%", {0, -44}, {200, 40}, 26));
 }
 
 }  // namespace menu_widgets

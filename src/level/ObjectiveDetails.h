@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+
+/// The line beside the objective text: "Level 3 · Time limit 01:30" for a level (numbered from
+/// 1 as the level grid does), "Free Mode" for free roaming. Written every frame it shows, so it
+/// is right from the panel's first frame whichever component starts first.
+class ObjectiveDetails : public engine::Component {
+ public:
+  engine::Ref<engine::Text> text;
+
+  void lateUpdate() override;
+  /// Returns the line for level `level` (0-based) with `seconds` on the countdown.
+  static std::string levelLine(int level, float seconds);
+};
