@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/GameStart.h"
+#include "app/PhotoMode.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/SdlAudioOutput.h"
@@ -17,6 +18,7 @@ int DesktopRunner::run() {
   startGame(engine, options_.storeFile.empty() ? engine::PrefStore::defaultPath()
                                                : std::filesystem::path(options_.storeFile),
             false);
+  if (options_.photoMode) PhotoMode::install();
   if (auto sound = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(sound));
   engine::UiEventSystem::install();
   engine::GlRenderer::install().setQualitySource(storedGraphicsQuality);

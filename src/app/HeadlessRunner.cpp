@@ -9,6 +9,7 @@
 #include "app/AutomationSession.h"
 #include "app/Autoplayer.h"
 #include "app/GameStart.h"
+#include "app/PhotoMode.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Screen.h"
 
@@ -60,6 +61,7 @@ int HeadlessRunner::run() {
     }
   }
   startGame(engine, storeFile, true);
+  if (options_.photoMode) PhotoMode::install();
 
   AutomationSession session(engine, options_.frameTime, out_, capture.get());
   if (options_.scriptFile.empty()) return Autoplayer(engine, session, out_).play(options_.levels);

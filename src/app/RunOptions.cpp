@@ -50,6 +50,7 @@ const char* RunOptions::usage() {
          "  --frame-time SECONDS  fixed time of a headless frame, 0.0001 to 1 (default 1/60)\n"
          "  --store FILE          the store file (default: the user's data folder; headless: a fresh one)\n"
          "  --render              draw headless frames offscreen, for captures\n"
+         "  --photo-mode          the screenshot tool flies the gameplay and garage cameras (docs/photo-mode.md)\n"
          "  --screen WxH          the screen size in pixels: a headless run's, a window's first (default 1280x720)";
 }
 
@@ -95,6 +96,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
       if (!value(o.storeFile)) return std::nullopt;
     } else if (a == "--render") {
       o.render = true;
+    } else if (a == "--photo-mode") {
+      o.photoMode = true;
     } else if (a == "--screen") {
       if (!value(v)) return std::nullopt;
       if (!parseScreenSize(v, o.screenWidth, o.screenHeight)) {

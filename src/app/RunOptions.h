@@ -15,6 +15,7 @@ struct RunOptions {
   bool autoplay = false;          // the bot plays; also the headless default without a script
   int levels = 0;                 // levels the bot plays; 0: every level
   bool render = false;            // headless frames are also drawn offscreen, for captures
+  bool photoMode = false;         // the screenshot tool flies the gameplay and garage cameras
   int screenWidth = 1280;         // pixels: the window's first size, the headless screen
   int screenHeight = 720;
 

@@ -15,6 +15,19 @@
 
 namespace {
 
+// The keys that fly, and where to: the camera's own axes.
+struct FlyKey {
+  engine::Key key;
+  engine::Vector3 direction;
+};
+constexpr FlyKey kFlyKeys[] = {{engine::Key::W, engine::Vector3::forward()},
+                               {engine::Key::S, -engine::Vector3::forward()},
+                               {engine::Key::A, -engine::Vector3::right()},
+                               {engine::Key::D, engine::Vector3::right()}};
+constexpr const char* kMouseX = "Mouse X";
+constexpr const char* kMouseY = "Mouse Y";
+constexpr const char* kWheel = "Mouse ScrollWheel";
+
 // The shortest text that reads back as `value` ("0", "0.1", "0.016666668").
 std::string shortest(float value) {
   char text[32];
@@ -90,29 +103,30 @@ void ScreenShotTool::TakeScreenShot() {
 
 void ScreenShotTool::MoveCamera() {
   using engine::Input;
-  using engine::Key;
-  using engine::Vector3;
   const float step = MoveSpeed * engine::Time::deltaTime();
   engine::Transform& t = transform();
-  const struct {
-    Key key;
-    Vector3 direction;  // the camera's own axes
-  } moves[] = {{Key::W, Vector3::forward()}, {Key::S, -Vector3::forward()},
-               {Key::A, -Vector3::right()},  {Key::D, Vector3::right()}};
-  for (const auto& m : moves) {
-    if (Input::getKey(m.key)) t.translate(t.transformDirection(m.direction) * step);
+  for (const FlyKey& fly : kFlyKeys) {
+    if (Input::getKey(fly.key)) t.translate(t.transformDirection(fly.direction) * step);
   }
   look();
-  const float wheel = Input::getAxis("Mouse ScrollWheel");
+  const float wheel = Input::getAxis(kWheel);
   engine::Log::info("Zoom Value " + shortest(wheel));
   if (wheel != 0.0f) dolly(wheel);
+}
+
+bool ScreenShotTool::flyInputThisFrame() {
+  using engine::Input;
+  for (const FlyKey& fly : kFlyKeys) {
+    if (Input::getKey(fly.key)) return true;
+  }
+  return Input::getAxis(kMouseX) != 0.0f || Input::getAxis(kMouseY) != 0.0f || Input::getAxis(kWheel) != 0.0f;
 }
 
 void ScreenShotTool::look() {
   using engine::Input;
   engine::Transform& t = transform();
-  const float mouseX = Input::getAxis("Mouse X");
-  const float mouseY = Input::getAxis("Mouse Y");
+  const float mouseX = Input::getAxis(kMouseX);
+  const float mouseY = Input::getAxis(kMouseY);
   switch (axes) {
     case RotationAxes::MouseXAndY: {
       const float yaw = t.localEulerAngles().y + mouseX * sensitivityX;

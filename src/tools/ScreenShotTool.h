@@ -61,6 +61,9 @@ class ScreenShotTool : public engine::Component {
   /// The fly-camera step: held W/A/S/D move along the camera's own axes by MoveSpeed per second
   /// of scaled time, the mouse turns it (by axes), the wheel moves it along its forward axis.
   void MoveCamera();
+  /// Returns whether this frame's input flies the camera: W/A/S/D held, the mouse moved or the
+  /// wheel turned (whether or not AllowMovement is on).
+  static bool flyInputThisFrame();
 
  private:
   void look();

@@ -126,18 +126,16 @@ void GlRenderer::writeCaptures() {
 }
 
 void GlRenderer::redraw(int width, int height, int scale, GLuint target) {
-  const int screenWidth = Screen::width();
-  const int screenHeight = Screen::height();
-  // The screen UI lays itself out for the capture's size from its reference resolution, so it
-  // grows with the 3D view instead of shrinking into a corner.
-  Screen::setSize(width, height);
+  // The screen UI lays itself out for the capture's size, so it grows with the 3D view instead
+  // of shrinking into a corner.
+  Screen::setCaptureScale(scale);
   world_.draw(width, height, target);
   // A first paint asks for the text sizes the larger UI needs; the second, after they are
   // baked, draws with them, so texts are as sharp as on a screen of that size.
   openUiFrame(width, height);
   openUiFrame(width, height);
   closeUiFrame(static_cast<float>(scale), target);
-  Screen::setSize(screenWidth, screenHeight);
+  Screen::setCaptureScale(1);
 }
 
 }  // namespace engine

@@ -4,12 +4,14 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Screen.h"
 
 namespace engine {
 
 float Canvas::scaleFactor() const {
   const CanvasScaler* scaler = gameObject().getComponent<CanvasScaler>();
-  return scaler && scaler->enabled() ? scaler->scaleFactor() : 1.0f;
+  // A capture larger than the screen draws the same screen at a higher density.
+  return scaler && scaler->enabled() ? scaler->scaleFactor() : static_cast<float>(Screen::captureScale());
 }
 
 bool Canvas::isRootCanvas() const {

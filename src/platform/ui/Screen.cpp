@@ -1,5 +1,6 @@
 #include "platform/ui/Screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -10,12 +11,15 @@ namespace {
 struct Size {
   int width = 1280;
   int height = 720;
+  int captureScale = 1;
 };
 RunStatic<Size> g_size;
 }  // namespace
 
-int Screen::width() { return g_size->width; }
-int Screen::height() { return g_size->height; }
+int Screen::width() { return g_size->width * g_size->captureScale; }
+int Screen::height() { return g_size->height * g_size->captureScale; }
+int Screen::captureScale() { return g_size->captureScale; }
+void Screen::setCaptureScale(int scale) { g_size->captureScale = std::max(1, scale); }
 
 void Screen::setSize(int width, int height) {
   if (width < 1 || height < 1) {

@@ -7,12 +7,19 @@ namespace engine {
 /// that when the app run ends.
 class Screen {
  public:
-  /// Returns the width in pixels.
+  /// Returns the width in pixels (times the capture scale).
   static int width();
-  /// Returns the height in pixels.
+  /// Returns the height in pixels (times the capture scale).
   static int height();
   /// Sets the size in pixels; a size below 1 × 1 logs an error and is ignored.
   static void setSize(int width, int height);
+  /// Returns how many pixels one screen pixel is drawn as: 1, except while a capture larger than
+  /// the screen is drawn.
+  static int captureScale();
+  /// Draws the screen `scale` times larger, as a capture does: width() and height() grow by it,
+  /// so canvases scaled from a reference resolution lay out for the larger picture, and canvases
+  /// of constant pixel size grow by it too. 1 (the default) ends it; below 1 counts as 1.
+  static void setCaptureScale(int scale);
 };
 
 }  // namespace engine

@@ -4,19 +4,30 @@
 #include <cmath>
 
 #include "platform/core/Input.h"
+#include "platform/core/RunStatic.h"
 #include "platform/vehicle/TouchControls.h"
 #include "platform/vehicle/VehicleSettings.h"
 
 namespace engine {
 namespace {
 
-float keys(Key a, Key b) { return Input::getKey(a) || Input::getKey(b) ? 1.0f : 0.0f; }
+struct LetterKeys {
+  bool drive = true;
+};
+RunStatic<LetterKeys> g_letterKeys;
+
+// An arrow and its letter: 1 while either is held, the letter only while letters drive.
+float keys(Key letter, Key arrow) {
+  return Input::getKey(arrow) || (g_letterKeys->drive && Input::getKey(letter)) ? 1.0f : 0.0f;
+}
 
 float pedalAxis(const char* name) { return std::clamp(Input::getAxis(name), 0.0f, 1.0f); }
 
 float furthest(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
 }  // namespace
+
+void DriverInput::setLetterKeysDrive(bool drive) { g_letterKeys->drive = drive; }
 
 VehicleInput DriverInput::read() {
   VehicleInput in;

@@ -8,7 +8,8 @@ namespace engine {
 /// A/Left, D/Right, Space), the Input axes "Throttle", "Brake", "Handbrake" (0 to 1) and "Steer"
 /// (-1 to 1) that runners and the automation set, the on-screen TouchControls, and under tilt
 /// steering the device axis "TiltX". Pedals take the strongest source; steering takes the
-/// source turned furthest.
+/// source turned furthest. W/A/S/D can be handed to a fly camera (setLetterKeysDrive), the arrows
+/// always drive.
 class DriverInput {
  public:
   /// The "TiltX" value (device acceleration across the screen, in g) that gives full lock.
@@ -16,6 +17,8 @@ class DriverInput {
 
   /// Returns this frame's input.
   static VehicleInput read();
+  /// Sets whether W/A/S/D drive (true, the default of every run) or are left to something else.
+  static void setLetterKeysDrive(bool drive);
 };
 
 }  // namespace engine

@@ -357,6 +357,7 @@ TEST_F(GlRendererTest, ACaptureAtFourTimesTheScreenIsARealRenderOfThatSize) {
   auto& scaler = canvas.addComponent<engine::CanvasScaler>();
   scaler.setReferenceResolution({320, 180});
   ui_test::element(canvas, "Badge", {0, 150, 40, 30}).gameObject().addComponent<engine::Image>().setColor({0, 1, 0, 1});
+  greenImage({300, 0, 20, 10});  // on a canvas of constant pixel size
   testing_support::TempFolder folder;
   engine::ScreenCapture::captureScreenshot((folder.path() / "big.png").string(), 4);
   runFrames(1);
@@ -391,6 +392,8 @@ TEST_F(GlRendererTest, ACaptureAtFourTimesTheScreenIsARealRenderOfThatSize) {
   EXPECT_PRED1(isGreen, png.at(4, 4));
   EXPECT_PRED1(isGreen, png.at(155, 115));  // 40 x 30 units at 4 pixels a unit
   EXPECT_FALSE(isGreen(png.at(165, 125))) << png.at(165, 125);
+  EXPECT_PRED1(isGreen, png.at(1205, 685));  // 20 x 10 pixels of the screen, 80 x 40 of the capture
+  EXPECT_FALSE(isGreen(png.at(1195, 675))) << png.at(1195, 675);
 }
 
 // Captures at the screen's size read the frame as drawn (multisampled like the screen).

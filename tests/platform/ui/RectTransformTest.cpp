@@ -140,6 +140,25 @@ TEST_F(RectTransformTest, ContainsScreenPointIncludesLowEdgesOnly) {
   }
 }
 
+// A capture at 4x draws the same screen four times as dense: scaled and constant-pixel canvases
+// both grow with it, so the UI covers the same share of the picture.
+TEST_F(RectTransformTest, ACaptureScaleGrowsEveryCanvasWithThePicture) {
+  Screen::setSize(320, 180);
+  GameObject& scaled = ui_test::canvas("Scaled");
+  scaled.addComponent<engine::CanvasScaler>().setReferenceResolution({640, 360});
+  auto& half = ui_test::element(scaled, "Badge", {0, 0, 100, 40});
+  auto& plain = ui_test::element(ui_test::canvas("Plain"), "Banner", {10, 10, 32, 5});
+  expectRect(half.screenRect(), {0, 0, 50, 20}, "scaled, on the screen");
+  Screen::setCaptureScale(4);
+  EXPECT_EQ(Screen::width(), 1280);
+  EXPECT_EQ(Screen::height(), 720);
+  expectRect(half.screenRect(), {0, 0, 200, 80}, "scaled, in the capture");
+  expectRect(plain.screenRect(), {40, 40, 128, 20}, "constant pixel size, in the capture");
+  Screen::setCaptureScale(0);
+  EXPECT_EQ(Screen::captureScale(), 1);
+  expectRect(plain.screenRect(), {10, 10, 32, 5}, "constant pixel size, on the screen again");
+}
+
 TEST_F(RectTransformTest, ScreenAndScalerRefuseNonsenseWithOneErrorEach) {
   Screen::setSize(0, 480);
   EXPECT_EQ(Screen::width(), 1280);

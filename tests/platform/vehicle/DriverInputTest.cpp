@@ -51,6 +51,22 @@ TEST_F(DriverInputTest, KeysReachEveryPedalAndBothSteeringSides) {
   EXPECT_EQ(readAfterAFrame().steer, 0.0f) << "both sides cancel";
 }
 
+TEST_F(DriverInputTest, LettersLeftToAFlyCameraDriveNothingWhileTheArrowsStillDo) {
+  DriverInput::setLetterKeysDrive(false);
+  for (Key key : {Key::W, Key::A, Key::S, Key::D}) engine().input().pressKey(key);
+  VehicleInput in = readAfterAFrame();
+  EXPECT_EQ(in.throttle + in.brake + in.steer, 0.0f);
+  engine().input().pressKey(Key::Up);
+  engine().input().pressKey(Key::Left);
+  in = readAfterAFrame();
+  EXPECT_EQ(in.throttle, 1.0f);
+  EXPECT_EQ(in.steer, -1.0f);
+  DriverInput::setLetterKeysDrive(true);
+  engine().input().releaseKey(Key::Left);
+  engine().input().releaseKey(Key::A);
+  EXPECT_EQ(readAfterAFrame().steer, 1.0f) << "D drives again";
+}
+
 TEST_F(DriverInputTest, AxesSetByTheAutomationAreReadAndClamped) {
   engine().input().setAxis("Throttle", 0.6f);
   engine().input().setAxis("Brake", 3.0f);
