@@ -1,23 +1,20 @@
 #include "foundation/GameSettings.h"
 
 #include "foundation/GameSettingsReader.h"
+#include "foundation/PrefsConstants.h"
 #include "platform/core/Resources.h"
 #include "platform/store/PrefStore.h"
 
 namespace Ravelin {
-namespace {
-// Kept in the store rather than the asset, so a player's choice outlives asset updates.
-constexpr const char* kShowUiAnimationKey = "SHOW_UI_ANIMATION_RAVELIN";
-}  // namespace
-
 engine::RunStatic<std::shared_ptr<GameSettings>> GameSettings::instance;
 
+// Kept in the store rather than the asset, so a player's choice outlives asset updates.
 bool GameSettings::showUIAnimation() const {
-  return engine::PrefStore::active().getInt(kShowUiAnimationKey, 0) == 1;
+  return engine::PrefStore::active().getInt(PrefsConstants::SHOW_UI_ANIMATION, 0) == 1;
 }
 
 void GameSettings::setShowUIAnimation(bool show) {
-  engine::PrefStore::active().setInt(kShowUiAnimationKey, show ? 1 : 0);
+  engine::PrefStore::active().setInt(PrefsConstants::SHOW_UI_ANIMATION, show ? 1 : 0);
 }
 
 GameSettings& GameSettings::Instance() {

@@ -36,8 +36,16 @@ class PrefsConstants {
   static constexpr const char* BEST_TIME = "BestTime";    // int: milliseconds of the best run
   static constexpr const char* BEST_STARS = "BestStars";  // int: 1-3, the most stars earned
   static constexpr const char* GHOST_RUN = "GhostRun";    // string: the best run's ghost path
-  // A setting: 1 shows the best run's ghost in later attempts, 0 hides it; 1 when absent.
+  // More settings (PlayerSettings; resetting progress keeps every settings key).
+  /// Int: 1 shows the best run's ghost in later attempts, 0 hides it; 1 when absent.
   static constexpr const char* GHOST_ENABLED = "GhostEnabled";
+  /// Int: 1 panels slide in, 0 they just appear; 0 when absent.
+  static constexpr const char* SHOW_UI_ANIMATION = "SHOW_UI_ANIMATION_RAVELIN";
+  /// Int: 1 the desktop window fills the display (borderless), 0 windowed; 0 when absent.
+  static constexpr const char* FULLSCREEN = "Fullscreen";
+  /// Ints: the desktop window's size in screen coordinates when last windowed; 1280 x 720 when absent.
+  static constexpr const char* WINDOW_WIDTH = "WindowWidth";
+  static constexpr const char* WINDOW_HEIGHT = "WindowHeight";
 
   // The first call of any of these copies all seven names from GameSettings, once per app run;
   // later setter changes on the settings don't reach them.

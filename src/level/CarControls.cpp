@@ -37,12 +37,16 @@ void CarControls::start() {
 }
 
 void CarControls::changeControls() {
-  // Anything outside 0-2 starts the cycle over, so no press is ever dead.
-  currentControl = currentControl >= 0 && currentControl < 2 ? currentControl + 1 : 0;
+  currentControl = nextScheme(currentControl);
   engine::Log::info("current control : " + std::to_string(currentControl));
   apply(currentControl);
   engine::PrefStore::active().setInt(PrefsConstants::LAST_CAR_CONTROLS, currentControl);
   Ravelin::GameServices::playClickSound();
+}
+
+int CarControls::nextScheme(int scheme) {
+  // Anything outside 0-2 starts the cycle over, so no press is ever dead.
+  return scheme >= 0 && scheme < 2 ? scheme + 1 : 0;
 }
 
 void CarControls::setSimpleButtonsControls() {

@@ -28,6 +28,8 @@ class CarControls : public engine::Component {
   /// Selects the next scheme (after 2, or after a value outside 0-2: 0), logs
   /// "current control : <n>", applies and stores it, and plays the click.
   void changeControls();
+  /// Returns the scheme after `scheme` in the cycle 0, 1, 2 (anything else: 0).
+  static int nextScheme(int scheme);
   /// Applies scheme 0: both vehicle steering switches off, steerIcon shown.
   void setSimpleButtonsControls();
   /// Applies scheme 1: the on-screen steering wheel on, tiltIcon shown.

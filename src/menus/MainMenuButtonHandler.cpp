@@ -59,9 +59,15 @@ void MainMenuButtonHandler::rateUsButtonPressed() {
 void MainMenuButtonHandler::onGUI() {
   if (!GameSettings::getIsTestBuild()) return;
   engine::PrefStore& store = engine::PrefStore::active();
-  if (engine::Gui::button("Delete Pref")) {
+  // One slip of the mouse would wipe a tester's whole set-up: the wipe asks first.
+  if (!confirmingDelete_) {
+    confirmingDelete_ = engine::Gui::button("Delete Pref");
+  } else if (engine::Gui::button("Confirm Delete Pref")) {
+    confirmingDelete_ = false;
     store.deleteAll();
     engine::Log::info("Pref Deleted");
+  } else if (engine::Gui::button("Cancel")) {
+    confirmingDelete_ = false;
   }
   if (engine::Gui::button("Coins Gift")) {
     if (auto wallet = CoinManager::Instance()) {

@@ -8,7 +8,7 @@ namespace Ravelin {
 
 /// The main menu's buttons: play, garage, more games, privacy policy and rate us. In a test build
 /// it also draws the developer panel ("Delete Pref", "Coins Gift", "Unlock Levels") in every GUI
-/// pass. The two links are settings of the build (CURBSIDE_MORE_APPS_URL,
+/// pass; "Delete Pref" wipes the store only after "Confirm Delete Pref" ("Cancel" keeps it). The two links are settings of the build (CURBSIDE_MORE_APPS_URL,
 /// CURBSIDE_PRIVACY_POLICY_URL).
 class MainMenuButtonHandler : public engine::Component {
  public:
@@ -33,6 +33,8 @@ class MainMenuButtonHandler : public engine::Component {
 
  private:
   void openFromMenu(const std::string& sceneName);
+
+  bool confirmingDelete_ = false;
 };
 
 }  // namespace Ravelin

@@ -30,6 +30,7 @@
 #include "scenes/LevelTable.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SceneShapes.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/UiHelpersWiring.h"
 #include "scenes/VehicleRoster.h"
 
@@ -161,7 +162,7 @@ void buildGamePlayScene() {
   ui_helpers_wiring::screenLayoutSwitch();
 
   GameplayHud hud = GameplayHud::build();
-  menu_widgets::pauseMenu(managers, hud.hud);
+  menu_widgets::pauseMenu(managers, hud.hud, settings_screen::build(managers));
   timer.TimerText = Ref<engine::Text>(hud.timerText);
   timer.HurryText = Ref<GameObject>(hud.hurryText);
   controller.objectiveScreen = Ref<GameObject>(hud.objectivePanel);

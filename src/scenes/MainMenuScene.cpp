@@ -7,7 +7,9 @@
 #include "platform/core/GameObject.h"
 #include "scenes/LevelTable.h"
 #include "scenes/LogConsoleButtonHandler.h"
+#include "menus/SettingsHandler.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/UiHelpersWiring.h"
 #include "ui/OnClickCanvasButton.h"
 
@@ -53,6 +55,9 @@ void buildMainMenuScene() {
       .onClick.add(menu, &MainMenuButtonHandler::startLevelSelection);
   menu_widgets::popButton(main, "GarageButton", "Garage", {0, -50}, {360, 90})
       .onClick.add(menu, &MainMenuButtonHandler::startGarage);
+  menu_widgets::popButton(main, "SettingsButton", "Settings", {0, -150}, {360, 70})
+      .onClick.add(Ref<Ravelin::SettingsHandler>(settings_screen::build(managers)),
+                   &Ravelin::SettingsHandler::open);
   menu_widgets::pinToBottom(
       menu_widgets::popButton(main, "MoreGamesButton", "More Games", {-380, -250}, {300, 70}))
       .onClick.add(menu, &MainMenuButtonHandler::moreAppsButtonPressed);

@@ -9,6 +9,7 @@
 #include "menus/GamePlayButtonHandler.h"
 #include "menus/LoadingManager.h"
 #include "menus/LoadingProgressBar.h"
+#include "menus/SettingsHandler.h"
 #include "menus/StarRow.h"
 #include "platform/ads_sdk/BannerClearance.h"
 #include "platform/core/Color.h"
@@ -203,7 +204,8 @@ Ravelin::CoinManager& wallet(GameObject& managers, GameObject& canvas) {
   return wallet;
 }
 
-Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud) {
+Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud,
+                                          Ravelin::SettingsHandler& settings) {
   auto& handler = managers.addComponent<Ravelin::GamePlayButtonHandler>();
   Ref<Ravelin::GamePlayButtonHandler> target(handler);
   engine::Button& pause = button(hud, "PauseButton", "II", {580, 300}, {90, 90});
@@ -212,11 +214,13 @@ Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud)
   GameObject& ui = canvas("PauseCanvas", kPauseSortingOrder);
   GameObject& screen = panel(ui, "PauseScreen", false);
   pinBelowBanner(label(screen, "Title", "Paused", {0, 280}, {600, 100}, 56).gameObject());
-  button(screen, "ResumeButton", "Resume", {0, 60})
+  button(screen, "ResumeButton", "Resume", {0, 120})
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::ResumeBtnClicked);
-  button(screen, "RestartButton", "Restart", {0, -50})
+  button(screen, "RestartButton", "Restart", {0, 20})
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::RestartBtnClicked);
-  button(screen, "HomeButton", "Home", {0, -160})
+  button(screen, "SettingsButton", "Settings", {0, -80})
+      .onClick.add(Ref<Ravelin::SettingsHandler>(settings), &Ravelin::SettingsHandler::open);
+  button(screen, "HomeButton", "Home", {0, -180})
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::BackToHomeBtnClicked);
   handler.pauseScreen = Ref<GameObject>(screen);
   return handler;

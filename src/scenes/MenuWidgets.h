@@ -14,6 +14,7 @@ class StarRow;
 namespace Ravelin {
 class CoinManager;
 class GamePlayButtonHandler;
+class SettingsHandler;
 namespace Utilities {
 class OnClickCanvasButton;
 }
@@ -101,8 +102,9 @@ Ravelin::CoinManager& wallet(engine::GameObject& managers, engine::GameObject& c
 
 /// Adds the pause handler to `managers`: a "PauseButton" under `hud` (so panels over the HUD also
 /// cover it) and, on its own canvas over the HUD, the inactive "PauseCanvas/PauseScreen" with
-/// "ResumeButton", "RestartButton" and "HomeButton".
-Ravelin::GamePlayButtonHandler& pauseMenu(engine::GameObject& managers, engine::GameObject& hud);
+/// "ResumeButton", "RestartButton", "SettingsButton" (opens `settings`) and "HomeButton".
+Ravelin::GamePlayButtonHandler& pauseMenu(engine::GameObject& managers, engine::GameObject& hud,
+                                          Ravelin::SettingsHandler& settings);
 
 /// Builds a loading scene: a LoadingManager, an AdsHandler and an inactive "LoadingScreen" with
 /// the progress slider and percentage, under a title saying `caption`.

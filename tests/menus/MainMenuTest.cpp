@@ -113,6 +113,11 @@ TEST_F(MainMenuTest, DeletePrefThenCoinsGiftLeavesExactlyTheGift) {
   prefs().setInt("UnlockedLevelsCount", 4);
   open("MainMenu");
   ASSERT_TRUE(clickGui("Delete Pref"));
+  ASSERT_TRUE(clickGui("Cancel"));
+  EXPECT_TRUE(prefs().hasKey("UnlockedLevelsCount")) << "nothing deleted without confirming";
+  ASSERT_TRUE(clickGui("Delete Pref"));
+  EXPECT_TRUE(prefs().hasKey("UnlockedLevelsCount"));
+  ASSERT_TRUE(clickGui("Confirm Delete Pref"));
   EXPECT_EQ(log.count("Pref Deleted"), 1);
   EXPECT_FALSE(prefs().hasKey("UnlockedLevelsCount"));
   ASSERT_TRUE(clickGui("Coins Gift"));

@@ -628,6 +628,23 @@ bool PrefStore::deleteAll() {
   return cleared;
 }
 
+bool PrefStore::deleteAllExcept(std::span<const std::string_view> keep) {
+  if (keep.empty()) return deleteAll();
+  std::string sql = "DELETE FROM prefs WHERE key NOT IN (";
+  for (std::size_t i = 0; i < keep.size(); ++i) sql += i == 0 ? "?" : ", ?";
+  sql += ")";
+  sqlite3_stmt* statement = nullptr;
+  int rc = db_ ? sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) : SQLITE_MISUSE;
+  for (std::size_t i = 0; rc == SQLITE_OK && i < keep.size(); ++i) {
+    rc = bindText(statement, static_cast<int>(i) + 1, keep[i]);
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  sqlite3_finalize(statement);
+  if (rc == SQLITE_DONE) return true;
+  logFailure("clear", {});
+  return false;
+}
+
 void PrefStore::logFailure(std::string_view action, std::string_view key) const {
   std::string line = "PrefStore: could not " + std::string(action);
   if (action != "clear") line += " '" + std::string(key) + "'";

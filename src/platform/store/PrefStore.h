@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,8 @@ class PrefStore {
   /// Removes every key and commits before returning; returns false on failure, after logging one
   /// error line and keeping them all.
   bool deleteAll();
+  /// Removes every key except those in `keep`, in one commit, with deleteAll's failure rule.
+  bool deleteAllExcept(std::span<const std::string_view> keep);
 
   /// Returns the store's file; empty for an in-memory store.
   const std::filesystem::path& path() const { return path_; }

@@ -8,12 +8,14 @@
 
 namespace engine {
 namespace {
-struct Size {
+struct State {
   int width = 1280;
   int height = 720;
   int captureScale = 1;
+  bool fullScreen = false;
+  bool fullScreenSupported = false;
 };
-RunStatic<Size> g_size;
+RunStatic<State> g_size;
 }  // namespace
 
 int Screen::width() { return g_size->width * g_size->captureScale; }
@@ -31,5 +33,10 @@ void Screen::setSize(int width, int height) {
   g_size->width = width;
   g_size->height = height;
 }
+
+bool Screen::fullScreen() { return g_size->fullScreen; }
+void Screen::setFullScreen(bool on) { g_size->fullScreen = on; }
+bool Screen::fullScreenSupported() { return g_size->fullScreenSupported; }
+void Screen::setFullScreenSupported(bool supported) { g_size->fullScreenSupported = supported; }
 
 }  // namespace engine

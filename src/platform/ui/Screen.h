@@ -20,6 +20,15 @@ class Screen {
   /// so canvases scaled from a reference resolution lay out for the larger picture, and canvases
   /// of constant pixel size grow by it too. 1 (the default) ends it; below 1 counts as 1.
   static void setCaptureScale(int scale);
+
+  /// Returns whether the game asks to fill the display (borderless fullscreen); false until set.
+  static bool fullScreen();
+  /// Asks for fullscreen on or off; a desktop window follows at its next event pump, elsewhere
+  /// nothing changes on screen.
+  static void setFullScreen(bool on);
+  /// Returns whether this run has a window that can go fullscreen; false until a window says so.
+  static bool fullScreenSupported();
+  static void setFullScreenSupported(bool supported);
 };
 
 }  // namespace engine
