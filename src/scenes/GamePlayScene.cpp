@@ -20,6 +20,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -32,6 +33,7 @@
 #include "scenes/SceneShapes.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiHelpersWiring.h"
+#include "scenes/VehicleLook.h"
 #include "scenes/VehicleRoster.h"
 
 using engine::GameObject;
@@ -108,12 +110,30 @@ EnvironmentSelection environment(GameObject& parent, const EnvironmentLook& look
   return selection;
 }
 
+// The height of the driven body's bottom above the ground, as the vehicle factory placed it.
+float bodyBottomOf(const engine::VehicleController& vehicle) {
+  const engine::Transform* shell = vehicle.transform().find("Body");
+  return shell ? shell->localPosition().y - shell->localScale().y / 2 : 0.0f;
+}
+
+// Cabin, glass, lights and bumpers on the driven body, in its paint, and rims on its wheels.
+void bodywork(engine::VehicleController& vehicle, const RosterVehicle& entry) {
+  const engine::Transform* shell = vehicle.transform().find("Body");
+  const auto* renderer = shell ? shell->gameObject().getComponent<engine::MeshRenderer>() : nullptr;
+  if (!renderer) return;
+  VehicleLook::addBodywork(vehicle.gameObject(), entry, renderer->sharedMaterial(), bodyBottomOf(vehicle));
+  for (const char* name : {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"}) {
+    engine::Transform* wheel = vehicle.transform().find(name);
+    const engine::Transform* tyre = wheel ? wheel->find("Tyre") : nullptr;
+    if (tyre) VehicleLook::addRim(wheel->gameObject(), tyre->localScale().x / 2, tyre->localScale().y * 2);
+  }
+}
+
 // A roof box on a fixed joint that a hard crash tears off; JointsCrashHandler then sets it loose.
 void roofBox(engine::VehicleController& vehicle, const RosterVehicle& entry) {
   auto& chassis = vehicle.gameObject();
-  const engine::Transform* shell = chassis.transform().find("Body");
-  const float roof = shell ? shell->localPosition().y + shell->localScale().y / 2 : entry.body.y;
-  auto& box = SceneShapes::cube(&chassis, "Roof Box", {0, roof + 0.15f, -0.3f},
+  const float roof = VehicleLook::roofHeight(entry, bodyBottomOf(vehicle));
+  auto& box = SceneShapes::cube(&chassis, "Roof Box", {0, roof + 0.15f, entry.cabinOffset},
                                 {entry.body.x * 0.6f, 0.3f, entry.body.z * 0.35f},
                                 SceneShapes::paint("Roof Box", {0.1f, 0.1f, 0.1f, 1}));
   box.setTag(chassis.tag());
@@ -203,6 +223,7 @@ void buildGamePlayScene() {
   auto& vehicles = GameObject::create("Vehicles");
   for (const RosterVehicle& entry : vehicleRoster()) {
     auto& vehicle = engine::VehicleFactory::create(entry.drivingBlueprint(), &vehicles.transform());
+    bodywork(vehicle, entry);
     roofBox(vehicle, entry);
     vehicle.gameObject().addComponent<VehicleSounds>();
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));

@@ -25,6 +25,7 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/UiHelpersWiring.h"
+#include "scenes/VehicleLook.h"
 #include "scenes/VehicleRoster.h"
 #include "tools/UtilitiesRotationHandler.h"
 #include "ui/AnimateText.h"
@@ -48,8 +49,7 @@ constexpr std::array<std::pair<const char*, Color>, 6> kSwatches{{
 
 // A display vehicle standing on the floor at the origin, facing +z.
 CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look,
-                          const std::shared_ptr<engine::Material>& tyres,
-                          const std::shared_ptr<engine::Material>& glass) {
+                          const std::shared_ptr<engine::Material>& tyres) {
   CarWithProperties car;
   car.price = look.price;
   car.defaultColor = look.paint;
@@ -60,14 +60,9 @@ CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look,
   car.carModel = Ref<GameObject>(model);
 
   const float bodyBottom = look.wheelRadius * 0.8f;
-  const float bodyTop = bodyBottom + look.body.y;
   SceneShapes::shape(&model, "Body", Primitive::Cube, car.bodyMaterial,
                      {0, bodyBottom + look.body.y / 2, 0}, look.body);
-  SceneShapes::shape(&model, "Cabin", Primitive::Cube, car.bodyMaterial,
-                     {0, bodyTop + look.cabin.y / 2, look.cabinOffset}, look.cabin);
-  SceneShapes::shape(&model, "Windscreen", Primitive::Cube, glass,
-                     {0, bodyTop + look.cabin.y / 2, look.cabinOffset + look.cabin.z / 2},
-                     {look.cabin.x * 0.9f, look.cabin.y * 0.8f, 0.02f});
+  VehicleLook::addBodywork(model, look, car.bodyMaterial, bodyBottom);
   const float wheelX = look.body.x / 2;
   const float wheelZ = look.body.z / 2 - look.wheelRadius * 1.3f;
   const float diameter = look.wheelRadius * 2;
@@ -77,10 +72,14 @@ CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look,
       {"Wheel RL", {-wheelX, look.wheelRadius, -wheelZ}},
       {"Wheel RR", {wheelX, look.wheelRadius, -wheelZ}},
   }};
-  // The cylinder stands 2 m tall about y; laid on its side it becomes a wheel.
+  constexpr float kTyreWidth = 0.3f;
   for (const auto& [name, position] : wheels) {
-    SceneShapes::shape(&model, name, Primitive::Cylinder, tyres, position,
-                       {diameter, 0.15f, diameter}, {0, 0, 90});
+    GameObject& wheel = GameObject::create(name, &model.transform());
+    wheel.transform().setLocalPosition(position);
+    // The cylinder stands 2 m tall about y; laid on its side it becomes a tyre.
+    SceneShapes::shape(&wheel, "Tyre", Primitive::Cylinder, tyres, Vector3::zero(),
+                       {diameter, kTyreWidth / 2, diameter}, {0, 0, 90});
+    VehicleLook::addRim(wheel, look.wheelRadius, kTyreWidth);
   }
   return car;
 }
@@ -203,11 +202,8 @@ void buildGarageScene() {
   GameObject& vehicles = GameObject::create("Vehicles");
   vehicles.transform().setLocalPosition({0, kStageHeight, 0});
   auto tyres = SceneShapes::paint("Tyres", {0.08f, 0.08f, 0.08f, 1.0f});
-  auto glass = SceneShapes::paint("Glass", {0.15f, 0.2f, 0.25f, 1.0f});
-  glass->setFloatProperty("_Specular", 0.9f);
-  glass->setFloatProperty("_Roughness", 0.1f);
   for (const RosterVehicle& look : vehicleRoster()) {
-    garage.carsArray.push_back(vehicle(vehicles, look, tyres, glass));
+    garage.carsArray.push_back(vehicle(vehicles, look, tyres));
   }
   garage.rotatingCam = Ref<GameObject>(cameraRig());
 
