@@ -180,6 +180,12 @@ TEST_F(HeadlessRunnerTest, AScriptErrorNamesItsLineAndLeavesTheStoreAlone) {
   EXPECT_NE(record.store.find("TotalCoins|0|5|"), std::string::npos) << record.store;
 }
 
+TEST_F(HeadlessRunnerTest, TheScreenOptionSizesTheScreenTheUiLaysOutFor) {
+  RunRecord record = run({"--headless", "--screen", "640x360", "--script", "-"}, "wait 2.5\nrect Canvas/MainPanel\n");
+  ASSERT_EQ(record.exitCode, 0) << record.errors;
+  EXPECT_NE(record.out.find("\"value\":[0.0,0.0,640.0,360.0]"), std::string::npos) << record.out;
+}
+
 TEST_F(HeadlessRunnerTest, CapturesNeedTheRenderOption) {
   RunRecord record = run({"--headless", "--script", "-"}, "wait 1\ncapture frame.png\n");
   EXPECT_EQ(record.exitCode, 1);
