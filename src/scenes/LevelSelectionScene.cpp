@@ -39,9 +39,9 @@ GameObject& levelButtons(GameObject& panel, const Ref<LevelManager>& levels, Rav
     // Under the label, so the lock (child 1) covers them on a locked level.
     GameObject& label = button.gameObject().transform().child(0)->gameObject();
     menu_widgets::starRow(label, "Stars", {0, -50}, 28).level = i;
-    menu_widgets::element(button.gameObject(), "Lock", {0, 0}, {180, 160})
-        .addComponent<engine::Image>()
-        .setColor(kLockColor);
+    auto& lock = menu_widgets::element(button.gameObject(), "Lock", {0, 0}, {180, 160}).addComponent<engine::Image>();
+    lock.setColor(kLockColor);
+    lock.setCornerRadius(button.gameObject().getComponent<engine::Image>()->cornerRadius());
     // The newest open level: a bright tag in its top corner, clear of the stars.
     GameObject& mark = menu_widgets::element(button.gameObject(), "Newest", {50, 62}, {80, 36});
     mark.addComponent<engine::Image>().setColor(kNewestColor);

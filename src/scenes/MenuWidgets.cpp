@@ -34,7 +34,9 @@ constexpr engine::Color kButtonColor{0.95f, 0.62f, 0.1f, 1.0f};
 constexpr engine::Color kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr int kPauseSortingOrder = 50;  // over the HUD, under dialogs
 constexpr Vector2 kReferenceScreen{1280, 720};
-constexpr int kTitleFontSize = 44;  // and above: titles, in the bold face
+constexpr int kTitleFontSize = 44;
+constexpr float kButtonRounding = 16.0f;  // canvas units
+constexpr float kPanelRounding = 24.0f;  // and above: titles, in the bold face
 
 // Makes `element` slide in from `side` whenever it is shown; the switch and timing are global.
 void slidesIn(GameObject& element, AnimationStyle side) {
@@ -45,7 +47,10 @@ void slidesIn(GameObject& element, AnimationStyle side) {
 GameObject& buttonFace(GameObject& parent, const std::string& name, const std::string& caption,
                        Vector2 position, Vector2 size) {
   GameObject& object = element(parent, name, position, size);
-  object.addComponent<engine::Image>().setColor(kButtonColor);
+  auto& face = object.addComponent<engine::Image>();
+  face.setColor(kButtonColor);
+  face.setCornerRadius(kButtonRounding);
+  face.setShadow(true);
   label(object, "Label", caption, {0, 0}, size).setBold(true);
   return object;
 }
@@ -156,7 +161,10 @@ Dialog dialog(const std::string& name, const std::string& message, int sortingOr
   shade.addComponent<engine::RectTransform>().stretchToParent();
   shade.addComponent<engine::Image>().setColor(kShadeColor);
   GameObject& box = element(root, "Panel", {0, 0}, {760, 320});
-  box.addComponent<engine::Image>().setColor(kPanelColor);
+  auto& boxFace = box.addComponent<engine::Image>();
+  boxFace.setColor(kPanelColor);
+  boxFace.setCornerRadius(kPanelRounding);
+  boxFace.setShadow(true);
   slidesIn(box, AnimationStyle::FromTop);
   engine::Text& text = label(box, "Message", message, {0, 70}, {700, 120}, 32);
   return {root, box, text};

@@ -9,11 +9,14 @@
 #include <imgui.h>
 
 #include "platform/core/Angles.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/desktop/FontLibrary.h"
 #include "platform/ui/Arrow.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -31,6 +34,7 @@ constexpr float kLineSpacing = 1.17f;
 
 void CanvasPainter::paint(ImDrawList& list, float screenHeight, FontLibrary& fonts) {
   CanvasPainter painter(list, screenHeight, fonts);
+  painter.events_ = Engine::current().module<UiEventSystem>();
   for (const Canvas* canvas : Canvas::rootCanvasesInDrawOrder()) painter.paintTree(canvas->gameObject());
 }
 
@@ -73,8 +77,37 @@ void CanvasPainter::paintImage(const Image& image, const RectTransform& rect) {
     }
   }
   if (r.width <= 0.0f || r.height <= 0.0f) return;
-  list_.AddRectFilled(ImVec2(r.x, screenHeight_ - r.y - r.height), ImVec2(r.x + r.width, screenHeight_ - r.y),
-                      color);
+  const float rounding = std::min(image.cornerRadius() * rect.screenScale().y, std::min(r.width, r.height) * 0.5f);
+  const ImVec2 min(r.x, screenHeight_ - r.y - r.height), max(r.x + r.width, screenHeight_ - r.y);
+  if (image.shadow()) paintShadow(min, max, rounding, image.color().a);
+  list_.AddRectFilled(min, max, toImColor(lookOf(image)), rounding);
+}
+
+// Layers of faint black, each a little wider, offset down: a soft shadow.
+void CanvasPainter::paintShadow(ImVec2 min, ImVec2 max, float rounding, float opacity) {
+  const float size = std::max(3.0f, std::min(max.x - min.x, max.y - min.y) * 0.06f);
+  for (int i = 4; i >= 1; --i) {
+    const float grow = size * static_cast<float>(i) * 0.5f;
+    const float drop = size * 0.8f;
+    list_.AddRectFilled(ImVec2(min.x - grow, min.y - grow + drop), ImVec2(max.x + grow, max.y + grow + drop),
+                        IM_COL32(0, 0, 0, static_cast<int>(28 * opacity)), rounding + grow);
+  }
+}
+
+// A button's face shows its state: greyed when it takes no taps, darker while pressed, lighter
+// under the mouse.
+Color CanvasPainter::lookOf(const Image& image) const {
+  Color c = image.color();
+  const auto* button = image.gameObject().getComponent<Button>();
+  if (!button) return c;
+  auto scaled = [&c](float k) { return Color{std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a}; };
+  if (!button->interactable()) {
+    const float grey = (c.r + c.g + c.b) / 3.0f;
+    return {grey * 0.6f, grey * 0.6f, grey * 0.6f, c.a};
+  }
+  if (events_ && events_->pressedObject() == &image.gameObject()) return scaled(0.75f);
+  if (events_ && events_->hoveredObject() == &image.gameObject()) return scaled(1.12f);
+  return c;
 }
 
 // A pie cut from the rectangle, clockwise from the origin's edge. Between the rectangle's corners

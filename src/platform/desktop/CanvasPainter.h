@@ -1,11 +1,16 @@
 #pragma once
 
+#include <imgui.h>
+
+#include "platform/core/Color.h"
+
 struct ImDrawList;
 
 namespace engine {
 
 class Arrow;
 class FontLibrary;
+class UiEventSystem;
 class GameObject;
 class Image;
 class RectTransform;
@@ -31,10 +36,13 @@ class CanvasPainter {
   void paintRadial(const Rect& rect, int origin, float amount, unsigned color);
   void paintRing(const Rect& rect, int origin, float amount, float thickness, unsigned color);
   void paintArrow(const Arrow& arrow, const RectTransform& rect);
+  void paintShadow(ImVec2 min, ImVec2 max, float rounding, float opacity);
+  Color lookOf(const Image& image) const;
 
   ImDrawList& list_;
   float screenHeight_;
   FontLibrary& fonts_;
+  const UiEventSystem* events_ = nullptr;  // for the pressed and hovered looks
 };
 
 }  // namespace engine

@@ -37,6 +37,12 @@ class Image : public Graphic {
   /// Sets the drawn share, clamped to [0, 1]; a value that is not a number logs an error and is
   /// ignored.
   void setFillAmount(float amount);
+  /// Returns the corner radius in the element's units (0: square corners).
+  float cornerRadius() const { return cornerRadius_; }
+  void setCornerRadius(float units) { cornerRadius_ = units < 0.0f ? 0.0f : units; }
+  /// Returns whether a soft shadow is drawn under the image (panels, buttons).
+  bool shadow() const { return shadow_; }
+  void setShadow(bool shadow) { shadow_ = shadow; }
   /// Returns how a Radial360 fill is drawn: 0 as a pie, above 0 as a ring this share of the
   /// radius thick (0.25: the outer quarter).
   float ringThickness() const { return ringThickness_; }
@@ -50,6 +56,8 @@ class Image : public Graphic {
   int fillOrigin_ = 0;
   float fillAmount_ = 1.0f;
   float ringThickness_ = 0.0f;
+  float cornerRadius_ = 0.0f;
+  bool shadow_ = false;
 };
 
 }  // namespace engine

@@ -77,11 +77,18 @@ void UiEventSystem::render() {
   const InputState& input = Engine::current().input();
   const Vector3 p = input.pointerPosition();
   const Vector2 point{p.x, p.y};
+  pointerMoved_ = pointerMoved_ || p.x != 0.0f || p.y != 0.0f;
   if (input.pointerDown()) pressed_ = handlerObjectAt(point);
   if (!input.pointerUp()) return;
   GameObject* pressed = pressed_.get();
   pressed_ = nullptr;
   if (pressed && pressed == handlerObjectAt(point)) deliver(*pressed, point);
+}
+
+GameObject* UiEventSystem::hoveredObject() const {
+  if (!pointerMoved_) return nullptr;
+  const Vector3 p = Engine::current().input().pointerPosition();
+  return handlerObjectAt({p.x, p.y});
 }
 
 GameObject* UiEventSystem::handlerObjectFrom(GameObject* object) {

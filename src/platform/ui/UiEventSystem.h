@@ -31,6 +31,12 @@ class UiEventSystem : public EngineModule {
   /// every handler refuses (not interactable).
   bool clickObject(GameObject& object);
 
+  /// Returns the handler object a held press started on (drawn pressed); null when none.
+  GameObject* pressedObject() const { return pressed_.get(); }
+  /// Returns the handler object under the engine's pointer (drawn hovered on the desktop); null
+  /// until the pointer has moved, so a headless run hovers nothing.
+  GameObject* hoveredObject() const;
+
   /// Turns this frame's pointer press and release into a click.
   void render() override;
 
@@ -40,6 +46,7 @@ class UiEventSystem : public EngineModule {
   static bool deliver(GameObject& handlerObject, Vector2 screenPoint);
 
   Ref<GameObject> pressed_;
+  bool pointerMoved_ = false;
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Gui.h"
@@ -257,6 +258,21 @@ TEST_F(GlRendererTest, FilledImagesShowOnlyTheirFill) {
     engine::destroy(image.transform().parent()->gameObject());
     runFrames(1);
   }
+}
+
+// A rounded face leaves its corners to what is behind; a button that takes no taps shows grey.
+TEST_F(GlRendererTest, RoundedFacesAndGreyedOutButtons) {
+  engine::Image& face = greenImage({8, 8, 40, 32});
+  face.setCornerRadius(10);
+  runFrames(1);
+  EXPECT_PRED1(isGreen, read(28, 24));
+  EXPECT_PRED1(isSky, read(8, 8)) << "the corner is cut";
+  auto& button = face.gameObject().addComponent<engine::Button>();
+  button.setInteractable(false);
+  runFrames(1);
+  const Pixel grey = read(28, 24);
+  EXPECT_FALSE(isGreen(grey)) << grey;
+  EXPECT_LT(std::abs(grey.r - grey.g), 10) << grey;
 }
 
 TEST_F(GlRendererTest, TextsAreDrawnInTheirColourInsideTheirRectangle) {
