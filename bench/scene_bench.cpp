@@ -53,19 +53,8 @@ void sceneBuildAndFirstFrame(benchmark::State& state, const std::string& (*scene
   }
 }
 
-struct SceneCase {
-  const char* label;
-  const std::string& (*name)();
-};
-const SceneCase kScenes[] = {
-    {"StartUpLoading", &PrefsConstants::START_UP_LOADING_SCENE_NAME},
-    {"MainMenu", &PrefsConstants::MAIN_MENU_SCENE_NAME},
-    {"LevelSelection", &PrefsConstants::LEVEL_SELECTION_SCENE_NAME},
-    {"Garage", &PrefsConstants::GARAGE_SCENE_NAME},
-    {"Loading", &PrefsConstants::LOADING_SCENE_NAME},
-    {"GamePlay", &PrefsConstants::GAMEPLAY_SCENE_NAME},
-    {"GameComplete", &PrefsConstants::GAME_COMPLETE_SCENE_NAME},
-};
+using bench::SceneCase;
+const auto& kScenes = bench::kGameScenes;
 
 std::string sceneRun(const SceneCase& scene) {
   return std::string("BM_SceneBuildAndFirstFrame/") + scene.label;

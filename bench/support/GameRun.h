@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
@@ -25,6 +26,22 @@ struct GameRun {
   void load(const std::string& name);
   /// Returns whether the active scene is `name`.
   bool showing(const std::string& name) const;
+};
+
+/// A game scene by label and the function that names it.
+struct SceneCase {
+  const char* label;
+  const std::string& (*name)();
+};
+/// The seven game scenes in the order a player meets them.
+inline const SceneCase kGameScenes[] = {
+    {"StartUpLoading", &Ravelin::PrefsConstants::START_UP_LOADING_SCENE_NAME},
+    {"MainMenu", &Ravelin::PrefsConstants::MAIN_MENU_SCENE_NAME},
+    {"LevelSelection", &Ravelin::PrefsConstants::LEVEL_SELECTION_SCENE_NAME},
+    {"Garage", &Ravelin::PrefsConstants::GARAGE_SCENE_NAME},
+    {"Loading", &Ravelin::PrefsConstants::LOADING_SCENE_NAME},
+    {"GamePlay", &Ravelin::PrefsConstants::GAMEPLAY_SCENE_NAME},
+    {"GameComplete", &Ravelin::PrefsConstants::GAME_COMPLETE_SCENE_NAME},
 };
 
 /// A drive through the first level at full throttle, started 1 s in.
