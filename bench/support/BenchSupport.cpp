@@ -1,6 +1,9 @@
 #include "support/BenchSupport.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/core/Log.h"
 #include "support/RatioReporter.h"
@@ -10,6 +13,16 @@ namespace bench {
 long long heapInUse() {
   const struct mallinfo2 info = mallinfo2();
   return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+long long residentBytes() {
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (!statm) return 0;
+  long long pages = 0;
+  long long resident = 0;
+  const bool read = std::fscanf(statm, "%lld %lld", &pages, &resident) == 2;
+  std::fclose(statm);
+  return read ? resident * sysconf(_SC_PAGESIZE) : 0;
 }
 
 std::unique_ptr<engine::Engine> makeQuietEngine(std::uint64_t seed) {

@@ -16,6 +16,10 @@ inline constexpr double kFrame = 1.0 / 60.0;
 /// there), read from the allocator itself so no hook into operator new is needed.
 long long heapInUse();
 
+/// Returns the process's resident memory in bytes (what the system sees), from /proc/self/statm;
+/// 0 where that can't be read.
+long long residentBytes();
+
 /// Makes an engine with the log echo off and runs its first frame.
 std::unique_ptr<engine::Engine> makeQuietEngine(std::uint64_t seed = 0);
 

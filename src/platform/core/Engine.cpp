@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/FreedMemory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -229,6 +230,23 @@ void Engine::destroyNow(GameObject& go) {
     scene.objects_[o->sceneIndex_].reset();
   }
   objectsRemoved_ = true;
+  freedSinceTrim_ += subtree.size();
+}
+
+void Engine::returnMemoryAfterBurst() {
+  // Once a scene has held a burst, acts each time the objects alive fell to half their peak, so
+  // the trims cost about as much as two walks over the heap at its largest, and the burst's
+  // last stragglers are still given back.
+  const std::size_t alive = active_->objects_.size() + kept_->objects_.size();
+  peakObjects_ = std::max(peakObjects_, alive);
+  burstPeakObjects_ = std::max(burstPeakObjects_, alive);
+  if (burstPeakObjects_ < kBurstObjects || freedSinceTrim_ < kTrimAfterFreedObjects ||
+      alive * 2 > peakObjects_) {
+    return;
+  }
+  returnFreedMemory();
+  freedSinceTrim_ = 0;
+  peakObjects_ = alive;
 }
 
 void Engine::endOfFrame() {
@@ -265,6 +283,7 @@ void Engine::endOfFrame() {
     objectsRemoved_ = false;
   }
   compactLists();
+  returnMemoryAfterBurst();
 
   if (!pendingLoad_) return;
   if (pendingLoad_->operation && !pendingLoad_->ready) {
@@ -329,6 +348,10 @@ void Engine::performLoad(const std::string& name) {
   builder();
   endBuild();
   forEachModule([&](EngineModule& m) { m.sceneLoaded(); });
+  returnFreedMemory();  // the old scene is gone
+  freedSinceTrim_ = 0;
+  peakObjects_ = 0;
+  burstPeakObjects_ = 0;
 }
 
 void Engine::unloadActive() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -122,6 +123,7 @@ class Engine {
   void callHooks(HookList list);
   void runFixedSteps();
   void endOfFrame();
+  void returnMemoryAfterBurst();
   void destroyNow(GameObject& go);
   void teardown(Component& c);
   void compactLists();
@@ -149,6 +151,14 @@ class Engine {
   std::vector<std::pair<GameObject*, Handle>> destroyObjects_;
   std::vector<std::pair<Component*, Handle>> destroyComponents_;
   bool objectsRemoved_ = false;
+  // Freed memory goes back to the system as a burst of objects (a shattering's pieces) dies, so
+  // resident memory doesn't stay at the burst's peak: in a scene that has held kBurstObjects,
+  // after every kTrimAfterFreedObjects or more destroyed that halved the count.
+  static constexpr std::size_t kBurstObjects = 1000;
+  static constexpr std::size_t kTrimAfterFreedObjects = 32;
+  std::size_t freedSinceTrim_ = 0;
+  std::size_t peakObjects_ = 0;       // objects alive at most since the last trim
+  std::size_t burstPeakObjects_ = 0;  // and since the scene loaded
   bool quitRequested_ = false;
 };
 
