@@ -51,8 +51,12 @@ const char* RunOptions::usage() {
          "  --store FILE          the store file (default: the user's data folder; headless: a fresh one)\n"
          "  --render              draw headless frames offscreen, for captures\n"
          "  --photo-mode          the screenshot tool flies the gameplay and garage cameras (docs/photo-mode.md)\n"
-         "  --screen WxH          the screen size in pixels: a headless run's, a window's first (default 1280x720)";
+         "  --screen WxH          the screen size in pixels: a headless run's, a window's first (default 1280x720)\n"
+         "  --help                print this and exit\n"
+         "  --version             print the game's version and exit";
 }
+
+const char* RunOptions::version() { return "curbside " CURBSIDE_VERSION; }
 
 std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
   RunOptions o;
@@ -67,7 +71,11 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
       return true;
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help") {
+      o.showHelp = true;
+    } else if (a == "--version") {
+      o.showVersion = true;
+    } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--script") {
       if (!value(o.scriptFile)) return std::nullopt;

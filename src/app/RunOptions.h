@@ -18,9 +18,13 @@ struct RunOptions {
   bool photoMode = false;         // the screenshot tool flies the gameplay and garage cameras
   int screenWidth = 1280;         // pixels: the window's first size, the headless screen
   int screenHeight = 720;
+  bool showHelp = false;          // print the usage and exit
+  bool showVersion = false;       // print the version and exit
 
   /// Parses argv; on a bad option returns nullopt and sets `error` to one line saying why.
   static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);
   /// Returns the usage text.
   static const char* usage();
+  /// Returns "curbside" and the game's version.
+  static const char* version();
 };

@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "curbside: %s\n%s\n", error.c_str(), RunOptions::usage());
     return 2;
   }
+  if (options->showHelp || options->showVersion) {
+    std::printf("%s\n", options->showHelp ? RunOptions::usage() : RunOptions::version());
+    return 0;
+  }
   // Scripts, the bot and offscreen drawing drive their own frames, so they always run headless.
   const bool automated = options->autoplay || options->levels > 0 || !options->scriptFile.empty() ||
                          options->render;

@@ -57,3 +57,18 @@ TEST(RunOptionsTest, RefusesBadOptionsWithOneLineSayingWhy) {
 }
 
 }  // namespace
+
+// --help lists every option the parser takes, each on a line of its own.
+TEST(RunOptionsTest, HelpNamesEveryOptionOnALineOfItsOwnAndVersionNamesTheGame) {
+  std::string error;
+  auto o = RunOptions::parse({"--help", "--version"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->showHelp);
+  EXPECT_TRUE(o->showVersion);
+  const std::string usage = RunOptions::usage();
+  for (const char* option : {"--headless", "--script", "--autoplay", "--levels", "--seed", "--frame-time",
+                             "--store", "--render", "--photo-mode", "--screen", "--help", "--version"}) {
+    EXPECT_NE(usage.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+  }
+  EXPECT_EQ(std::string(RunOptions::version()).rfind("curbside ", 0), 0u);
+}
