@@ -13,6 +13,7 @@
 #include "foundation/PrefsConstants.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/NumberText.h"
@@ -86,6 +87,7 @@ const std::map<std::string, AutomationSession::Handler>& AutomationSession::hand
       {"timescale", &AutomationSession::timeScale}, {"volume", &AutomationSession::volume},
       {"coins", &AutomationSession::coins},       {"log", &AutomationSession::log},
       {"capture", &AutomationSession::capture},   {"rect", &AutomationSession::rect},
+      {"focus", &AutomationSession::focus},
   };
   return table;
 }
@@ -264,6 +266,19 @@ bool AutomationSession::network(const AutomationCommand& c, std::string& error) 
     error = "network takes none, carrier, lan or auto, not '" + w + "'";
     return false;
   }
+  return true;
+}
+
+bool AutomationSession::focus(const AutomationCommand& c, std::string& error) {
+  if (!needArgs(c, 1, "lost or gained", error)) return false;
+  const std::string& w = c.args[0];
+  if (w != "lost" && w != "gained") {
+    error = "focus takes lost or gained, not '" + w + "'";
+    return false;
+  }
+  // What the window does when another window takes the focus or it is minimised.
+  if (w == "lost") engine_.input().releaseAll();
+  engine::Application::setFocused(w == "gained");
   return true;
 }
 

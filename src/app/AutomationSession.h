@@ -49,6 +49,7 @@ class AutomationSession {
   bool mouse(const AutomationCommand& c, std::string& error);
   bool wheel(const AutomationCommand& c, std::string& error);
   bool network(const AutomationCommand& c, std::string& error);
+  bool focus(const AutomationCommand& c, std::string& error);
   bool set(const AutomationCommand& c, std::string& error);
   bool setString(const AutomationCommand& c, std::string& error);
   bool scene(const AutomationCommand& c, std::string& error);

@@ -2,15 +2,19 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "app/GameStart.h"
 #include "app/PhotoMode.h"
+#include "foundation/PlayerSettings.h"
+#include "foundation/PrefsConstants.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/SdlAudioOutput.h"
 #include "platform/desktop/Window.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/store/PrefStore.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UiEventSystem.h"
 
 int DesktopRunner::run() {
@@ -24,13 +28,49 @@ int DesktopRunner::run() {
   engine::GlRenderer::install().setQualitySource(storedGraphicsQuality);
   engine::ScreenCapture::setFolder(desktopCapturesFolder());
 
+  restoreWindow();
+
   using Clock = std::chrono::steady_clock;
+  // Without vsync a menu would spin a core at hundreds of frames a second: cap at the display's.
+  const bool paced = !window_.hasVsync();
+  const auto period = std::chrono::duration<double>(1.0 / window_.refreshRate());
   Clock::time_point last = Clock::now();
   while (window_.pumpEvents(engine.input()) && !engine.quitRequested()) {
+    rememberFullScreen();
     const Clock::time_point now = Clock::now();
     engine.frame(std::chrono::duration<double>(now - last).count());
     last = now;
     window_.present();
+    if (paced) std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(period));
   }
+  rememberWindowSize();
   return 0;
+}
+
+void DesktopRunner::restoreWindow() {
+  engine::PrefStore& store = engine::PrefStore::active();
+  const int width = store.getInt(Ravelin::PrefsConstants::WINDOW_WIDTH, 0);
+  const int height = store.getInt(Ravelin::PrefsConstants::WINDOW_HEIGHT, 0);
+  // A size asked for with --screen wins over the remembered one.
+  const bool sizeAsked = options_.screenWidth != RunOptions{}.screenWidth ||
+                         options_.screenHeight != RunOptions{}.screenHeight;
+  if (!sizeAsked && width >= kMinWindowSide && height >= kMinWindowSide && width <= kMaxWindowSide &&
+      height <= kMaxWindowSide) {
+    window_.setWindowedSize(width, height);
+  }
+  engine::Screen::setFullScreen(Ravelin::PlayerSettings::fullScreen());
+}
+
+void DesktopRunner::rememberFullScreen() {
+  // F11 and Alt+Enter switch the screen without the settings screen: keep the store in step.
+  if (engine::Screen::fullScreen() != Ravelin::PlayerSettings::fullScreen()) {
+    Ravelin::PlayerSettings::setFullScreen(engine::Screen::fullScreen());
+  }
+}
+
+void DesktopRunner::rememberWindowSize() {
+  const engine::Vector2 size = window_.windowedSize();
+  engine::PrefStore& store = engine::PrefStore::active();
+  store.setInt(Ravelin::PrefsConstants::WINDOW_WIDTH, static_cast<int>(size.x));
+  store.setInt(Ravelin::PrefsConstants::WINDOW_HEIGHT, static_cast<int>(size.y));
 }

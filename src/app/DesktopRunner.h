@@ -7,7 +7,9 @@ class Window;
 }
 
 /// Plays the game in a window on real frame time from the start-up scene on, until the window is
-/// closed or the game quits: keyboard and mouse in, OpenGL and SDL sound out.
+/// closed or the game quits: keyboard and mouse in, OpenGL and SDL sound out. The window's size
+/// and fullscreen are remembered across runs; without vsync frames are capped at the display's
+/// refresh rate.
 class DesktopRunner {
  public:
   /// Prepares a run in `window`, which must outlive it.
@@ -17,6 +19,16 @@ class DesktopRunner {
   int run();
 
  private:
+  static constexpr int kMinWindowSide = 200;   // screen coordinates; a stored size outside is ignored
+  static constexpr int kMaxWindowSide = 8192;
+
+  // Brings back the window size and fullscreen stored by the last run.
+  void restoreWindow();
+  // Stores a fullscreen switch made with F11 or Alt+Enter.
+  void rememberFullScreen();
+  // Stores the windowed size for the next run.
+  void rememberWindowSize();
+
   RunOptions options_;
   engine::Window& window_;
 };

@@ -4,7 +4,10 @@
 #include "foundation/GameServices.h"
 #include "foundation/PrefsConstants.h"
 #include "platform/audio/AudioListener.h"
+#include "level/GameController.h"
+#include "menus/GameBackHandler.h"
 #include "platform/core/Log.h"
+#include "platform/device/Application.h"
 
 namespace Ravelin {
 
@@ -20,6 +23,24 @@ void GamePlayButtonHandler::showPauseScreen(bool show) {
   } else {
     engine::Log::error("Pause Screen Missing!!!");
   }
+}
+
+void GamePlayButtonHandler::update() {
+  const bool focused = engine::Application::isFocused();
+  // As a phone game pauses in the background; a panel already holding the game stays as it is.
+  if (wasFocused_ && !focused && isDriving()) PauseBtnClicked();
+  wasFocused_ = focused;
+}
+
+bool GamePlayButtonHandler::isDriving() const {
+  auto open = [](const engine::Ref<engine::GameObject>& panel) {
+    return panel && panel->activeInHierarchy();
+  };
+  if (open(pauseScreen)) return false;
+  if (auto back = GameBackHandler::Instance(); back && back->isDialogOpen) return false;
+  const engine::Ref<GameController> controller = GameController::Instance();
+  return controller && !open(controller->objectiveScreen) &&
+         !open(controller->gameCompleteDialog) && !open(controller->gameFailedDialog);
 }
 
 void GamePlayButtonHandler::PauseBtnClicked() {

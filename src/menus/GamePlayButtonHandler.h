@@ -18,6 +18,12 @@ class GamePlayButtonHandler : public engine::Component {
 
   /// Registers this handler as Instance, replacing an earlier one.
   void awake() override;
+  /// Pauses (as the pause button does) when the app loses focus during a drive.
+  void update() override;
+
+  /// Returns whether the player is driving: a level under way with no objective, result, pause
+  /// or exit panel open.
+  bool isDriving() const;
 
   /// Shows the pause screen, slows time to the paused scale, clicks, marks the pause for ads and
   /// mutes all audio.
@@ -32,6 +38,8 @@ class GamePlayButtonHandler : public engine::Component {
 
  private:
   void showPauseScreen(bool show);
+
+  bool wasFocused_ = true;
 
   static engine::RunStatic<engine::Ref<GamePlayButtonHandler>> instance;
 };

@@ -51,6 +51,14 @@ void InputState::pressKey(Key key) {
 void InputState::releaseKey(Key key) {
   if (key != Key::Count) pending_.push_back({key, false});
 }
+void InputState::releaseAll() {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(Key::Count); ++i) {
+    pending_.push_back({static_cast<Key>(i), false});
+  }
+  pendingPointerHeld_ = false;
+  for (auto& [name, value] : axes_) value = 0.0f;
+}
+
 void InputState::setAxis(std::string name, float value) { axes_[std::move(name)] = value; }
 void InputState::moveMouse(float dx, float dy) {
   pendingMouseX_ += dx;

@@ -54,6 +54,9 @@ class InputState {
   /// Adds wheel turns, in axis units (away from the user positive), to the next frame's
   /// "Mouse ScrollWheel".
   void scrollWheel(float amount);
+  /// Lets go of everything for the next frame: every key up, the pointer up where it is, every
+  /// axis back to 0 (the window lost focus, so no release would ever arrive).
+  void releaseAll();
 
   bool key(Key k) const { return held_[index(k)]; }
   bool keyDown(Key k) const { return down_[index(k)]; }

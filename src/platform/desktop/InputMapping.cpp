@@ -42,6 +42,11 @@ CursorMode cursorModeFor(bool locked, bool visible, bool focused) {
   return {locked, visible && !locked};
 }
 
+bool togglesFullScreen(SDL_Scancode scancode, bool altHeld) {
+  if (scancode == SDL_SCANCODE_F11) return true;
+  return altHeld && (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER);
+}
+
 Vector2 screenPointFromMouse(int mouseX, int mouseY, int windowWidth, int windowHeight,
                              int drawableWidth, int drawableHeight) {
   // High-DPI windows report the mouse in window units but draw in more pixels.

@@ -35,6 +35,9 @@ struct CursorMode {
 /// input focus, free and shown while it has not.
 CursorMode cursorModeFor(bool locked, bool visible, bool focused);
 
+/// Returns whether a key press toggles fullscreen: F11, or Enter with Alt held.
+bool togglesFullScreen(SDL_Scancode scancode, bool altHeld);
+
 /// Returns the screen point (pixels, origin lower left, y up) of the mouse at window coordinates
 /// (`mouseX`, `mouseY`, origin top left), for a window of `windowWidth` × `windowHeight` whose
 /// drawable is `drawableWidth` × `drawableHeight` pixels. Points at the centre of the pixel.

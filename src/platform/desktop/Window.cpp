@@ -6,6 +6,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/device/Application.h"
 #include "platform/desktop/InputMapping.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Screen.h"
@@ -66,8 +67,11 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  // Some drivers refuse vsync; the runner paces frames itself then (hasVsync).
   SDL_GL_SetSwapInterval(1);
   std::unique_ptr<Window> result(new Window(window, context));
+  result->windowed_ = result->windowedSize();
+  Screen::setFullScreenSupported(true);
   result->updateScreenSize();
   result->focused_ = (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
   return result;
@@ -96,12 +100,27 @@ bool Window::pumpEvents(InputState& input) {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          focused_ = true;
+          Application::setFocused(true);
+        }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+            event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          // The keys held now will be let go elsewhere, where no release reaches the game.
+          focused_ = false;
+          pointerDown_ = releasePending_ = false;
+          input.releaseAll();
+          Application::setFocused(false);
+        }
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (event.key.repeat) break;
+        if (event.type == SDL_KEYDOWN && togglesFullScreen(event.key.keysym.scancode,
+                                                           (event.key.keysym.mod & KMOD_ALT) != 0)) {
+          Screen::setFullScreen(!Screen::fullScreen());
+          break;
+        }
         if (auto key = keyForScancode(event.key.keysym.scancode)) {
           event.type == SDL_KEYDOWN ? input.pressKey(*key) : input.releaseKey(*key);
         }
@@ -133,10 +152,47 @@ bool Window::pumpEvents(InputState& input) {
     }
   }
   applyCursor();
+  applyFullScreen();
   return open;
 }
 
 void Window::present() { SDL_GL_SwapWindow(window_); }
+
+bool Window::hasVsync() const { return SDL_GL_GetSwapInterval() != 0; }
+
+int Window::refreshRate() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    return mode.refresh_rate;
+  }
+  return 60;
+}
+
+Vector2 Window::windowedSize() const {
+  if (fullScreen_) return windowed_;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Window::setWindowedSize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  updateScreenSize();
+}
+
+void Window::applyFullScreen() {
+  if (Screen::fullScreen() == fullScreen_) return;
+  if (!fullScreen_) windowed_ = windowedSize();
+  if (SDL_SetWindowFullscreen(window_, Screen::fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::error(std::string("fullscreen could not be switched: ") + SDL_GetError());
+    Screen::setFullScreen(fullScreen_);
+    return;
+  }
+  fullScreen_ = Screen::fullScreen();
+  updateScreenSize();
+}
 
 void Window::movePointer(int mouseX, int mouseY) {
   int w = 0, h = 0, dw = 0, dh = 0;

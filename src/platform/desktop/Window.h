@@ -30,16 +30,27 @@ class Window {
 
   /// Feeds the pending events to `input` (keys, mouse as the pointer and the mouse axes), resizes
   /// the Screen and applies the Cursor's lock and visibility; returns false once the user closed
-  /// the window.
+  /// the window. Losing focus or being minimised lets go of all input and tells Application;
+  /// F11 and Alt+Enter toggle Screen's fullscreen, which the window then follows (borderless).
   bool pumpEvents(InputState& input);
-  /// Shows the frame drawn since the last call (waits for vsync).
+  /// Shows the frame drawn since the last call (waits for vsync when the driver gives it).
   void present();
+  /// Returns whether present() waits for the display; without it the runner must pace frames.
+  bool hasVsync() const;
+  /// Returns the display's refresh rate in frames a second; 60 when unknown.
+  int refreshRate() const;
+  /// Returns the window's size in screen coordinates when windowed (its last windowed size while
+  /// fullscreen).
+  Vector2 windowedSize() const;
+  /// Resizes the windowed window to `width` × `height` screen coordinates, centred.
+  void setWindowedSize(int width, int height);
 
  private:
   Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
   void movePointer(int mouseX, int mouseY);
   void updateScreenSize();
   void applyCursor();
+  void applyFullScreen();
 
   SDL_Window* window_;
   void* context_;  // SDL_GLContext
@@ -49,6 +60,8 @@ class Window {
   bool focused_ = false;         // the window has input focus
   bool cursorRelative_ = false;  // as applied to SDL: locked in place and hidden
   bool cursorShown_ = true;      // as applied to SDL
+  bool fullScreen_ = false;      // as applied to SDL
+  Vector2 windowed_;             // size before going fullscreen
 };
 
 }  // namespace engine

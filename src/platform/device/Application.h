@@ -18,6 +18,11 @@ class Application {
   static bool isHeadless();
   /// Asks the running engine to quit after this frame and logs that it did.
   static void quit();
+  /// Returns whether the app is in the foreground with input focus; true until a window says not.
+  static bool isFocused();
+  /// Records focus lost (false: another window took it, or minimised) or regained; the window and
+  /// automation call it, and the game pauses a drive on losing it.
+  static void setFocused(bool focused);
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "platform/core/Input.h"
 #include "platform/desktop/Window.h"
+#include "platform/device/Application.h"
+#include "platform/ui/Screen.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -48,6 +50,46 @@ class WindowTest : public testing_support::EngineFixture {
   std::unique_ptr<engine::Window> window_;
   engine::InputState input;
 };
+
+// Another window takes the focus while keys are held: their releases would go there, so the
+// window lets go of everything itself.
+TEST_F(WindowTest, LosingFocusOrMinimisingReleasesEverythingHeld) {
+  for (Uint8 lost : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+    key(SDL_KEYDOWN, SDL_SCANCODE_W);
+    mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10);
+    input.setAxis("Throttle", 1.0f);
+    pump();
+    ASSERT_TRUE(input.key(Key::W));
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = lost;
+    push(e);
+    pump();
+    EXPECT_TRUE(input.keyUp(Key::W));
+    EXPECT_FALSE(input.pointerHeld());
+    EXPECT_EQ(input.axis("Throttle"), 0.0f);
+    EXPECT_FALSE(engine::Application::isFocused());
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    push(e);
+    pump();
+    EXPECT_TRUE(engine::Application::isFocused());
+  }
+}
+
+TEST_F(WindowTest, F11AndAltEnterToggleFullscreenWithoutReachingTheGame) {
+  EXPECT_TRUE(engine::Screen::fullScreenSupported());
+  key(SDL_KEYDOWN, SDL_SCANCODE_F11);
+  pump();
+  EXPECT_TRUE(engine::Screen::fullScreen());
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+  e.key.keysym.mod = KMOD_LALT;
+  push(e);
+  pump();
+  EXPECT_FALSE(engine::Screen::fullScreen());
+  EXPECT_FALSE(input.keyDown(Key::Return));
+}
 
 TEST_F(WindowTest, KeysArePressedAndReleasedOnceEachIgnoringRepeats) {
   key(SDL_KEYDOWN, SDL_SCANCODE_W);
