@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 #include <stb_image_write.h>
 
@@ -11,32 +10,48 @@
 
 namespace engine {
 
-bool writeFramePng(const std::filesystem::path& file, int width, int height, std::string& error) {
-  if (width < 1 || height < 1) {
-    error = "no frame to capture (" + std::to_string(width) + " x " + std::to_string(height) + ")";
-    return false;
-  }
-  // RGBA is the one read format OpenGL ES guarantees; the alpha is dropped in place.
+FramePixels readFramePixels(int width, int height) {
+  FramePixels frame;
+  if (width < 1 || height < 1) return frame;
+  frame.width = width;
+  frame.height = height;
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  std::vector<unsigned char> pixels(count * 4);
+  std::vector<unsigned char>& pixels = frame.rgb;
+  pixels.resize(count * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (std::size_t i = 0; i < count; ++i) {
     for (std::size_t c = 0; c < 3; ++c) pixels[i * 3 + c] = pixels[i * 4 + c];
   }
   pixels.resize(count * 3);
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+  pixels.shrink_to_fit();
   // GL rows run bottom-up, PNG rows top-down.
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
   for (std::size_t top = 0, bottom = static_cast<std::size_t>(height) - 1; top < bottom; ++top, --bottom) {
     std::swap_ranges(pixels.begin() + top * rowBytes, pixels.begin() + (top + 1) * rowBytes,
                      pixels.begin() + bottom * rowBytes);
   }
+  return frame;
+}
+
+bool writePng(const std::filesystem::path& file, const FramePixels& pixels, std::string& error) {
+  if (pixels.width < 1 || pixels.height < 1) {
+    error = "no frame to capture (" + std::to_string(pixels.width) + " x " + std::to_string(pixels.height) + ")";
+    return false;
+  }
   errno = 0;
-  if (!stbi_write_png(file.c_str(), width, height, 3, pixels.data(), static_cast<int>(rowBytes))) {
+  if (!stbi_write_png(file.c_str(), pixels.width, pixels.height, 3, pixels.rgb.data(), pixels.width * 3)) {
     error = "cannot write '" + file.string() + "'" + (errno ? std::string(": ") + std::strerror(errno) : "");
     return false;
   }
   return true;
+}
+
+bool writeFramePng(const std::filesystem::path& file, int width, int height, std::string& error) {
+  FramePixels pixels = readFramePixels(width, height);
+  pixels.width = width;  // an empty size is named in the error
+  pixels.height = height;
+  return writePng(file, pixels, error);
 }
 
 }  // namespace engine

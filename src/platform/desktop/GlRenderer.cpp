@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 #include <imgui.h>
@@ -104,21 +106,37 @@ void GlRenderer::writeCaptures() {
     };
     const int width = side(Screen::width());
     const int height = side(Screen::height());
-    // Large captures are drawn in one piece without multisampling, which bounds their memory:
-    // 4x of 1280 x 720 takes about 60 MB of colour and 60 of depth.
     std::string error;
-    std::unique_ptr<GlFramebuffer> target;
-    if (scale > 1) {
-      target = std::make_unique<GlFramebuffer>(width, height, error);
-      if (target->valid()) redraw(width, height, scale, target->id());
+    FramePixels pixels;
+    if (scale == 1) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      pixels = readFramePixels(width, height);
+    } else {
+      // Drawn in one piece without multisampling, and freed before the encoding, which bounds
+      // the memory: 4x of 1280 x 720 takes about 60 MB each of colour and depth, then 44 MB of
+      // pixels.
+      GlFramebuffer target(width, height, error);
+      if (target.valid()) {
+        redraw(width, height, scale, target.id());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.id());
+        pixels = readFramePixels(width, height);
+      }
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target ? target->id() : 0);
+    // Encoding a large PNG takes longer than drawing it: further files of the same picture are
+    // copies of the first one written.
+    const std::filesystem::path* written = nullptr;
     for (const auto& r : requests) {
       if (r.superSize != scale) continue;
-      if (target && !target->valid()) {
+      std::error_code copyError;
+      if (pixels.rgb.empty()) {
         Log::error("Screen capture '" + r.file.string() + "' not written: " + error);
-      } else if (!writeFramePng(r.file, width, height, error)) {
+      } else if (written && std::filesystem::copy_file(*written, r.file,
+                                                       std::filesystem::copy_options::overwrite_existing, copyError)) {
+        continue;
+      } else if (!writePng(r.file, pixels, error)) {
         Log::error("Screen capture not written: " + error);
+      } else {
+        written = &r.file;
       }
     }
   }
