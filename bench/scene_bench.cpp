@@ -1,6 +1,7 @@
-// Game scene costs against a frame of an empty scene measured in the same run, headless with an
-// in-memory store: (a) loading each of the seven scenes, its build and its first frame;
-// (b) a gameplay frame while the vehicle drives through the first level at full throttle.
+// Game scene costs, headless with an in-memory store, against the 16.7 ms frame budget (an empty
+// frame, tens of nanoseconds, says nothing): (a) loading each of the seven scenes, its build and
+// its first frame, also against the real workload of (b) measured in the same run; (b) a gameplay
+// frame while the vehicle drives through the first level at full throttle.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,14 +23,7 @@ using Ravelin::PrefsConstants;
 
 using bench::GameRun;
 using bench::kEmptyScene;
-constexpr const char* kEmptyFrameRun = "BM_EmptySceneFrame";
 constexpr const char* kDrivingRun = "BM_DrivingGameplayFrame";
-
-void BM_EmptySceneFrame(benchmark::State& state) {
-  GameRun run;
-  for (auto _ : state) run.engine->frame(kFrame);
-}
-BENCHMARK(BM_EmptySceneFrame);
 
 // (a): each iteration starts from the empty scene at normal speed with nothing kept from the last
 // one, as a scene opened from a menu on a fresh start.
@@ -98,18 +92,21 @@ void BM_DrivingGameplayFrame(benchmark::State& state) {
 int main(int argc, char** argv) {
   bench::RatioReporter reporter([](const bench::RatioReporter& runs) {
     for (const SceneCase& scene : kScenes) {
-      std::printf("ratio %s scene build and first frame / empty scene frame: %.0f\n", scene.label,
-                  runs.ratio(sceneRun(scene), kEmptyFrameRun));
+      std::printf("%s scene build and first frame: %.2f x the 16.7 ms frame budget, %.1f gameplay "
+                  "frames\n",
+                  scene.label, runs.ofBudget(sceneRun(scene)), runs.ratio(sceneRun(scene), kDrivingRun));
     }
-    std::printf("ratio gameplay frame while driving / empty scene frame: %.0f\n",
-                runs.ratio(kDrivingRun, kEmptyFrameRun));
+    std::printf("gameplay frame while driving: %.3f x the 16.7 ms frame budget\n",
+                runs.ofBudget(kDrivingRun));
   });
+  // The driving frame runs first: the scene loads are stated in its frames too.
+  benchmark::RegisterBenchmark(kDrivingRun, BM_DrivingGameplayFrame);
+  reporter.annotateBudget(kDrivingRun);
   for (const SceneCase& scene : kScenes) {
     benchmark::RegisterBenchmark(sceneRun(scene).c_str(), sceneBuildAndFirstFrame, scene.name)
         ->Unit(benchmark::kMicrosecond);
-    reporter.annotate(sceneRun(scene), kEmptyFrameRun, "ratio_to_empty");
+    reporter.annotateBudget(sceneRun(scene));
+    reporter.annotate(sceneRun(scene), kDrivingRun, "gameplay_frames");
   }
-  benchmark::RegisterBenchmark(kDrivingRun, BM_DrivingGameplayFrame);
-  reporter.annotate(kDrivingRun, kEmptyFrameRun, "ratio_to_empty");
   return bench::runBenchmarks(argc, argv, reporter);
 }

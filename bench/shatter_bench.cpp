@@ -28,9 +28,9 @@ using bench::residentBytes;
 using engine::GameObject;
 
 using bench::kFrame;
+using bench::kFrameBudgetUs;
 constexpr int kSegments = 2500;  // a cylinder of 4 * 2500 = 10,000 triangles
 constexpr int kFramesUntilAllGone = 11 * 60;  // pieces live at most 10 s
-constexpr double kFrameBudgetUs = 1e6 / 60.0;
 
 // One run with the floor and the mesh to shatter, warmed by a few frames.
 struct ShatterScene {

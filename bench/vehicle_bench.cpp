@@ -1,5 +1,5 @@
-// Vehicle package cost against a baseline measured in the same run: a frame with one vehicle
-// driving in circles under the follow camera vs a frame of an empty scene.
+// Vehicle package cost: a frame with one vehicle driving in circles under the follow camera,
+// against the 16.7 ms frame budget (an empty frame, tens of nanoseconds, says nothing).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,12 +18,6 @@ namespace {
 
 using bench::kFrame;
 using engine::GameObject;
-
-void BM_EmptySceneFrame(benchmark::State& state) {
-  auto e = bench::makeQuietEngine();
-  for (auto _ : state) e->frame(kFrame);
-}
-BENCHMARK(BM_EmptySceneFrame);
 
 void BM_DrivingVehicleFrame(benchmark::State& state) {
   auto e = bench::makeQuietEngine();
@@ -47,10 +41,10 @@ BENCHMARK(BM_DrivingVehicleFrame);
 
 int main(int argc, char** argv) {
   bench::RatioReporter reporter([](const bench::RatioReporter& runs) {
-    if (double ratio = runs.ratio("BM_DrivingVehicleFrame", "BM_EmptySceneFrame"); ratio > 0) {
-      std::printf("ratio driving vehicle frame / empty scene frame: %.1f\n", ratio);
+    if (double share = runs.ofBudget("BM_DrivingVehicleFrame"); share > 0) {
+      std::printf("driving vehicle frame / 16.7 ms frame budget: %.4f\n", share);
     }
   });
-  reporter.annotate("BM_DrivingVehicleFrame", "BM_EmptySceneFrame", "ratio_to_empty");
+  reporter.annotateBudget("BM_DrivingVehicleFrame");
   return bench::runBenchmarks(argc, argv, reporter);
 }

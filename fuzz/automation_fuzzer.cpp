@@ -49,12 +49,13 @@ double framesAskedFor(const std::string& script) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static std::unique_ptr<Game> game;
+  // Never destroyed at exit: the log it listens to may be gone by then.
+  static Game* game = nullptr;
   const std::string script(reinterpret_cast<const char*>(data), size);
   if (framesAskedFor(script) > kFrameBudget) return 0;
   if (!game || game->engine.quitRequested()) {
-    game.reset();
-    game = std::make_unique<Game>();
+    delete game;
+    game = new Game();
   }
   engine::Log::setEchoToStderr(false);
   std::istringstream in(script);

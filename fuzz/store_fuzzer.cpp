@@ -1,37 +1,16 @@
 // A store file of arbitrary bytes, opened as the game opens its save at start.
 // Input: one flags byte; with bit 0 set, two bytes (big-endian) give the length of a -wal file
 // taken from the end; the rest is the main file.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
 
-namespace {
-
 namespace fs = std::filesystem;
-
-const fs::path& folder() {
-  static const fs::path path = [] {
-    std::string pattern = (fs::temp_directory_path() / "curbside-store-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return fs::path(pattern);
-  }();
-  return path;
-}
-
-void writeFile(const fs::path& file, const std::uint8_t* data, std::size_t size) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   engine::Log::setEchoToStderr(false);
@@ -45,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     offset = 3;
     if (walSize > size - offset) walSize = size - offset;
   }
-  const fs::path file = folder() / "prefs.sqlite";
-  writeFile(file, data + offset, size - offset - walSize);
-  if (walSize > 0) writeFile(folder() / "prefs.sqlite-wal", data + size - walSize, walSize);
+  const fs::path file = fuzz::scratchFolder() / "prefs.sqlite";
+  fuzz::writeInput(file, data + offset, size - offset - walSize);
+  if (walSize > 0) fuzz::writeInput(fuzz::scratchFolder() / "prefs.sqlite-wal", data + size - walSize, walSize);
 
   {
     auto store = engine::PrefStore::openFile(file);
@@ -58,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store->setString("ImageName", "fuzz");
   }
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder(), ec)) fs::remove_all(entry.path(), ec);
+  for (const auto& entry : fs::directory_iterator(fuzz::scratchFolder(), ec)) fs::remove_all(entry.path(), ec);
   return 0;
 }

@@ -11,6 +11,9 @@ class RatioReporter;
 
 /// The frame time every engine benchmark runs at, in seconds.
 inline constexpr double kFrame = 1.0 / 60.0;
+/// The time one frame may take at 60 frames a second, in microseconds: the baseline frame costs
+/// are stated against.
+inline constexpr double kFrameBudgetUs = 1e6 / 60.0;
 
 /// Returns the heap bytes in use, mmapped blocks included (Bullet's big pools and arrays live
 /// there), read from the allocator itself so no hook into operator new is needed.

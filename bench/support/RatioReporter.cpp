@@ -1,5 +1,7 @@
 #include "support/RatioReporter.h"
 
+#include "support/BenchSupport.h"
+
 namespace bench {
 
 void RatioReporter::annotate(std::string run, std::string baseline, std::string counter) {
@@ -10,6 +12,12 @@ double RatioReporter::microseconds(const std::string& run) const {
   auto it = microseconds_.find(run);
   return it == microseconds_.end() ? 0.0 : it->second;
 }
+
+void RatioReporter::annotateBudget(std::string run) {
+  annotations_.push_back({std::move(run), {}, "of_frame_budget"});
+}
+
+double RatioReporter::ofBudget(const std::string& run) const { return microseconds(run) / kFrameBudgetUs; }
 
 double RatioReporter::ratio(const std::string& run, const std::string& baseline) const {
   const double base = microseconds(baseline);
@@ -31,7 +39,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     microseconds_[name] =
         r.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(r.time_unit);
     for (const Annotation& a : annotations_) {
-      const double value = ratio(name, a.baseline);
+      const double value = a.baseline.empty() ? ofBudget(name) : ratio(name, a.baseline);
       if (a.run == name && value > 0.0) r.counters[a.counter] = value;
     }
     for (const auto& [counterName, value] : r.counters) counters_[name][counterName] = value;

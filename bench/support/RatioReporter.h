@@ -21,11 +21,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   /// Adds counter `counter` to `run`'s line: its time over `baseline`'s, if the baseline ran first.
   void annotate(std::string run, std::string baseline, std::string counter);
+  /// Adds counter "of_frame_budget" to `run`'s line: its time over the 16.7 ms frame budget.
+  void annotateBudget(std::string run);
 
   /// Returns the run's real time per iteration in microseconds; 0 when it did not run.
   double microseconds(const std::string& run) const;
   /// Returns `run`'s time over `baseline`'s; 0 when either did not run.
   double ratio(const std::string& run, const std::string& baseline) const;
+  /// Returns `run`'s time over the 16.7 ms frame budget; 0 when it did not run.
+  double ofBudget(const std::string& run) const;
   /// Returns counter `name` of `run`; 0 when there is none.
   double counter(const std::string& run, const std::string& name) const;
 
@@ -37,7 +41,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   struct Annotation {
     std::string run;
-    std::string baseline;
+    std::string baseline;  // empty: the frame budget
     std::string counter;
   };
 
