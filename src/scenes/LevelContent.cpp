@@ -18,6 +18,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/WorldMaterials.h"
@@ -157,11 +158,17 @@ void ramp(GameObject& parent, const std::string& name, Vector3 at, float yaw) {
   SceneShapes::ramp(&parent, name, at + Vector3{0, 0.6f, 0}, {8, 1.2f, 8}, palette().concrete, yaw);
 }
 
-// Light enough to topple at a touch: a knocked cone shows where a line was too tight.
+// Light enough to topple at a touch: a knocked cone shows where a line was too tight. The
+// cylinder is its collider's shape; what shows is the cone model, standing on the same ground.
 void cone(GameObject& parent, const std::string& name, Vector3 at) {
-  auto& body = SceneShapes::cylinder(&parent, name, at + Vector3{0, 0.375f, 0}, {0.4f, 0.375f, 0.4f},
-                                     palette().cone);
+  const Vector3 size{0.4f, 0.375f, 0.4f};
+  auto& body = SceneShapes::cylinder(&parent, name, at + Vector3{0, size.y, 0}, size, palette().cone);
   body.addComponent<engine::Rigidbody>().setMass(4.0f);
+  body.getComponent<engine::MeshRenderer>()->setEnabled(false);
+  if (Ref<GameObject> look = SceneShapes::model("traffic_cone").instantiate(&body.transform())) {
+    look->transform().setLocalPosition({0, -1, 0});  // the model's origin is its base
+    look->transform().setLocalScale({1 / size.x, 1 / size.y, 1 / size.z});
+  }
 }
 
 // A water-filled lane barrier, 2 m long across its facing: it gives a little when scraped.

@@ -1,8 +1,13 @@
 #include "scenes/SceneShapes.h"
 
+#include <filesystem>
+#include <map>
+
 #include "platform/core/Quaternion.h"
+#include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/GltfModel.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMesh.h"
@@ -68,6 +73,16 @@ GameObject& SceneShapes::cylinder(GameObject* parent, const std::string& name,
 GameObject& SceneShapes::flat(GameObject& shape) {
   if (auto* renderer = shape.getComponent<engine::MeshRenderer>()) renderer->setCastsShadows(false);
   return shape;
+}
+
+engine::Prefab SceneShapes::model(const std::string& name) {
+  // Models are read-only once loaded, so one copy serves every run; the path keys it, so a run
+  // with another assets folder reads its own.
+  static std::map<std::filesystem::path, engine::Prefab> loaded;
+  const std::filesystem::path file = engine::Resources::root() / "models" / (name + ".gltf");
+  auto it = loaded.find(file);
+  if (it == loaded.end()) it = loaded.emplace(file, engine::GltfModel::load(file)->prefab(name)).first;
+  return it->second;
 }
 
 std::shared_ptr<engine::Material> SceneShapes::paint(const std::string& name, engine::Color color) {

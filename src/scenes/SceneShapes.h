@@ -5,6 +5,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Vector3.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -44,6 +45,9 @@ class SceneShapes {
   /// Marks `shape` as ground-like: it receives shadows and casts none (nothing stands under it),
   /// which keeps it out of the shadow pass. Returns it.
   static engine::GameObject& flat(engine::GameObject& shape);
+  /// Returns the prefab of the model `assets/models/<name>.gltf`, read once per assets folder
+  /// (a file that can't be read gives one error line and a placeholder box).
+  static engine::Prefab model(const std::string& name);
   /// Returns a new flat-coloured material.
   static std::shared_ptr<engine::Material> paint(const std::string& name, engine::Color color);
 };
