@@ -5,7 +5,9 @@
 #include "foundation/PrefsConstants.h"
 #include "platform/audio/AudioListener.h"
 #include "level/GameController.h"
+#include "menus/BackKeyTarget.h"
 #include "menus/GameBackHandler.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 
@@ -30,6 +32,13 @@ void GamePlayButtonHandler::update() {
   // As a phone game pauses in the background; a panel already holding the game stays as it is.
   if (wasFocused_ && !focused && isDriving()) PauseBtnClicked();
   wasFocused_ = focused;
+  // Start (or Pause) pauses a drive and resumes from the pause screen when nothing covers it.
+  if (!engine::Input::getKeyDown(engine::Key::Pause)) return;
+  if (isDriving()) {
+    PauseBtnClicked();
+  } else if (pauseScreen && pauseScreen->activeInHierarchy() && !BackKeyTarget::topmost()) {
+    if (auto back = GameBackHandler::Instance(); !back || !back->isDialogOpen) ResumeBtnClicked();
+  }
 }
 
 bool GamePlayButtonHandler::isDriving() const {

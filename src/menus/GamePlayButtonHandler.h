@@ -18,7 +18,8 @@ class GamePlayButtonHandler : public engine::Component {
 
   /// Registers this handler as Instance, replacing an earlier one.
   void awake() override;
-  /// Pauses (as the pause button does) when the app loses focus during a drive.
+  /// Pauses (as the pause button does) when the app loses focus during a drive; the Pause key
+  /// (a gamepad's Start) pauses a drive and resumes from an uncovered pause screen.
   void update() override;
 
   /// Returns whether the player is driving: a level under way with no objective, result, pause

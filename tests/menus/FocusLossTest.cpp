@@ -63,5 +63,30 @@ INSTANTIATE_TEST_SUITE_P(
                     FocusCase{"Menu", "LevelSelection", {}, false, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A gamepad's Start (the Pause key) pauses a drive and resumes it; not behind the objective.
+TEST_F(MenuFixture, ThePauseKeyPausesADriveAndResumesIt) {
+  auto pressPause = [this] {
+    command("press pause");
+    command("frames 1");
+    command("release pause");
+    command("frames 1");
+  };
+  auto paused = [] {
+    engine::GameObject* screen = findObjectByPath("PauseCanvas/PauseScreen");
+    return screen && screen->activeInHierarchy();
+  };
+  open("GamePlay");
+  pressPause();
+  EXPECT_FALSE(paused()) << "the objective holds the game already";
+  tap("Canvas/ObjectivePanel/OkButton");
+  pressPause();
+  EXPECT_TRUE(paused());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.01f);
+  pressPause();
+  EXPECT_FALSE(paused());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
+}
+
 }  // namespace
 }  // namespace menus_test

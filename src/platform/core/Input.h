@@ -31,6 +31,7 @@ enum class Key {
   F,
   I,
   O,
+  Pause,  // the keyboard's Pause key and a gamepad's Start
   Count
 };
 

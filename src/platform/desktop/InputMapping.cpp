@@ -1,5 +1,8 @@
 #include "platform/desktop/InputMapping.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 std::optional<Key> keyForScancode(SDL_Scancode scancode) {
@@ -21,6 +24,7 @@ std::optional<Key> keyForScancode(SDL_Scancode scancode) {
     case SDL_SCANCODE_P: return Key::P;
     case SDL_SCANCODE_F1: return Key::F1;
     case SDL_SCANCODE_F2: return Key::F2;
+    case SDL_SCANCODE_PAUSE: return Key::Pause;
     case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
     case SDL_SCANCODE_F: return Key::F;
     case SDL_SCANCODE_I: return Key::I;
@@ -40,6 +44,33 @@ float wheelAxisFromTurn(float notches, bool flipped) {
 CursorMode cursorModeFor(bool locked, bool visible, bool focused) {
   if (!focused) return {};
   return {locked, visible && !locked};
+}
+
+std::optional<Key> keyForControllerButton(SDL_GameControllerButton button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
+    case SDL_CONTROLLER_BUTTON_A: return Key::Return;
+    case SDL_CONTROLLER_BUTTON_B: return Key::Escape;
+    case SDL_CONTROLLER_BUTTON_X: return Key::Space;
+    case SDL_CONTROLLER_BUTTON_START: return Key::Pause;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<ControllerAxis> axisForController(SDL_GameControllerAxis axis, int value) {
+  const float travel = std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: {
+      const float beyond = std::max(0.0f, std::fabs(travel) - kStickDeadZone) / (1.0f - kStickDeadZone);
+      return ControllerAxis{"Steer", std::copysign(beyond, travel)};
+    }
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return ControllerAxis{"Throttle", std::max(0.0f, travel)};
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return ControllerAxis{"Brake", std::max(0.0f, travel)};
+    default: return std::nullopt;
+  }
 }
 
 bool togglesFullScreen(SDL_Scancode scancode, bool altHeld) {

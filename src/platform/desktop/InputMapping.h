@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>
 
 #include "platform/core/Input.h"
@@ -9,8 +10,8 @@
 
 namespace engine {
 
-/// Returns the engine key a physical key stands for (arrows and WASD drive, Escape is back), or
-/// nullopt for keys the game doesn't read.
+/// Returns the engine key a physical key stands for (arrows and WASD drive, Escape is back, Pause
+/// pauses), or nullopt for keys the game doesn't read.
 std::optional<Key> keyForScancode(SDL_Scancode scancode);
 
 /// Mouse-axis units per pixel of mouse motion.
@@ -34,6 +35,23 @@ struct CursorMode {
 /// Returns the cursor mode for the game's wish (`locked`, `visible`): granted while the window has
 /// input focus, free and shown while it has not.
 CursorMode cursorModeFor(bool locked, bool visible, bool focused);
+
+/// Returns the engine key a game-controller button stands for: the d-pad as the arrows (drive,
+/// and move the menu focus), A as Return (press the focused button), B as Escape (back), X as
+/// Space (handbrake), Start as Pause; nullopt for the rest.
+std::optional<Key> keyForControllerButton(SDL_GameControllerButton button);
+
+/// A driving axis and its value.
+struct ControllerAxis {
+  const char* name;  // "Steer" (-1 left to 1 right), "Throttle" or "Brake" (0 to 1)
+  float value;
+};
+/// Stick travel (fraction of full) that reads as centred, so a worn stick doesn't creep.
+inline constexpr float kStickDeadZone = 0.15f;
+/// Returns the driving axis a game-controller axis feeds at raw `value` (SDL's -32768 to 32767):
+/// the left stick's x steers, the right trigger is the throttle, the left trigger the brake;
+/// nullopt for the rest. The stick's dead zone is cut out and the rest rescaled to full travel.
+std::optional<ControllerAxis> axisForController(SDL_GameControllerAxis axis, int value);
 
 /// Returns whether a key press toggles fullscreen: F11, or Enter with Alt held.
 bool togglesFullScreen(SDL_Scancode scancode, bool altHeld);

@@ -1,5 +1,6 @@
 #include "platform/desktop/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -67,6 +68,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  // Controllers come and go as SDL reports them; those plugged in already arrive as "added".
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    Log::error(std::string("no gamepads: SDL's game controllers could not start: ") + SDL_GetError());
+  }
   // Some drivers refuse vsync; the runner paces frames itself then (hasVsync).
   SDL_GL_SetSwapInterval(1);
   std::unique_ptr<Window> result(new Window(window, context));
@@ -78,6 +83,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
 }
 
 Window::~Window() {
+  for (SDL_GameController* pad : controllers_) SDL_GameControllerClose(pad);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_SetRelativeMouseMode(SDL_FALSE);
   SDL_ShowCursor(SDL_ENABLE);
   SDL_GL_DeleteContext(context_);
@@ -132,6 +139,31 @@ bool Window::pumpEvents(InputState& input) {
         input.setPointer(pointer_.x, pointer_.y, pointerDown_ || releasePending_);
         break;
       }
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
+          controllers_.push_back(pad);
+        }
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(event.cdevice.which)) {
+          std::erase(controllers_, pad);
+          SDL_GameControllerClose(pad);
+          // A pad pulled out mid-turn must not keep steering.
+          for (const char* axis : {"Steer", "Throttle", "Brake"}) input.setAxis(axis, 0.0f);
+        }
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        if (auto key = keyForControllerButton(static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
+          event.type == SDL_CONTROLLERBUTTONDOWN ? input.pressKey(*key) : input.releaseKey(*key);
+        }
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        if (auto axis = axisForController(static_cast<SDL_GameControllerAxis>(event.caxis.axis),
+                                          event.caxis.value)) {
+          input.setAxis(axis->name, axis->value);
+        }
+        break;
       case SDL_MOUSEWHEEL:
         input.scrollWheel(wheelAxisFromTurn(event.wheel.preciseY, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED));
         break;

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Vector2.h"
 
 struct SDL_Window;
+struct _SDL_GameController;
 
 namespace engine {
 
@@ -30,7 +32,8 @@ class Window {
 
   /// Feeds the pending events to `input` (keys, mouse as the pointer and the mouse axes), resizes
   /// the Screen and applies the Cursor's lock and visibility; returns false once the user closed
-  /// the window. Losing focus or being minimised lets go of all input and tells Application;
+  /// the window. Gamepads (hot-plugged) drive through the "Steer", "Throttle" and "Brake" axes
+/// and their buttons' keys (keyForControllerButton). Losing focus or being minimised lets go of all input and tells Application;
   /// F11 and Alt+Enter toggle Screen's fullscreen, which the window then follows (borderless).
   bool pumpEvents(InputState& input);
   /// Shows the frame drawn since the last call (waits for vsync when the driver gives it).
@@ -62,6 +65,7 @@ class Window {
   bool cursorShown_ = true;      // as applied to SDL
   bool fullScreen_ = false;      // as applied to SDL
   Vector2 windowed_;             // size before going fullscreen
+  std::vector<_SDL_GameController*> controllers_;  // open gamepads, hot-plugged
 };
 
 }  // namespace engine

@@ -102,3 +102,41 @@ TEST(InputMappingTest, EveryWindowPixelLandsInsideTheScreen) {
 }
 
 }  // namespace
+
+TEST(InputMappingTest, GamepadButtonsMapToTheKeysTheyStandFor) {
+  const struct {
+    SDL_GameControllerButton button;
+    Key key;
+  } cases[] = {
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
+      {SDL_CONTROLLER_BUTTON_A, Key::Return},       {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+      {SDL_CONTROLLER_BUTTON_X, Key::Space},        {SDL_CONTROLLER_BUTTON_START, Key::Pause},
+  };
+  for (const auto& c : cases) EXPECT_EQ(engine::keyForControllerButton(c.button), c.key) << c.button;
+  EXPECT_FALSE(engine::keyForControllerButton(SDL_CONTROLLER_BUTTON_GUIDE).has_value());
+}
+
+TEST(InputMappingTest, SticksAndTriggersBecomeTheDrivingAxes) {
+  const struct {
+    SDL_GameControllerAxis axis;
+    int value;
+    const char* name;
+    float expected;
+  } cases[] = {
+      {SDL_CONTROLLER_AXIS_LEFTX, 32767, "Steer", 1.0f},
+      {SDL_CONTROLLER_AXIS_LEFTX, -32768, "Steer", -1.0f},
+      {SDL_CONTROLLER_AXIS_LEFTX, 3000, "Steer", 0.0f},  // inside the dead zone
+      {SDL_CONTROLLER_AXIS_LEFTX, static_cast<int>(32767 * 0.575f), "Steer", 0.5f},
+      {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, "Throttle", 1.0f},
+      {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0, "Throttle", 0.0f},
+      {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 16384, "Brake", 0.5f},
+  };
+  for (const auto& c : cases) {
+    auto axis = engine::axisForController(c.axis, c.value);
+    ASSERT_TRUE(axis) << c.axis;
+    EXPECT_STREQ(axis->name, c.name);
+    EXPECT_NEAR(axis->value, c.expected, 0.01f) << c.axis << " " << c.value;
+  }
+  EXPECT_FALSE(engine::axisForController(SDL_CONTROLLER_AXIS_RIGHTY, 20000).has_value());
+}
