@@ -10,6 +10,7 @@
 
 #include "app/FrameCapture.h"
 #include "app/ObjectPath.h"
+#include "app/SessionRecorder.h"
 #include "foundation/PrefsConstants.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
@@ -160,6 +161,7 @@ bool AutomationSession::tap(const AutomationCommand& c, std::string& error) {
     error = "'" + c.text + "' is inactive";
     return false;
   }
+  if (recorder_) recorder_->tapped(c.text);
   if (!engine::UiEventSystem::install().clickObject(*go)) {
     error = "'" + c.text + "' is not interactable or takes no taps";
     return false;
@@ -172,6 +174,7 @@ bool AutomationSession::gui(const AutomationCommand& c, std::string& error) {
     error = "gui needs a button label";
     return false;
   }
+  if (recorder_) recorder_->guiClicked(c.text);
   auto request = engine::GuiModule::install().queueClick(c.text);
   advanceFrames(1);
   if (!request->clicked()) {
@@ -291,6 +294,7 @@ bool AutomationSession::set(const AutomationCommand& c, std::string& error) {
     error = "set needs a whole number for '" + c.args[0] + "', not '" + c.args[1] + "'";
     return false;
   }
+  if (recorder_) recorder_->storedInt(c.args[0], value);
   if (!engine::PrefStore::active().setInt(c.args[0], value)) {
     error = "set could not store '" + c.args[0] + "' (the log says why)";
     return false;
@@ -305,8 +309,9 @@ bool AutomationSession::setString(const AutomationCommand& c, std::string& error
   }
   std::string value = c.text.substr(c.args[0].size());
   std::size_t start = value.find_first_not_of(" \t");
-  if (!engine::PrefStore::active().setString(c.args[0],
-                                             start == std::string::npos ? "" : value.substr(start))) {
+  value = start == std::string::npos ? "" : value.substr(start);
+  if (recorder_) recorder_->storedString(c.args[0], value);
+  if (!engine::PrefStore::active().setString(c.args[0], value)) {
     error = "setstring could not store '" + c.args[0] + "' (the log says why)";
     return false;
   }

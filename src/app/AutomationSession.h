@@ -14,6 +14,7 @@ namespace engine {
 class Engine;
 }
 class FrameCapture;
+class SessionRecorder;
 
 /// Runs automation commands against a running engine (docs/automation.md). Queries answer with
 /// one JSON line each on `out`. A command that fails says why in `error` and changes nothing.
@@ -34,6 +35,9 @@ class AutomationSession {
   bool runScript(std::istream& script, std::ostream& errors);
   /// Runs `frames` frames of the session's frame time.
   void advanceFrames(int frames);
+  /// Tells `recorder` (null: none) of every tap, GUI click and store write this session makes;
+  /// it must outlive the session or be unset first.
+  void setRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
 
  private:
   using Handler = bool (AutomationSession::*)(const AutomationCommand&, std::string&);
@@ -69,6 +73,7 @@ class AutomationSession {
   double frameTime_;
   std::ostream& out_;
   FrameCapture* capture_;
+  SessionRecorder* recorder_ = nullptr;
   engine::Log::ListenerId logListener_;
   // Bounded so a run without log queries doesn't grow; the oldest lines go first.
   static constexpr std::size_t kLogLinesKept = 1000;

@@ -1,6 +1,7 @@
 #include "app/DesktopRunner.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include "app/PhotoMode.h"
 #include "foundation/PlayerSettings.h"
 #include "foundation/PrefsConstants.h"
+#include "app/SessionRecorder.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/SdlAudioOutput.h"
@@ -30,6 +32,9 @@ int DesktopRunner::run() {
 
   restoreWindow();
 
+  SessionRecorder* recorder = options_.recordFile.empty()
+                                  ? nullptr
+                                  : &engine.addModule(std::make_unique<SessionRecorder>(engine, options_.seed));
   using Clock = std::chrono::steady_clock;
   // Without vsync a menu would spin a core at hundreds of frames a second: cap at the display's.
   const bool paced = !window_.hasVsync();
@@ -44,6 +49,11 @@ int DesktopRunner::run() {
     if (paced) std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(period));
   }
   rememberWindowSize();
+  std::string error;
+  if (recorder && !recorder->save(options_.recordFile, error)) {
+    std::fprintf(stderr, "curbside: %s\n", error.c_str());
+    return 2;
+  }
   return 0;
 }
 

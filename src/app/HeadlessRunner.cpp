@@ -1,6 +1,5 @@
 #include "app/HeadlessRunner.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <istream>
@@ -10,29 +9,10 @@
 #include "app/Autoplayer.h"
 #include "app/GameStart.h"
 #include "app/PhotoMode.h"
+#include "app/SessionRecorder.h"
+#include "app/TemporaryFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Screen.h"
-
-namespace {
-
-// A fresh folder for a throw-away store, removed when the run ends.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "curbside-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-}  // namespace
 
 int HeadlessRunner::run() {
   std::ifstream scriptFile;
@@ -64,7 +44,22 @@ int HeadlessRunner::run() {
   if (options_.photoMode) PhotoMode::install();
 
   AutomationSession session(engine, options_.frameTime, out_, capture.get());
-  if (options_.scriptFile.empty()) return Autoplayer(engine, session, out_).play(options_.levels);
-  std::istream& script = scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : in_;
-  return session.runScript(script, errors_) ? 0 : 1;
+  SessionRecorder* recorder = nullptr;
+  if (!options_.recordFile.empty()) {
+    recorder = &engine.addModule(std::make_unique<SessionRecorder>(engine, options_.seed));
+    session.setRecorder(recorder);
+  }
+  int exitCode = 0;
+  if (options_.scriptFile.empty()) {
+    exitCode = Autoplayer(engine, session, out_).play(options_.levels);
+  } else {
+    std::istream& script = scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : in_;
+    exitCode = session.runScript(script, errors_) ? 0 : 1;
+  }
+  std::string error;
+  if (recorder && !recorder->save(options_.recordFile, error)) {
+    errors_ << "curbside: " << error << '\n';
+    return 2;
+  }
+  return exitCode;
 }

@@ -53,7 +53,9 @@ const char* RunOptions::usage() {
          "  --photo-mode          the screenshot tool flies the gameplay and garage cameras (docs/photo-mode.md)\n"
          "  --screen WxH          the screen size in pixels: a headless run's, a window's first (default 1280x720)\n"
          "  --help                print this and exit\n"
-         "  --version             print the game's version and exit";
+         "  --version             print the game's version and exit\n"
+         "  --record FILE         write everything the run needs to repeat itself to FILE\n"
+         "  --replay FILE         play a recording back headless, to the same log and store";
 }
 
 const char* RunOptions::version() { return "curbside " CURBSIDE_VERSION; }
@@ -102,6 +104,10 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
       }
     } else if (a == "--store") {
       if (!value(o.storeFile)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!value(o.recordFile)) return std::nullopt;
+    } else if (a == "--replay") {
+      if (!value(o.replayFile)) return std::nullopt;
     } else if (a == "--render") {
       o.render = true;
     } else if (a == "--photo-mode") {
@@ -120,6 +126,11 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
   }
   if (o.autoplay && !o.scriptFile.empty()) {
     error = "--autoplay and --script exclude each other";
+    return std::nullopt;
+  }
+  if (!o.replayFile.empty() && (o.autoplay || o.levels > 0 || !o.scriptFile.empty() ||
+                                !o.recordFile.empty() || o.render)) {
+    error = "--replay plays a recording alone, without --autoplay, --levels, --script, --record or --render";
     return std::nullopt;
   }
   return o;

@@ -20,6 +20,8 @@ struct RunOptions {
   int screenHeight = 720;
   bool showHelp = false;          // print the usage and exit
   bool showVersion = false;       // print the version and exit
+  std::string recordFile;  // write a recording of the run here (docs/automation.md)
+  std::string replayFile;  // play this recording back headless instead of a run
 
   /// Parses argv; on a bad option returns nullopt and sets `error` to one line saying why.
   static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);

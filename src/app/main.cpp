@@ -9,6 +9,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/OffscreenRenderer.h"
 #include "app/RunOptions.h"
+#include "app/SessionReplayer.h"
 #include "platform/desktop/Window.h"
 #include "platform/store/PrefStore.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", options->showHelp ? RunOptions::usage() : RunOptions::version());
     return 0;
   }
+  if (!options->replayFile.empty()) return SessionReplayer(*options, std::cerr).run();
   // Scripts, the bot and offscreen drawing drive their own frames, so they always run headless.
   const bool automated = options->autoplay || options->levels > 0 || !options->scriptFile.empty() ||
                          options->render;

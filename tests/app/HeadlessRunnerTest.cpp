@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -8,6 +10,8 @@
 #include <sqlite3.h>
 
 #include "app/HeadlessRunner.h"
+#include "app/RunRecording.h"
+#include "app/SessionReplayer.h"
 #include "foundation/PrefsConstants.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
@@ -171,6 +175,86 @@ TEST_F(HeadlessRunnerTest, ARunIsRepeatable) {
   EXPECT_EQ(first.log, second.log);
   EXPECT_EQ(first.store, second.store);
   EXPECT_NE(first.store.find(Ravelin::PrefsConstants::SELECTED_LEVEL), std::string::npos);
+}
+
+// What a replay of `recording` left behind: its exit code, errors, log and store.
+RunRecord replay(const std::filesystem::path& recording, const std::filesystem::path& store) {
+  RunOptions options;
+  options.replayFile = recording.string();
+  options.storeFile = store.string();
+  RunRecord record;
+  std::ostringstream errors;
+  auto listener = engine::Log::addListener(
+      [&](const engine::LogMessage& line) { record.log.push_back(line.message); });
+  record.exitCode = SessionReplayer(options, errors).run();
+  engine::Log::removeListener(listener);
+  record.errors = errors.str();
+  record.store = dumpStore(store);
+  return record;
+}
+
+// A recorded run plays back to the same end: every log line and every stored value, for the
+// bot's menus and drives and for a script's keys, axes, store writes and network answers.
+TEST_F(HeadlessRunnerTest, ARecordedRunReplaysToTheSameLogAndStore) {
+  const std::string script =
+      "set TotalCoins 250\n"
+      "network none\n"
+      "wait 2.5\n"
+      "network lan\n"
+      "tap Canvas/MainPanel/PlayButton\n"
+      "wait 3\n"
+      "tap Canvas/LevelSelectionPanel/Levels/Level0\n"
+      "wait 5\n"
+      "press escape\n"
+      "frames 2\n"
+      "release escape\n"
+      "wait 1\n"
+      "tap ExitDialog/Panel/NoButton\n"
+      "tap Canvas/ObjectivePanel/OkButton\n"
+      "hold throttle 1\n"
+      "hold steer 0.4\n"
+      "wait 3\n"
+      "hold steer -0.2\n"
+      "wait 2\n";
+  const std::vector<std::vector<std::string>> runs = {
+      {"--headless", "--autoplay", "--levels", "2"},
+      {"--headless", "--seed", "5", "--script", "-"}};
+  for (const auto& args : runs) {
+    SCOPED_TRACE(args.back());
+    const std::filesystem::path recording = folder.path() / ("run" + std::to_string(this->runs) + ".json");
+    std::vector<std::string> recorded = args;
+    recorded.insert(recorded.end(), {"--record", recording.string()});
+    RunRecord original = run(recorded, script);
+    ASSERT_EQ(original.exitCode, 0) << original.errors;
+    RunRecord again = replay(recording, folder.path() / ("replay" + std::to_string(this->runs) + ".sqlite"));
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    EXPECT_GT(original.log.size(), 5u);
+    EXPECT_EQ(again.log, original.log);
+    EXPECT_EQ(again.store, original.store);
+  }
+}
+
+TEST_F(HeadlessRunnerTest, AReplayRefusesARecordingOfAnotherVersionOrADamagedOne) {
+  const std::filesystem::path recording = folder.path() / "old.json";
+  RunRecord original = run({"--headless", "--script", "-", "--record", recording.string()}, "wait 1\n");
+  ASSERT_EQ(original.exitCode, 0) << original.errors;
+  std::ifstream in(recording);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string version = std::string("\"version\":\"") + RunRecording::gameVersion() + "\"";
+  ASSERT_NE(text.find(version), std::string::npos);
+  text.replace(text.find(version), version.size(), "\"version\":\"0.0.1\"");
+  std::ofstream(recording) << text;
+  RunRecord refused = replay(recording, folder.path() / "refused.sqlite");
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.errors, "curbside: the recording '" + recording.string() +
+                                "' is from version 0.0.1; this is version " +
+                                RunRecording::gameVersion() + "\n");
+  EXPECT_TRUE(refused.log.empty()) << "the game never started";
+
+  std::ofstream(recording) << text.substr(0, text.size() / 2);
+  RunRecord damaged = replay(recording, folder.path() / "damaged.sqlite");
+  EXPECT_EQ(damaged.exitCode, 2);
+  EXPECT_NE(damaged.errors.find("is damaged"), std::string::npos) << damaged.errors;
 }
 
 TEST_F(HeadlessRunnerTest, AScriptErrorNamesItsLineAndLeavesTheStoreAlone) {

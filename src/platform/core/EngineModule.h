@@ -7,6 +7,8 @@ namespace engine {
 class EngineModule {
  public:
   virtual ~EngineModule() = default;
+  /// At the very start of a frame, before its input is applied; `realSeconds` as frame() got it.
+  virtual void frameStarting(double realSeconds) { (void)realSeconds; }
   /// After the physics-step hooks of one fixed step; `dt` is the step in seconds.
   virtual void fixedStep(double dt) { (void)dt; }
   /// After the late hooks: draw the frame.

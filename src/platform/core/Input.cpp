@@ -47,12 +47,15 @@ Key keyFromName(std::string_view name) {
 }
 
 void InputState::pressKey(Key key) {
+  if (listener_) listener_({InputEvent::Kind::Press, key});
   if (key != Key::Count) pending_.push_back({key, true});
 }
 void InputState::releaseKey(Key key) {
+  if (listener_) listener_({InputEvent::Kind::Release, key});
   if (key != Key::Count) pending_.push_back({key, false});
 }
 void InputState::releaseAll() {
+  if (listener_) listener_({InputEvent::Kind::ReleaseAll});
   for (std::size_t i = 0; i < static_cast<std::size_t>(Key::Count); ++i) {
     pending_.push_back({static_cast<Key>(i), false});
   }
@@ -60,15 +63,35 @@ void InputState::releaseAll() {
   for (auto& [name, value] : axes_) value = 0.0f;
 }
 
-void InputState::setAxis(std::string name, float value) { axes_[std::move(name)] = value; }
+void InputState::setAxis(std::string name, float value) {
+  if (listener_) listener_({InputEvent::Kind::Axis, Key::Count, name, value});
+  axes_[std::move(name)] = value;
+}
 void InputState::moveMouse(float dx, float dy) {
+  if (listener_) listener_({InputEvent::Kind::MouseMove, Key::Count, {}, dx, dy});
   pendingMouseX_ += dx;
   pendingMouseY_ += dy;
 }
-void InputState::scrollWheel(float amount) { pendingWheel_ += amount; }
+void InputState::scrollWheel(float amount) {
+  if (listener_) listener_({InputEvent::Kind::Wheel, Key::Count, {}, amount});
+  pendingWheel_ += amount;
+}
 void InputState::setPointer(float x, float y, bool down) {
+  if (listener_) listener_({InputEvent::Kind::Pointer, Key::Count, {}, x, y, down});
   pendingPointer_ = {x, y, 0};
   pendingPointerHeld_ = down;
+}
+
+void InputState::feed(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::Press: return pressKey(e.key);
+    case InputEvent::Kind::Release: return releaseKey(e.key);
+    case InputEvent::Kind::Axis: return setAxis(e.axis, e.x);
+    case InputEvent::Kind::Pointer: return setPointer(e.x, e.y, e.down);
+    case InputEvent::Kind::MouseMove: return moveMouse(e.x, e.y);
+    case InputEvent::Kind::Wheel: return scrollWheel(e.x);
+    case InputEvent::Kind::ReleaseAll: return releaseAll();
+  }
 }
 
 float InputState::axis(std::string_view name) const {

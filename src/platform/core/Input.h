@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,6 +41,17 @@ enum class Key {
 std::string_view keyName(Key key);
 Key keyFromName(std::string_view name);
 
+/// One input fed to an InputState, as a recorded run keeps it.
+struct InputEvent {
+  enum class Kind { Press, Release, Axis, Pointer, MouseMove, Wheel, ReleaseAll };
+  Kind kind = Kind::Press;
+  Key key = Key::Count;  // Press, Release
+  std::string axis;      // Axis
+  float x = 0.0f;        // Axis: the value; Pointer: x; MouseMove: dx; Wheel: the turns
+  float y = 0.0f;        // Pointer: y; MouseMove: dy
+  bool down = false;     // Pointer
+};
+
 /// Key, pointer and axis state of one frame. Runners, tests and the window feed events between
 /// frames; the engine applies them at the start of the next frame, where they stay visible until
 /// that frame ends.
@@ -58,6 +70,10 @@ class InputState {
   /// Lets go of everything for the next frame: every key up, the pointer up where it is, every
   /// axis back to 0 (the window lost focus, so no release would ever arrive).
   void releaseAll();
+  /// Feeds `event` as the call of its kind would.
+  void feed(const InputEvent& event);
+  /// Calls `listener` with every event fed from now on, from any source (null: none).
+  void setFeedListener(std::function<void(const InputEvent&)> listener) { listener_ = std::move(listener); }
 
   bool key(Key k) const { return held_[index(k)]; }
   bool keyDown(Key k) const { return down_[index(k)]; }
@@ -96,6 +112,7 @@ class InputState {
   float mouseX_ = 0.0f;
   float mouseY_ = 0.0f;
   float wheel_ = 0.0f;
+  std::function<void(const InputEvent&)> listener_;
 };
 
 /// Game-facing reads of the current frame's input.

@@ -21,6 +21,7 @@ struct ReachabilityState {
   std::optional<NetworkReachability> override;
   std::optional<NetworkReachability> reading;
   double readAt = 0.0;  // real seconds since the run began
+  std::function<NetworkReachability(NetworkReachability)> hook;
 };
 RunStatic<ReachabilityState> state;
 
@@ -44,6 +45,15 @@ NetworkReachability readInterfaces() {
 }  // namespace
 
 NetworkReachability Reachability::current() {
+  const NetworkReachability answer = reading();
+  return state->hook ? state->hook(answer) : answer;
+}
+
+void Reachability::setAnswerHook(std::function<NetworkReachability(NetworkReachability)> hook) {
+  state->hook = std::move(hook);
+}
+
+NetworkReachability Reachability::reading() {
   if (state->override) return *state->override;
   double now = Time::realtimeSinceStartup();
   if (!state->reading || now - state->readAt >= kRefreshSeconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/device/NetworkReachability.h"
@@ -15,6 +16,12 @@ class Reachability {
   static NetworkReachability current();
   /// Replaces the reading for this run (tests, automation); nullopt goes back to the interfaces.
   static void setOverride(std::optional<NetworkReachability> reachability);
+  /// Passes every answer of current() through `hook` (null: none) for this run: a recorded run
+  /// keeps the answers, a replay gives back the kept ones.
+  static void setAnswerHook(std::function<NetworkReachability(NetworkReachability)> hook);
+
+ private:
+  static NetworkReachability reading();
 };
 
 }  // namespace engine

@@ -389,6 +389,27 @@ std::unique_ptr<PrefStore> PrefStore::attach(sqlite3* db, const std::filesystem:
   return store;
 }
 
+std::vector<PrefStore::Entry> PrefStore::entries() const {
+  std::vector<Entry> all;
+  sqlite3_stmt* query = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, kind, int_value, text_value FROM prefs ORDER BY key", -1,
+                         &query, nullptr) != SQLITE_OK) {
+    logError("PrefStore: couldn't list the stored values: " + std::string(sqlite3_errmsg(db_)));
+    return all;
+  }
+  while (sqlite3_step(query) == SQLITE_ROW) {
+    Entry entry;
+    entry.key = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+    entry.isText = sqlite3_column_int(query, 1) == static_cast<int>(Kind::Text);
+    entry.intValue = sqlite3_column_int(query, 2);
+    const unsigned char* text = sqlite3_column_text(query, 3);
+    if (text) entry.textValue = reinterpret_cast<const char*>(text);
+    all.push_back(std::move(entry));
+  }
+  sqlite3_finalize(query);
+  return all;
+}
+
 std::unique_ptr<PrefStore> PrefStore::openFile(const std::filesystem::path& path) {
   const std::string shown = "'" + path.string() + "'";
   std::error_code ec;

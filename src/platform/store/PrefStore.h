@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -58,6 +59,16 @@ class PrefStore {
   bool deleteAll();
   /// Removes every key except those in `keep`, in one commit, with deleteAll's failure rule.
   bool deleteAllExcept(std::span<const std::string_view> keep);
+
+  /// One stored value, as entries() lists it.
+  struct Entry {
+    std::string key;
+    bool isText = false;
+    int intValue = 0;
+    std::string textValue;
+  };
+  /// Returns every stored value in key order (recorded runs keep the store they started on).
+  std::vector<Entry> entries() const;
 
   /// Returns the store's file; empty for an in-memory store.
   const std::filesystem::path& path() const { return path_; }
