@@ -31,10 +31,11 @@ std::shared_ptr<engine::Sprite> sprite(const std::string& name) {
 // A scheme icon on the change-controls button, captioned with the scheme the next press selects.
 GameObject& icon(GameObject& parent, const std::string& name, const std::string& scheme) {
   GameObject& object = element(parent, name, {0, 0}, {120, 56});
-  auto& image = object.addComponent<engine::Image>();
-  image.setSprite(sprite(name));
-  image.setColor({0.15f, 0.15f, 0.2f, 1.0f});
-  label(object, "Label", scheme, {0, 0}, {120, 56}, 22);
+  auto& face = object.addComponent<engine::Image>();
+  face.setColor({0.15f, 0.15f, 0.2f, 1.0f});
+  face.setCornerRadius(10.0f);
+  menu_widgets::picture(object, "Glyph", name, {-36, 0}, {40, 40});
+  label(object, "Label", scheme, {18, 0}, {80, 56}, 22);
   return object;
 }
 
@@ -108,6 +109,10 @@ GameplayHud GameplayHud::build() {
 
   // Under the pause button (top right, placed by the pause menu), clear of it.
   engine::Button& reset = button(hud, "ResetButton", "Reset", {560, 190}, {140, 70});
+  auto& resetCaption = *reset.gameObject().transform().child(0)->gameObject().getComponent<engine::RectTransform>();
+  resetCaption.setAnchoredPosition({18, 0});
+  resetCaption.setSizeDelta({96, 70});
+  menu_widgets::picture(reset.gameObject(), "Icon", "Reset", {-44, 0}, {34, 34});
   pinBelowBanner(reset.gameObject(), 1.0f);
   engine::Button& controls = button(hud, "ChangeControlsButton", "", {560, 100}, {140, 70});
   pinBelowBanner(controls.gameObject(), 1.0f);

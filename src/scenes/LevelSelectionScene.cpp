@@ -42,6 +42,7 @@ GameObject& levelButtons(GameObject& panel, const Ref<LevelManager>& levels, Rav
     auto& lock = menu_widgets::element(button.gameObject(), "Lock", {0, 0}, {180, 160}).addComponent<engine::Image>();
     lock.setColor(kLockColor);
     lock.setCornerRadius(button.gameObject().getComponent<engine::Image>()->cornerRadius());
+    menu_widgets::picture(lock.gameObject(), "Icon", "Lock", {0, 10}, {64, 64}).setColor({1, 1, 1, 0.8f});
     // The newest open level: a bright tag in its top corner, clear of the stars.
     GameObject& mark = menu_widgets::element(button.gameObject(), "Newest", {50, 62}, {80, 36});
     mark.addComponent<engine::Image>().setColor(kNewestColor);

@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "ui/OnClickCanvasButton.h"
 #include "ui/UiAnimationHandler.h"
 
@@ -106,6 +107,14 @@ GameObject& pinBelowBanner(GameObject& element, float anchorX) {
   pin(element, {anchorX, 1.0f});
   element.addComponent<engine::BannerClearance>();
   return element;
+}
+
+engine::Image& picture(GameObject& parent, const std::string& name, const std::string& sprite, Vector2 position,
+                       Vector2 size) {
+  auto& image = element(parent, name, position, size).addComponent<engine::Image>();
+  image.setSprite(std::make_shared<engine::Sprite>(sprite, nullptr));
+  image.setRaycastTarget(false);
+  return image;
 }
 
 GameObject& panel(GameObject& parent, const std::string& name, bool active) {
@@ -204,8 +213,9 @@ Ravelin::CoinManager& wallet(GameObject& managers, GameObject& canvas) {
   barRect.setAnchorMin({0, 1});
   barRect.setAnchorMax({1, 1});
   barRect.setSizeDelta({0, 80});
-  auto& coins = label(bar, "CoinsText", "0", {500, 0}, {240, 60}, 32);
+  auto& coins = label(bar, "CoinsText", "0", {468, 0}, {240, 60}, 32);
   pin(coins.gameObject(), {1.0f, 0.5f});
+  pin(picture(bar, "CoinIcon", "Coin", {612, 0}, {44, 44}).gameObject(), {1.0f, 0.5f});
   coins.setAlignment(engine::Text::Alignment::MiddleRight);
   auto& wallet = managers.addComponent<Ravelin::CoinManager>();
   wallet.coinsTextArray.push_back(Ref<engine::Text>(coins));
@@ -216,7 +226,8 @@ Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud,
                                           Ravelin::SettingsHandler& settings) {
   auto& handler = managers.addComponent<Ravelin::GamePlayButtonHandler>();
   Ref<Ravelin::GamePlayButtonHandler> target(handler);
-  engine::Button& pause = button(hud, "PauseButton", "II", {580, 300}, {90, 90});
+  engine::Button& pause = button(hud, "PauseButton", "", {580, 300}, {90, 90});
+  picture(pause.gameObject(), "Icon", "Pause", {0, 0}, {50, 50});
   pause.onClick.add(target, &Ravelin::GamePlayButtonHandler::PauseBtnClicked);
   pinBelowBanner(pause.gameObject(), 1.0f);
   GameObject& ui = canvas("PauseCanvas", kPauseSortingOrder);

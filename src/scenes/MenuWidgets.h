@@ -7,6 +7,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/Vector2.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class StarRow;
@@ -44,6 +45,10 @@ Widget& pinToBottom(Widget& widget) {
   pin(widget.gameObject(), {0.5f, 0.0f});
   return widget;
 }
+/// Creates a picture under `parent` showing the sprite `sprite` (assets/sprites/<sprite>.png) in
+/// its own colours; it takes no taps. Returns it.
+engine::Image& picture(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                       engine::Vector2 position, engine::Vector2 size);
 /// Creates a panel under `parent` covering all of it, with a plain background picture. When the
 /// game's UI animation switch is on it slides in from the right each time it is shown.
 engine::GameObject& panel(engine::GameObject& parent, const std::string& name, bool active = true);

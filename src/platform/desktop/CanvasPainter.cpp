@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/desktop/FontLibrary.h"
+#include "platform/desktop/GlSpriteCache.h"
 #include "platform/ui/Arrow.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -32,8 +34,8 @@ constexpr float kLineSpacing = 1.17f;
 
 }  // namespace
 
-void CanvasPainter::paint(ImDrawList& list, float screenHeight, FontLibrary& fonts) {
-  CanvasPainter painter(list, screenHeight, fonts);
+void CanvasPainter::paint(ImDrawList& list, float screenHeight, FontLibrary& fonts, GlSpriteCache& sprites) {
+  CanvasPainter painter(list, screenHeight, fonts, sprites);
   painter.events_ = Engine::current().module<UiEventSystem>();
   for (const Canvas* canvas : Canvas::rootCanvasesInDrawOrder()) painter.paintTree(canvas->gameObject());
 }
@@ -55,6 +57,8 @@ void CanvasPainter::paintTree(const GameObject& object) {
 void CanvasPainter::paintImage(const Image& image, const RectTransform& rect) {
   Rect r = rect.screenRect();
   const ImU32 color = toImColor(image.color());
+  // Texture coordinates of the part shown: t runs down the picture, y up the screen.
+  ImVec2 uvMin(0.0f, 0.0f), uvMax(1.0f, 1.0f);
   if (image.type() == Image::Type::Filled) {
     const float amount = image.fillAmount();
     const bool fromFar = image.fillOrigin() == 1;  // right or top
@@ -62,10 +66,12 @@ void CanvasPainter::paintImage(const Image& image, const RectTransform& rect) {
       case Image::FillMethod::Horizontal:
         if (fromFar) r.x += r.width * (1.0f - amount);
         r.width *= amount;
+        (fromFar ? uvMin.x : uvMax.x) = fromFar ? 1.0f - amount : amount;
         break;
       case Image::FillMethod::Vertical:
         if (fromFar) r.y += r.height * (1.0f - amount);
         r.height *= amount;
+        (fromFar ? uvMax.y : uvMin.y) = fromFar ? amount : 1.0f - amount;
         break;
       case Image::FillMethod::Radial360:
         if (image.ringThickness() > 0.0f) {
@@ -80,7 +86,13 @@ void CanvasPainter::paintImage(const Image& image, const RectTransform& rect) {
   const float rounding = std::min(image.cornerRadius() * rect.screenScale().y, std::min(r.width, r.height) * 0.5f);
   const ImVec2 min(r.x, screenHeight_ - r.y - r.height), max(r.x + r.width, screenHeight_ - r.y);
   if (image.shadow()) paintShadow(min, max, rounding, image.color().a);
-  list_.AddRectFilled(min, max, toImColor(lookOf(image)), rounding);
+  const GlTexture* pixels = image.sprite() ? sprites_.texture(*image.sprite()) : nullptr;
+  if (pixels) {
+    list_.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(pixels->id())), min, max, uvMin,
+                          uvMax, toImColor(lookOf(image)), rounding);
+  } else {
+    list_.AddRectFilled(min, max, toImColor(lookOf(image)), rounding);
+  }
 }
 
 // Layers of faint black, each a little wider, offset down: a soft shadow.

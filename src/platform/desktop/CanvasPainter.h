@@ -10,6 +10,7 @@ namespace engine {
 
 class Arrow;
 class FontLibrary;
+class GlSpriteCache;
 class UiEventSystem;
 class GameObject;
 class Image;
@@ -18,17 +19,18 @@ class Text;
 struct Rect;
 
 /// Paints the screen UI into an ImGui draw list: root canvases back to front, each subtree depth
-/// first, images as rectangles of their colour (filled ones cut to their fill), texts in the
+/// first, images as their sprite's pixels tinted by their colour, or as rounded rectangles of it
+/// without pixels (filled ones cut to their fill), texts in the
 /// library's TrueType faces with their colour markup, line breaks and wrapping. The list's
 /// coordinates are screen pixels from the top-left corner.
 class CanvasPainter {
  public:
   /// Paints every visible canvas into `list` for a screen `screenHeight` pixels high.
-  static void paint(ImDrawList& list, float screenHeight, FontLibrary& fonts);
+  static void paint(ImDrawList& list, float screenHeight, FontLibrary& fonts, GlSpriteCache& sprites);
 
  private:
-  CanvasPainter(ImDrawList& list, float screenHeight, FontLibrary& fonts)
-      : list_(list), screenHeight_(screenHeight), fonts_(fonts) {}
+  CanvasPainter(ImDrawList& list, float screenHeight, FontLibrary& fonts, GlSpriteCache& sprites)
+      : list_(list), screenHeight_(screenHeight), fonts_(fonts), sprites_(sprites) {}
   void paintTree(const GameObject& object);
   // `rect` is the element's own RectTransform.
   void paintImage(const Image& image, const RectTransform& rect);
@@ -42,6 +44,7 @@ class CanvasPainter {
   ImDrawList& list_;
   float screenHeight_;
   FontLibrary& fonts_;
+  GlSpriteCache& sprites_;
   const UiEventSystem* events_ = nullptr;  // for the pressed and hovered looks
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/EngineModule.h"
 #include "platform/desktop/FontLibrary.h"
+#include "platform/desktop/GlSpriteCache.h"
 #include "platform/desktop/WorldPass.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/ScreenCapture.h"
@@ -58,6 +59,7 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   WorldPass world_;
   ImGuiContext* imgui_;
   std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<GlSpriteCache> sprites_;
   bool deviceReady_ = false;  // the GL backend made its font texture
   bool frameOpen_ = false;
   bool finishEachFrame_ = false;

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include "platform/core/GameObject.h"
 #include "platform/desktop/FramePng.h"
@@ -18,6 +19,7 @@
 #include "platform/render/ImageData.h"
 #include "platform/render/Light.h"
 #include "platform/render/Texture.h"
+#include "platform/core/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -32,6 +34,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiScene.h"
 #include "support/EngineFixture.h"
@@ -258,6 +261,28 @@ TEST_F(GlRendererTest, FilledImagesShowOnlyTheirFill) {
     engine::destroy(image.transform().parent()->gameObject());
     runFrames(1);
   }
+}
+
+// An image with a sprite shows the sprite's PNG (assets/sprites/<name>.png) stretched over its
+// rectangle; a filled one shows the filled part of the picture.
+TEST_F(GlRendererTest, SpritesShowTheirPngPixels) {
+  testing_support::TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "sprites");
+  const unsigned char redThenBlue[] = {255, 0, 0, 255, 0, 0, 255, 255};
+  ASSERT_TRUE(stbi_write_png((folder.path() / "sprites" / "Halves.png").c_str(), 2, 1, 4, redThenBlue, 8));
+  engine::Resources::setRoot(folder.path());
+  engine::Image& image = greenImage({8, 8, 40, 20});
+  image.setColor(Color::white());
+  image.setSprite(std::make_shared<engine::Sprite>("Halves", nullptr));
+  runFrames(1);
+  EXPECT_GT(read(12, 18).r, 200) << read(12, 18);
+  EXPECT_GT(read(44, 18).b, 200) << read(44, 18);
+  image.setType(engine::Image::Type::Filled);
+  image.setFillOrigin(1);  // from the right: only the blue half
+  image.setFillAmount(0.5f);
+  runFrames(1);
+  EXPECT_PRED1(isSky, read(12, 18));
+  EXPECT_GT(read(44, 18).b, 200) << read(44, 18);
 }
 
 // A rounded face leaves its corners to what is behind; a button that takes no taps shows grey.
