@@ -9,6 +9,7 @@
 #include "economy/CoinManager.h"
 #include "economy/GarageManager.h"
 #include "economy/VehicleNameLabel.h"
+#include "platform/widgets/ColorPickerSurface.h"
 #include "economy/VehiclePaintHandler.h"
 #include "foundation/SoundManager.h"
 #include "menus/ExitDialogButtonHandler.h"
@@ -37,15 +38,6 @@ using engine::Vector3;
 using Primitive = SceneShapes::Primitive;
 
 namespace {
-
-constexpr std::array<std::pair<const char*, Color>, 6> kSwatches{{
-    {"Red", {0.85f, 0.1f, 0.1f, 1.0f}},
-    {"Orange", {1.0f, 0.5f, 0.05f, 1.0f}},
-    {"Yellow", {0.98f, 0.85f, 0.1f, 1.0f}},
-    {"Green", {0.15f, 0.7f, 0.2f, 1.0f}},
-    {"Blue", {0.1f, 0.35f, 0.9f, 1.0f}},
-    {"Black", {0.05f, 0.05f, 0.05f, 1.0f}},
-}};
 
 // A display vehicle standing on the floor at the origin, facing +z.
 CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look,
@@ -141,6 +133,16 @@ GameObject& cameraRig() {
   return rig;
 }
 
+// One part of the picker's look; a clear image takes its taps.
+void pickerSurface(GameObject& panel, const std::string& name, engine::ColorPickerSurface::Part part,
+                   engine::Vector2 at, engine::Vector2 size, const Ref<engine::ColorPicker>& picker) {
+  GameObject& object = menu_widgets::element(panel, name, at, size);
+  object.addComponent<engine::Image>().setColor({0, 0, 0, 0});
+  auto& look = object.addComponent<engine::ColorPickerSurface>();
+  look.part = part;
+  look.picker = picker;
+}
+
 // The paint button opens and closes it.
 GameObject& colorPicker(GameObject& canvas, VehiclePaintHandler& paint, engine::Button& toggle) {
   GameObject& panel = menu_widgets::pin(menu_widgets::element(canvas, "ColorPicker", {340, -60}, {300, 230}), {1.0f, 0.5f});
@@ -148,14 +150,11 @@ GameObject& colorPicker(GameObject& canvas, VehiclePaintHandler& paint, engine::
   auto& picker = panel.addComponent<engine::ColorPicker>();
   paint.picker = Ref<engine::ColorPicker>(picker);
   menu_widgets::label(panel, "Title", "Paint", {0, 85}, {280, 40}, 26);
-  for (std::size_t i = 0; i < kSwatches.size(); ++i) {
-    const auto& [name, color] = kSwatches[i];
-    const float x = -90.0f + 90.0f * static_cast<float>(i % 3);
-    const float y = 20.0f - 90.0f * static_cast<float>(i / 3);
-    engine::Button& swatch = menu_widgets::button(panel, name, "", {x, y}, {70, 70});
-    swatch.gameObject().getComponent<engine::Image>()->setColor(color);
-    swatch.onClick.add(Ref<engine::ColorPicker>(picker), &engine::ColorPicker::setColor, color);
-  }
+  // The picker's look: a saturation/value square and a hue strip; taps on them set its colour.
+  const Ref<engine::ColorPicker> target(picker);
+  pickerSurface(panel, "SaturationValue", engine::ColorPickerSurface::Part::SaturationValue, {-22, -22}, {206, 150},
+                target);
+  pickerSurface(panel, "Hue", engine::ColorPickerSurface::Part::Hue, {112, -22}, {36, 150}, target);
   menu_widgets::closesOnBack(panel, toggle);
   panel.setActive(false);
   return panel;

@@ -9,6 +9,7 @@
 #include "foundation/PrefsConstants.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/widgets/ColorPicker.h"
@@ -115,19 +116,34 @@ TEST_F(GarageSceneTest, ABuyFollowsOnTheCoinDisplayAndLeadsIntoPlayWithTheVehicl
   EXPECT_EQ(engine().activeScene().name(), "Loading");
 }
 
-TEST_F(GarageSceneTest, ASwatchPaintsTheVehicleOnShow) {
+// A finger on the hue strip's top (red), then on the square's top-right corner (full saturation
+// and value): the picker turns red and its colour-changed event paints the vehicle on show.
+TEST_F(GarageSceneTest, ThePickerPaintsTheVehicleOnShow) {
   enter(0);
   tap("Canvas/PaintButton");
   ASSERT_TRUE(open("Canvas/ColorPicker"));
-  tap("Canvas/ColorPicker/Red");
+  auto point = [this](const char* path, float across, float up) {
+    const engine::Rect r = at(path).getComponent<engine::RectTransform>()->screenRect();
+    return engine::Vector2{r.x + r.width * across, r.y + r.height * up};
+  };
+  auto& events = engine::UiEventSystem::install();
+  ASSERT_TRUE(events.click(point("Canvas/ColorPicker/Hue", 0.5f, 0.99f)));
+  ASSERT_TRUE(events.click(point("Canvas/ColorPicker/SaturationValue", 0.99f, 0.99f)));
 
   const engine::Color red = at("Canvas/ColorPicker").getComponent<engine::ColorPicker>()->color();
+  EXPECT_GT(red.r, 0.97f);
+  EXPECT_LT(red.g, 0.1f);
+  EXPECT_LT(red.b, 0.1f);
   auto* body =
       vehicleOnShow().transform().find("Body")->gameObject().getComponent<engine::MeshRenderer>();
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->sharedMaterial()->color(), red);
   EXPECT_EQ(body->sharedMaterial(), GarageManager::Instance()->carsArray[0].bodyMaterial);
   EXPECT_NE(red, GarageManager::Instance()->carsArray[0].defaultColor);
+
+  // Lower left of the square is dark and grey, whatever the hue.
+  ASSERT_TRUE(events.click(point("Canvas/ColorPicker/SaturationValue", 0.01f, 0.01f)));
+  EXPECT_LT(body->sharedMaterial()->color().r, 0.05f);
 }
 
 TEST_F(GarageSceneTest, BackLeadsToTheMainMenuWithoutChangingTheVehicle) {

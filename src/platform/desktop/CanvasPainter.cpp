@@ -19,6 +19,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/widgets/ColorPickerSurface.h"
+#include "platform/widgets/Hsv.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -48,6 +50,7 @@ void CanvasPainter::paintTree(const GameObject& object) {
       if (auto* image = dynamic_cast<const Image*>(component.get())) paintImage(*image, *rect);
       if (auto* text = dynamic_cast<const Text*>(component.get())) paintText(*text, *rect);
       if (auto* arrow = dynamic_cast<const Arrow*>(component.get())) paintArrow(*arrow, *rect);
+      if (auto* surface = dynamic_cast<const ColorPickerSurface*>(component.get())) paintPickerSurface(*surface, *rect);
     }
   }
   const Transform& t = object.transform();
@@ -168,6 +171,34 @@ void CanvasPainter::paintRing(const Rect& r, int origin, float amount, float thi
   const int segments = std::max(8, static_cast<int>(64 * amount));
   list_.PathArcTo(ImVec2(centre.x, screenHeight_ - centre.y), radius - width * 0.5f, start, start + sweep, segments);
   list_.PathStroke(color, amount >= 1.0f ? ImDrawFlags_Closed : ImDrawFlags_None, width);
+}
+
+// The saturation/value square in the picker's hue, or the hue strip, with the current colour marked.
+void CanvasPainter::paintPickerSurface(const ColorPickerSurface& surface, const RectTransform& rect) {
+  const Rect r = rect.screenRect();
+  if (r.width <= 0.0f || r.height <= 0.0f) return;
+  const ImVec2 min(r.x, screenHeight_ - r.y - r.height), max(r.x + r.width, screenHeight_ - r.y);
+  const Hsv hsv = surface.picker ? surface.picker->hsv() : Hsv{};
+  const Vector2 mark = surface.marker();
+  const ImVec2 at(min.x + (max.x - min.x) * mark.x, max.y - (max.y - min.y) * mark.y);
+  if (surface.part == ColorPickerSurface::Part::SaturationValue) {
+    const ImU32 hue = toImColor(Hsv{hsv.h, 1.0f, 1.0f}.toColor());
+    list_.AddRectFilledMultiColor(min, max, IM_COL32_WHITE, hue, hue, IM_COL32_WHITE);
+    list_.AddRectFilledMultiColor(min, max, IM_COL32(0, 0, 0, 0), IM_COL32(0, 0, 0, 0), IM_COL32_BLACK, IM_COL32_BLACK);
+    list_.AddCircle(at, 9.0f, IM_COL32_BLACK, 24, 4.0f);
+    list_.AddCircle(at, 9.0f, IM_COL32_WHITE, 24, 2.0f);
+    return;
+  }
+  constexpr int kBands = 6;  // red, yellow, green, cyan, blue, magenta, red: linear between them
+  const float band = (max.y - min.y) / kBands;
+  for (int i = 0; i < kBands; ++i) {
+    const ImU32 top = toImColor(Hsv{static_cast<float>(i) / kBands, 1.0f, 1.0f}.toColor());
+    const ImU32 bottom = toImColor(Hsv{static_cast<float>(i + 1) / kBands, 1.0f, 1.0f}.toColor());
+    list_.AddRectFilledMultiColor(ImVec2(min.x, min.y + band * i), ImVec2(max.x, min.y + band * (i + 1)), top, top,
+                                  bottom, bottom);
+  }
+  list_.AddRect(ImVec2(min.x - 3, at.y - 4), ImVec2(max.x + 3, at.y + 4), IM_COL32_BLACK, 2.0f, 0, 3.0f);
+  list_.AddRect(ImVec2(min.x - 3, at.y - 4), ImVec2(max.x + 3, at.y + 4), IM_COL32_WHITE, 2.0f, 0, 1.5f);
 }
 
 // A broad arrowhead on a short shaft, turned about the rectangle's centre.

@@ -9,6 +9,7 @@ struct ImDrawList;
 namespace engine {
 
 class Arrow;
+class ColorPickerSurface;
 class FontLibrary;
 class GlSpriteCache;
 class UiEventSystem;
@@ -38,6 +39,7 @@ class CanvasPainter {
   void paintRadial(const Rect& rect, int origin, float amount, unsigned color);
   void paintRing(const Rect& rect, int origin, float amount, float thickness, unsigned color);
   void paintArrow(const Arrow& arrow, const RectTransform& rect);
+  void paintPickerSurface(const ColorPickerSurface& surface, const RectTransform& rect);
   void paintShadow(ImVec2 min, ImVec2 max, float rounding, float opacity);
   Color lookOf(const Image& image) const;
 
