@@ -20,11 +20,11 @@ struct RunRecording {
   struct Step {
     enum class Kind { Input, Tap, Gui, SetInt, SetString, Screen };
     Kind kind = Kind::Input;
-    engine::InputEvent input;  // Input
-    std::string text;          // Tap: object path; Gui: label; SetInt, SetString: key
-    std::string textValue;     // SetString
-    int value = 0;             // SetInt; Screen: width
-    int height = 0;            // Screen
+    engine::InputEvent input{};  // Input
+    std::string text{};          // Tap: object path; Gui: label; SetInt, SetString: key
+    std::string textValue{};     // SetString
+    int value = 0;               // SetInt; Screen: width
+    int height = 0;              // Screen
   };
   /// One frame: the steps done before it, then its time step.
   struct Frame {

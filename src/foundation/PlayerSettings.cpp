@@ -10,12 +10,14 @@
 namespace Ravelin {
 namespace {
 
-// One list: whatever else is stored (other subsystems' progress included) is progress.
-constexpr std::array<std::string_view, 8> kSettingsKeys = {
+// One list: whatever else is stored (other subsystems' progress included) is progress. The
+// capture counter is kept too: restarting it would make new captures overwrite earlier files.
+constexpr std::array<std::string_view, 9> kSettingsKeys = {
     PrefsConstants::MUSIC_VOLUME,     PrefsConstants::EFFECTS_VOLUME,
     PrefsConstants::GRAPHICS_QUALITY, PrefsConstants::GHOST_ENABLED,
     PrefsConstants::SHOW_UI_ANIMATION, PrefsConstants::FULLSCREEN,
-    PrefsConstants::WINDOW_WIDTH,     PrefsConstants::WINDOW_HEIGHT};
+    PrefsConstants::WINDOW_WIDTH,     PrefsConstants::WINDOW_HEIGHT,
+    PrefsConstants::IMAGE_NAME};
 
 bool readSwitch(const char* key, bool absent) {
   return engine::PrefStore::active().getInt(key, absent ? 1 : 0) != 0;

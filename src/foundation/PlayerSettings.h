@@ -23,7 +23,7 @@ class PlayerSettings {
   /// Stores the fullscreen choice and asks the screen for it.
   static void setFullScreen(bool on);
 
-  /// Returns every settings key, the ones resetting progress keeps.
+  /// Returns every key resetting progress keeps: the settings and the capture counter.
   static std::span<const std::string_view> keys();
   /// Deletes every stored key but the settings (progress, choices, counters, best runs) and logs
   /// "Progress reset"; a store that can't do it says so and keeps everything.

@@ -108,6 +108,7 @@ TEST_F(SettingsTest, ResetProgressClearsProgressOnlyAfterConfirmingAndKeepsTheSe
   prefs().setInt("BestTime3", 41000);  // another subsystem's progress
   prefs().setString(PrefsConstants::MUSIC_VOLUME, "0.3");
   prefs().setInt(PrefsConstants::GRAPHICS_QUALITY, 0);
+  prefs().setInt(PrefsConstants::IMAGE_NAME, 7);  // captures go on numbering, never overwrite
 
   tap(kScreen + "/ResetButton");
   ASSERT_TRUE(active("ResetProgressDialog"));
@@ -123,6 +124,7 @@ TEST_F(SettingsTest, ResetProgressClearsProgressOnlyAfterConfirmingAndKeepsTheSe
   }
   EXPECT_EQ(prefs().getString(PrefsConstants::MUSIC_VOLUME, ""), "0.3");
   EXPECT_EQ(prefs().getInt(PrefsConstants::GRAPHICS_QUALITY, -1), 0);
+  EXPECT_EQ(prefs().getInt(PrefsConstants::IMAGE_NAME, -1), 7);
   EXPECT_EQ(log.count("Progress reset"), 1);
   EXPECT_LE(runUntilScene("Loading", 0.1), 0.1);
   EXPECT_LE(runUntilScene("MainMenu", 3), 3) << "the menus show the fresh start";

@@ -47,15 +47,15 @@ Key keyFromName(std::string_view name) {
 }
 
 void InputState::pressKey(Key key) {
-  if (listener_) listener_({InputEvent::Kind::Press, key});
+  if (listener_) listener_({.kind = InputEvent::Kind::Press, .key = key});
   if (key != Key::Count) pending_.push_back({key, true});
 }
 void InputState::releaseKey(Key key) {
-  if (listener_) listener_({InputEvent::Kind::Release, key});
+  if (listener_) listener_({.kind = InputEvent::Kind::Release, .key = key});
   if (key != Key::Count) pending_.push_back({key, false});
 }
 void InputState::releaseAll() {
-  if (listener_) listener_({InputEvent::Kind::ReleaseAll});
+  if (listener_) listener_({.kind = InputEvent::Kind::ReleaseAll});
   for (std::size_t i = 0; i < static_cast<std::size_t>(Key::Count); ++i) {
     pending_.push_back({static_cast<Key>(i), false});
   }
@@ -64,16 +64,16 @@ void InputState::releaseAll() {
 }
 
 void InputState::setAxis(std::string name, float value) {
-  if (listener_) listener_({InputEvent::Kind::Axis, Key::Count, name, value});
+  if (listener_) listener_({.kind = InputEvent::Kind::Axis, .axis = name, .x = value});
   axes_[std::move(name)] = value;
 }
 void InputState::moveMouse(float dx, float dy) {
-  if (listener_) listener_({InputEvent::Kind::MouseMove, Key::Count, {}, dx, dy});
+  if (listener_) listener_({.kind = InputEvent::Kind::MouseMove, .x = dx, .y = dy});
   pendingMouseX_ += dx;
   pendingMouseY_ += dy;
 }
 void InputState::scrollWheel(float amount) {
-  if (listener_) listener_({InputEvent::Kind::Wheel, Key::Count, {}, amount});
+  if (listener_) listener_({.kind = InputEvent::Kind::Wheel, .x = amount});
   pendingWheel_ += amount;
 }
 void InputState::setPointer(float x, float y, bool down) {

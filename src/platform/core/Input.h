@@ -46,7 +46,7 @@ struct InputEvent {
   enum class Kind { Press, Release, Axis, Pointer, MouseMove, Wheel, ReleaseAll };
   Kind kind = Kind::Press;
   Key key = Key::Count;  // Press, Release
-  std::string axis;      // Axis
+  std::string axis{};    // Axis
   float x = 0.0f;        // Axis: the value; Pointer: x; MouseMove: dx; Wheel: the turns
   float y = 0.0f;        // Pointer: y; MouseMove: dy
   bool down = false;     // Pointer
