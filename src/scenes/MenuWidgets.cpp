@@ -5,6 +5,7 @@
 #include "foundation/SceneMusic.h"
 #include "foundation/SoundManager.h"
 #include "menus/BackKeyTarget.h"
+#include "menus/MenuNavigator.h"
 #include "menus/GameBackHandler.h"
 #include "menus/GamePlayButtonHandler.h"
 #include "menus/LoadingManager.h"
@@ -198,6 +199,7 @@ GameObject& managers() {
   root.addComponent<Ravelin::SoundManager>();
   root.addComponent<Ravelin::AdsHandler>();
   root.addComponent<Ravelin::SceneMusic>().track = kMenuMusic;
+  root.addComponent<Ravelin::MenuNavigator>();
   return root;
 }
 

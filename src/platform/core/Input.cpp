@@ -29,6 +29,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKe
     "i",
     "o",
     "pause",
+    "tab",
+    "rightshift",
 };
 static_assert(!kKeyNames.back().empty(), "every Key needs its name");
 constexpr std::string_view kMouseX = "Mouse X";

@@ -33,6 +33,8 @@ enum class Key {
   I,
   O,
   Pause,  // the keyboard's Pause key and a gamepad's Start
+  Tab,    // moves the menu focus; with Shift back
+  RightShift,
   Count
 };
 

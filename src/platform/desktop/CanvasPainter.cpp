@@ -96,6 +96,19 @@ void CanvasPainter::paintImage(const Image& image, const RectTransform& rect) {
   } else {
     list_.AddRectFilled(min, max, toImColor(lookOf(image)), rounding);
   }
+  if (events_ && events_->focusedObject() == &image.gameObject()) paintFocusRing(min, max, rounding);
+}
+
+// White over a dark edge, a gap outside the face: plain on orange, on white and on the sky alike.
+void CanvasPainter::paintFocusRing(ImVec2 min, ImVec2 max, float rounding) {
+  const float width = std::max(3.0f, std::min(max.x - min.x, max.y - min.y) * 0.06f);
+  const float gap = width;
+  auto ring = [&](float out, float thickness, ImU32 color) {
+    list_.AddRect(ImVec2(min.x - out, min.y - out), ImVec2(max.x + out, max.y + out), color, rounding + out,
+                  ImDrawFlags_None, thickness);
+  };
+  ring(gap + width * 0.5f, width + 2.0f, IM_COL32(20, 30, 60, 230));
+  ring(gap + width * 0.5f, width, IM_COL32(255, 255, 255, 255));
 }
 
 // Layers of faint black, each a little wider, offset down: a soft shadow.

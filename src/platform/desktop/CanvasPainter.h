@@ -41,6 +41,7 @@ class CanvasPainter {
   void paintArrow(const Arrow& arrow, const RectTransform& rect);
   void paintPickerSurface(const ColorPickerSurface& surface, const RectTransform& rect);
   void paintShadow(ImVec2 min, ImVec2 max, float rounding, float opacity);
+  void paintFocusRing(ImVec2 min, ImVec2 max, float rounding);
   Color lookOf(const Image& image) const;
 
   ImDrawList& list_;

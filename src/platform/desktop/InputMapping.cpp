@@ -26,6 +26,8 @@ std::optional<Key> keyForScancode(SDL_Scancode scancode) {
     case SDL_SCANCODE_F2: return Key::F2;
     case SDL_SCANCODE_PAUSE: return Key::Pause;
     case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+    case SDL_SCANCODE_TAB: return Key::Tab;
     case SDL_SCANCODE_F: return Key::F;
     case SDL_SCANCODE_I: return Key::I;
     case SDL_SCANCODE_O: return Key::O;

@@ -78,11 +78,18 @@ void UiEventSystem::render() {
   const Vector3 p = input.pointerPosition();
   const Vector2 point{p.x, p.y};
   pointerMoved_ = pointerMoved_ || p.x != 0.0f || p.y != 0.0f;
+  if (input.pointerDown() || point.x != lastPointer_.x || point.y != lastPointer_.y) focusShown_ = false;
+  lastPointer_ = point;
   if (input.pointerDown()) pressed_ = handlerObjectAt(point);
   if (!input.pointerUp()) return;
   GameObject* pressed = pressed_.get();
   pressed_ = nullptr;
   if (pressed && pressed == handlerObjectAt(point)) deliver(*pressed, point);
+}
+
+void UiEventSystem::setFocus(GameObject* object) {
+  focused_ = object ? Ref<GameObject>(*object) : Ref<GameObject>();
+  focusShown_ = object != nullptr;
 }
 
 GameObject* UiEventSystem::hoveredObject() const {

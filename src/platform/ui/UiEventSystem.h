@@ -37,7 +37,16 @@ class UiEventSystem : public EngineModule {
   /// until the pointer has moved, so a headless run hovers nothing.
   GameObject* hoveredObject() const;
 
-  /// Turns this frame's pointer press and release into a click.
+  /// Returns the button object the keyboard or gamepad focus is on, drawn with a ring; null when
+  /// none or while hidden by the pointer.
+  GameObject* focusedObject() const { return focusShown_ ? focused_.get() : nullptr; }
+  /// Returns the focused object even while the pointer hides its ring; null when none.
+  GameObject* focusKeptObject() const { return focused_.get(); }
+  /// Moves the focus to `object` (null: none) and shows its ring.
+  void setFocus(GameObject* object);
+
+  /// Turns this frame's pointer press and release into a click; a press or a move of the pointer
+  /// hides the focus ring until the next setFocus.
   void render() override;
 
  private:
@@ -47,6 +56,9 @@ class UiEventSystem : public EngineModule {
 
   Ref<GameObject> pressed_;
   bool pointerMoved_ = false;
+  Ref<GameObject> focused_;
+  bool focusShown_ = false;
+  Vector2 lastPointer_;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ TEST(InputMappingTest, DrivingAndMenuKeysMapToTheEngineKeys) {
       {SDL_SCANCODE_F1, Key::F1},         {SDL_SCANCODE_F2, Key::F2},
       {SDL_SCANCODE_LSHIFT, Key::LeftShift}, {SDL_SCANCODE_F, Key::F},
       {SDL_SCANCODE_I, Key::I},           {SDL_SCANCODE_O, Key::O},
+      {SDL_SCANCODE_TAB, Key::Tab},       {SDL_SCANCODE_RSHIFT, Key::RightShift},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(engine::keyForScancode(c.scancode), c.key) << SDL_GetScancodeName(c.scancode);
@@ -40,7 +41,7 @@ TEST(InputMappingTest, EveryEngineKeyCanBeTyped) {
 }
 
 TEST(InputMappingTest, KeysTheGameDoesNotReadMapToNothing) {
-  for (SDL_Scancode s : {SDL_SCANCODE_Q, SDL_SCANCODE_TAB, SDL_SCANCODE_RSHIFT, SDL_SCANCODE_UNKNOWN}) {
+  for (SDL_Scancode s : {SDL_SCANCODE_Q, SDL_SCANCODE_CAPSLOCK, SDL_SCANCODE_RALT, SDL_SCANCODE_UNKNOWN}) {
     EXPECT_FALSE(engine::keyForScancode(s).has_value()) << SDL_GetScancodeName(s);
   }
 }
