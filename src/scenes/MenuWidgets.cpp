@@ -148,10 +148,8 @@ StarRow& starRow(GameObject& parent, const std::string& name, Vector2 position, 
   GameObject& row = element(parent, name, position, {starSize * 3.6f, starSize});
   auto& stars = row.addComponent<StarRow>();
   for (int i = 0; i < 3; ++i) {
-    GameObject& star = element(row, "Star" + std::to_string(i),
-                               {static_cast<float>(i - 1) * starSize * 1.3f, 0}, {starSize, starSize});
-    auto& image = star.addComponent<engine::Image>();
-    image.setRaycastTarget(false);
+    auto& image = picture(row, "Star" + std::to_string(i), "Star",
+                          {static_cast<float>(i - 1) * starSize * 1.3f, 0}, {starSize, starSize});
     stars.stars.push_back(engine::Ref<engine::Image>(image));
   }
   stars.show(0);
