@@ -67,10 +67,15 @@ void buildMainMenuScene() {
   menu_widgets::pinToBottom(
       menu_widgets::popButton(main, "RateUsButton", "Rate Us", {380, -250}, {300, 70}))
       .onClick.add(menu, &MainMenuButtonHandler::rateUsButtonPressed);
-  auto& stars = managers.addComponent<StarTotalText>();
-  stars.text = Ref<engine::Text>(menu_widgets::label(main, "StarsText", "", {0, -145}, {500, 50}, 32));
-  stars.levelCount = static_cast<int>(levelTable().size());
   menu_widgets::wallet(managers, ui);
+  // The star total mirrors the coin balance at the top bar's left end.
+  GameObject& topBar = ui.transform().find("TopBar")->gameObject();
+  auto& starsText = menu_widgets::label(topBar, "StarsText", "", {-468, 0}, {240, 60}, 32);
+  menu_widgets::pin(starsText.gameObject(), {0.0f, 0.5f});
+  starsText.setAlignment(engine::Text::Alignment::MiddleLeft);
+  auto& stars = managers.addComponent<StarTotalText>();
+  stars.text = Ref<engine::Text>(starsText);
+  stars.levelCount = static_cast<int>(levelTable().size());
 
   welcomeBonus(managers);
 }
