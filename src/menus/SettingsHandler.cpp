@@ -1,6 +1,7 @@
 #include "menus/SettingsHandler.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "foundation/GameServices.h"
@@ -11,11 +12,17 @@
 #include "level/CarControls.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Sprite.h"
 
 namespace Ravelin {
 namespace {
 
 const char* onOff(bool on) { return on ? "On" : "Off"; }
+
+void showSound(const engine::Ref<engine::Image>& icon, float volume) {
+  if (!icon) return;
+  icon->setSprite(std::make_shared<engine::Sprite>(volume > 0.0f ? "SoundOn" : "SoundOff", nullptr));
+}
 
 std::string percent(float volume) {
   return std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%";
@@ -128,6 +135,8 @@ void SettingsHandler::resetProgressNo() {
 void SettingsHandler::refresh() {
   setText(musicText, percent(VolumeSettings::music()));
   setText(effectsText, percent(VolumeSettings::effects()));
+  showSound(musicIcon, VolumeSettings::music());
+  showSound(effectsIcon, VolumeSettings::effects());
   const int scheme = CarControls::Instance() ? CarControls::Instance()->currentControl : storedScheme();
   setText(controlsText, schemeName(scheme));
   setText(animationsText, onOff(GameSettings::getIsShowUiAnimation()));

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace Ravelin {
@@ -19,6 +20,7 @@ class SettingsHandler : public engine::Component {
   engine::Ref<engine::GameObject> fullScreenRow;   // shown only where a window can go fullscreen
   engine::Ref<engine::Text> musicText, effectsText, controlsText, animationsText, graphicsText,
       ghostText, fullScreenText;
+  engine::Ref<engine::Image> musicIcon, effectsIcon;  // sound on, or sound off at volume 0
 
   /// Shows the current values and the screen; clicks.
   void open();

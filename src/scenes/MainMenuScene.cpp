@@ -55,9 +55,10 @@ void buildMainMenuScene() {
       .onClick.add(menu, &MainMenuButtonHandler::startLevelSelection);
   menu_widgets::popButton(main, "GarageButton", "Garage", {0, -50}, {360, 90})
       .onClick.add(menu, &MainMenuButtonHandler::startGarage);
-  menu_widgets::popButton(main, "SettingsButton", "Settings", {0, -150}, {360, 70})
-      .onClick.add(Ref<Ravelin::SettingsHandler>(settings_screen::build(managers)),
-                   &Ravelin::SettingsHandler::open);
+  auto& settingsButton = menu_widgets::popButton(main, "SettingsButton", "Settings", {0, -150}, {360, 70});
+  menu_widgets::picture(settingsButton.gameObject(), "Icon", "Settings", {-120, 0}, {40, 40});
+  settingsButton.onClick.add(Ref<Ravelin::SettingsHandler>(settings_screen::build(managers)),
+                             &Ravelin::SettingsHandler::open);
   menu_widgets::pinToBottom(
       menu_widgets::popButton(main, "MoreGamesButton", "More Games", {-380, -250}, {300, 70}))
       .onClick.add(menu, &MainMenuButtonHandler::moreAppsButtonPressed);

@@ -237,8 +237,9 @@ Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud,
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::ResumeBtnClicked);
   button(screen, "RestartButton", "Restart", {0, 20})
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::RestartBtnClicked);
-  button(screen, "SettingsButton", "Settings", {0, -80})
-      .onClick.add(Ref<Ravelin::SettingsHandler>(settings), &Ravelin::SettingsHandler::open);
+  engine::Button& settingsButton = button(screen, "SettingsButton", "Settings", {0, -80});
+  picture(settingsButton.gameObject(), "Icon", "Settings", {-110, 0}, {40, 40});
+  settingsButton.onClick.add(Ref<Ravelin::SettingsHandler>(settings), &Ravelin::SettingsHandler::open);
   button(screen, "HomeButton", "Home", {0, -180})
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::BackToHomeBtnClicked);
   handler.pauseScreen = Ref<GameObject>(screen);

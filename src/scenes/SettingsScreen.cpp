@@ -5,6 +5,7 @@
 #include "menus/SettingsHandler.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
 #include "scenes/MenuWidgets.h"
 
 using engine::GameObject;
@@ -40,15 +41,21 @@ Ref<engine::Text> switchRow(GameObject& screen, const std::string& name, const s
       value.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>());
 }
 
-// "-", the value in percent, "+".
-Ref<engine::Text> volumeRow(GameObject& screen, const std::string& name, const std::string& caption,
-                            int index, Ref<SettingsHandler> handler, Action down, Action up) {
+struct VolumeRow {
+  Ref<engine::Text> value;
+  Ref<engine::Image> icon;  // the handler shows sound on or off in it
+};
+
+// A sound icon, "-", the value in percent, "+".
+VolumeRow volumeRow(GameObject& screen, const std::string& name, const std::string& caption, int index,
+                    Ref<SettingsHandler> handler, Action down, Action up) {
   GameObject& line = row(screen, name, caption, index);
+  engine::Image& icon = menu_widgets::picture(line, "SoundIcon", "SoundOn", {kValueX - 190, 0}, {40, 40});
   menu_widgets::button(line, "DownButton", "-", {kValueX - 110, 0}, {80, 50})
       .onClick.add(handler, down);
   engine::Text& value = menu_widgets::label(line, "Value", "", {kValueX, 0}, {130, 54}, 28);
   menu_widgets::button(line, "UpButton", "+", {kValueX + 110, 0}, {80, 50}).onClick.add(handler, up);
-  return Ref<engine::Text>(value);
+  return {Ref<engine::Text>(value), Ref<engine::Image>(icon)};
 }
 
 GameObject& resetDialog(const Ref<SettingsHandler>& handler) {
@@ -75,10 +82,14 @@ SettingsHandler& build(GameObject& managers) {
   menu_widgets::pinBelowBanner(
       menu_widgets::label(screen, "Title", "Settings", {0, 280}, {600, 80}, 48).gameObject());
 
-  handler.musicText = volumeRow(screen, "MusicRow", "Music volume", 0, target,
-                                &SettingsHandler::musicDown, &SettingsHandler::musicUp);
-  handler.effectsText = volumeRow(screen, "EffectsRow", "Effects volume", 1, target,
-                                  &SettingsHandler::effectsDown, &SettingsHandler::effectsUp);
+  const VolumeRow music = volumeRow(screen, "MusicRow", "Music volume", 0, target,
+                                    &SettingsHandler::musicDown, &SettingsHandler::musicUp);
+  handler.musicText = music.value;
+  handler.musicIcon = music.icon;
+  const VolumeRow effects = volumeRow(screen, "EffectsRow", "Effects volume", 1, target,
+                                      &SettingsHandler::effectsDown, &SettingsHandler::effectsUp);
+  handler.effectsText = effects.value;
+  handler.effectsIcon = effects.icon;
   handler.controlsText = switchRow(screen, "ControlsRow", "Controls", 2, target,
                                    &SettingsHandler::nextControlScheme);
   handler.animationsText = switchRow(screen, "AnimationsRow", "Panel animations", 3, target,

@@ -7,6 +7,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/MenuWidgets.h"
 #include "ui/ConsoleLogHandler.h"
@@ -30,6 +31,7 @@ GameObject& noInternetDialogObject() {
       kConnectivitySortingOrder);
   GameObject& icon = menu_widgets::element(dialog.panel, "WifiIcon", {0, -80}, {96, 96});
   auto& image = icon.addComponent<engine::Image>();
+  image.setSprite(std::make_shared<engine::Sprite>("Wifi", nullptr));
   image.setType(engine::Image::Type::Filled);
   image.setFillMethod(engine::Image::FillMethod::Vertical);
   image.setRaycastTarget(false);

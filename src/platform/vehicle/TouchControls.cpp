@@ -1,11 +1,13 @@
 #include "platform/vehicle/TouchControls.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/vehicle/HoldButton.h"
 #include "platform/vehicle/SteeringWheel.h"
 #include "platform/vehicle/TouchPointer.h"
@@ -15,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr Color kControlColour{1.0f, 1.0f, 1.0f, 0.35f};
+constexpr Color kIconColour{1.0f, 1.0f, 1.0f, 0.5f};
 constexpr float kMargin = 40.0f;
 constexpr int kCaptionSize = 32;
 
@@ -32,6 +35,19 @@ GameObject& element(Transform& parent, const std::string& name, float corner, Ve
   go.addComponent<Image>().setColor(kControlColour);
   Text::createCaption(go, text, kCaptionSize, Color::white());
   return go;
+}
+
+// Puts the icon `sprite` (assets/sprites/<sprite>.png) faintly behind an element's caption; it
+// takes no touches, so the element keeps receiving them.
+GameObject& withIcon(GameObject& element, const std::string& sprite, float size) {
+  GameObject& go = GameObject::create("Icon", &element.transform());
+  go.transform().setSiblingIndex(0);  // drawn first, under the caption
+  go.addComponent<RectTransform>().setSizeDelta({size, size});
+  auto& image = go.addComponent<Image>();
+  image.setSprite(std::make_shared<Sprite>(sprite, nullptr));
+  image.setColor(kIconColour);
+  image.setRaycastTarget(false);
+  return element;
 }
 
 Ref<HoldButton> holdButton(GameObject& go) { return Ref<HoldButton>(go.addComponent<HoldButton>()); }
@@ -63,11 +79,13 @@ TouchControls& TouchControls::create(Transform& canvas) {
   controls.right =
       holdButton(element(t, "Right", 0, {kMargin * 2 + arrow.x, kMargin}, arrow, ">"));
   controls.wheel = Ref<SteeringWheel>(
-      element(t, "Steering Wheel", 0, {kMargin, kMargin}, {300, 300}, "( Steer )")
+      withIcon(element(t, "Steering Wheel", 0, {kMargin, kMargin}, {300, 300}, "( Steer )"),
+               "SteeringWheel", 260)
           .addComponent<SteeringWheel>());
-  controls.gas = holdButton(element(t, "Gas", 1, {kMargin, kMargin}, {150, 220}, "Gas"));
-  controls.brake =
-      holdButton(element(t, "Brake", 1, {kMargin * 2 + arrow.x, kMargin}, arrow, "Brake"));
+  controls.gas = holdButton(
+      withIcon(element(t, "Gas", 1, {kMargin, kMargin}, {150, 220}, "Gas"), "Pedals", 130));
+  controls.brake = holdButton(withIcon(
+      element(t, "Brake", 1, {kMargin * 2 + arrow.x, kMargin}, arrow, "Brake"), "Pedals", 120));
   return controls;
 }
 
