@@ -22,12 +22,9 @@ constexpr float kDegrees = 3.0f;  // how far the arrow may be off
 class HudGuidanceTest : public testing_support::GameFixture {
  protected:
   engine::GameObject& startLevel(int level, bool freeMode = false) {
-    prefs().setInt(PrefsConstants::SELECTED_LEVEL, level);
-    prefs().setInt(PrefsConstants::FREE_MODE, freeMode ? 1 : 0);
-    open(PrefsConstants::GAMEPLAY_SCENE_NAME());
-    tap("Canvas/ObjectivePanel/OkButton");
+    engine::GameObject& vehicle = GameFixture::startLevel(level, freeMode);
     runFrames(2);
-    return *GameController::Instance()->currentVehicle;
+    return vehicle;
   }
   void place(engine::GameObject& vehicle, Vector3 at, float yaw) {
     vehicle.transform().setPosition(at);

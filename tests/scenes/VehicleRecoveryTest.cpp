@@ -22,12 +22,9 @@ constexpr int kHiddenVehicle = -513;    // the blink's first frame: every layer 
 class VehicleRecoveryTest : public testing_support::GameFixture {
  protected:
   engine::GameObject& startLevel(int level, bool freeMode = false) {
-    prefs().setInt(PrefsConstants::SELECTED_LEVEL, level);
-    prefs().setInt(PrefsConstants::FREE_MODE, freeMode ? 1 : 0);
-    open(PrefsConstants::GAMEPLAY_SCENE_NAME());
-    tap("Canvas/ObjectivePanel/OkButton");
+    engine::GameObject& vehicle = GameFixture::startLevel(level, freeMode);
     runSeconds(0.5);  // settled on its wheels
-    return *GameController::Instance()->currentVehicle;
+    return vehicle;
   }
   void place(engine::GameObject& vehicle, Vector3 at, Vector3 euler = {}) {
     vehicle.transform().setPosition(at);

@@ -2,6 +2,8 @@
 
 #include "app/AutomationCommand.h"
 #include "app/ObjectPath.h"
+#include "foundation/PrefsConstants.h"
+#include "level/GameController.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneRegistry.h"
@@ -17,6 +19,15 @@ GameFixture::GameFixture() {
 void GameFixture::open(const std::string& name) {
   engine().loadScene(name);
   runFrames(2);  // built at the end of the first, first frame hooks in the second
+}
+
+engine::GameObject& GameFixture::startLevel(int level, bool freeMode) {
+  using Ravelin::PrefsConstants;
+  prefs().setInt(PrefsConstants::SELECTED_LEVEL, level);
+  prefs().setInt(PrefsConstants::FREE_MODE, freeMode ? 1 : 0);
+  open(PrefsConstants::GAMEPLAY_SCENE_NAME());
+  tap("Canvas/ObjectivePanel/OkButton");
+  return *GameController::Instance()->currentVehicle;
 }
 
 void GameFixture::command(const std::string& line) {

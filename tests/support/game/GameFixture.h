@@ -21,6 +21,9 @@ class GameFixture : public EngineFixture {
 
   /// Loads scene `name` now and runs its first frame.
   void open(const std::string& name);
+  /// Opens the gameplay scene on stored level `level` (free mode when `freeMode`), confirms the
+  /// objective and returns the vehicle being driven; runs no further frames.
+  engine::GameObject& startLevel(int level, bool freeMode = false);
   /// Runs one automation command ("tap Canvas/MainPanel/PlayButton"); fails the test if it fails.
   void command(const std::string& line);
   /// Taps the UI element at `path`; fails the test if the tap is refused.
