@@ -60,10 +60,11 @@ void CheckPointCollectorManager::setCheckpointActive(int index, bool active) {
   if (const auto& checkpoint = checkpoints[index]) checkpoint->setActive(active);
 }
 
+// Reached checkpoints, not the index of the next one: past the last gate the index stays on it,
+// which read "0 / 1" for the whole drive to the parking bay.
 void CheckPointCollectorManager::showCount() {
   if (!checkPointCountText) return;
-  checkPointCountText->setText(std::to_string(currentCheckPoint) + " / " +
-                               std::to_string(checkpoints.size()));
+  checkPointCountText->setText(std::to_string(covered_) + " / " + std::to_string(checkpoints.size()));
 }
 
 }  // namespace Ravelin::Utilities

@@ -13,7 +13,7 @@ namespace Ravelin::Utilities {
 
 /// Runs a sequence of checkpoints, the direct children of its object in hierarchy order: only
 /// the next one is active, and each one's trigger calls CheckpointCovered. The counter reads
-/// "<next index> / <count>".
+/// "<reached> / <count>": "0 / 5" at the start, "5 / 5" once the last one is reached.
 class CheckPointCollectorManager : public engine::Component {
  public:
   std::vector<engine::Ref<engine::GameObject>> checkpoints;  // filled on the first frame

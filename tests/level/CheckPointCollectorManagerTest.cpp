@@ -104,7 +104,7 @@ TEST_F(CheckpointRunTest, ReachingEveryCheckpointInOrderCompletesTheLevel) {
 
   driveInto(4);
   EXPECT_TRUE(activeCheckpoints(*collector).empty());
-  EXPECT_EQ(counter->text(), "4 / 5");
+  EXPECT_EQ(counter->text(), "5 / 5") << "the last gate counts once it is passed";
   EXPECT_EQ(prefs().getInt("UnlockedLevelsCount", -1), 1);
   EXPECT_EQ(prefs().getInt("TotalCoins", -1), 1000);
   EXPECT_EQ(*GameController::levelCompleteStatus, LevelCompleteStatus::Successful);
@@ -123,7 +123,7 @@ class CheckPointCollectorManagerTest : public testing_support::EngineFixture {
   int completions = 0;
 };
 
-TEST_F(CheckPointCollectorManagerTest, WithOneCheckpointEveryReportCompletesAndTheCounterStays) {
+TEST_F(CheckPointCollectorManagerTest, WithOneCheckpointEveryReportCompletesAndTheCounterShowsItReached) {
   engine::Text& counter = counterText();
   auto& collector = collectorWith(1);
   countCompletions(collector);
@@ -133,9 +133,10 @@ TEST_F(CheckPointCollectorManagerTest, WithOneCheckpointEveryReportCompletesAndT
   collector.CheckpointCovered();
   EXPECT_EQ(completions, 1);
   EXPECT_TRUE(activeCheckpoints(collector).empty());
-  EXPECT_EQ(counter.text(), "0 / 1");
+  EXPECT_EQ(counter.text(), "1 / 1");
   collector.CheckpointCovered();
   EXPECT_EQ(completions, 2) << "the last checkpoint stays current";
+  EXPECT_EQ(counter.text(), "1 / 1");
   EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
 }
 
