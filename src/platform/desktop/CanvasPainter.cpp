@@ -33,6 +33,8 @@ ImU32 toImColor(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g
 
 // Lines of a text are this many font sizes apart: DejaVu's ascent and descent span 1.16 em.
 constexpr float kLineSpacing = 1.17f;
+// A text shrinks to at most this share of its size to fit its widest word.
+constexpr float kSmallestShrink = 0.7f;
 
 }  // namespace
 
@@ -240,19 +242,26 @@ void CanvasPainter::paintArrow(const Arrow& arrow, const RectTransform& rect) {
 void CanvasPainter::paintText(const Text& text, const RectTransform& rect) {
   if (text.text().empty()) return;
   const Rect r = rect.screenRect();
-  const float size = static_cast<float>(text.fontSize()) * rect.screenScale().y;
+  float size = static_cast<float>(text.fontSize()) * rect.screenScale().y;
   if (size < 1.0f) return;
-  ImFont& font = fonts_.font(size, text.bold() ? FontLibrary::Weight::Bold : FontLibrary::Weight::Regular);
+  const FontLibrary::Weight weight = text.bold() ? FontLibrary::Weight::Bold : FontLibrary::Weight::Regular;
+  ImFont* font = &fonts_.font(size, weight);
   const TextLayout::Measure measure = [&](std::string_view piece) {
-    return font.CalcTextSizeA(size, FLT_MAX, 0.0f, piece.data(), piece.data() + piece.size()).x;
+    return font->CalcTextSizeA(size, FLT_MAX, 0.0f, piece.data(), piece.data() + piece.size()).x;
   };
+  // A word too wide for the rectangle shrinks the text a little (the margin covers hinting at the
+  // smaller size); beyond that the layout breaks the word rather than make it unreadably small.
+  if (const float fit = TextLayout::fitScale(text.text(), r.width, measure); fit < 1.0f) {
+    size *= std::max(kSmallestShrink, fit * 0.97f);
+    font = &fonts_.font(size, weight);
+  }
   const TextLayout::Box box{r.width, r.height, size * kLineSpacing, text.alignment()};
   const float left = r.x;
   const float top = screenHeight_ - r.y - r.height;
   for (const TextLayout::PlacedRun& run : TextLayout::layout(text.text(), text.color(), box, measure)) {
     // Whole pixels: glyphs were rasterised on the pixel grid.
     const ImVec2 at(std::round(left + run.x), std::round(top + run.y));
-    list_.AddText(&font, size, at, toImColor(run.color), run.text.data(), run.text.data() + run.text.size());
+    list_.AddText(font, size, at, toImColor(run.color), run.text.data(), run.text.data() + run.text.size());
   }
 }
 

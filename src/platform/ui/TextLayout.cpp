@@ -1,5 +1,7 @@
 #include "platform/ui/TextLayout.h"
 
+#include <algorithm>
+
 #include "platform/ui/TextMarkup.h"
 
 namespace engine {
@@ -46,30 +48,63 @@ std::vector<std::vector<Piece>> paragraphs(std::string_view markup, Color base, 
   return out;
 }
 
-// Greedy wrapping: a word goes on the line when it fits with the spaces before it.
-void wrapInto(const std::vector<Piece>& paragraph, float width, std::vector<Line>& lines) {
+// Where the UTF-8 character starting at `i` ends.
+std::size_t nextCharacter(const std::string& text, std::size_t i) {
+  ++i;
+  while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  return i;
+}
+
+// Cuts a word wider than `width` into pieces that fit, each at least one character, so a long
+// name or number never runs out of its rectangle.
+std::vector<Piece> breakWord(const Piece& word, float width, const TextLayout::Measure& measure) {
+  std::vector<Piece> out;
+  std::size_t start = 0;
+  while (start < word.text.size()) {
+    std::size_t end = nextCharacter(word.text, start);
+    while (end < word.text.size()) {
+      const std::size_t longer = nextCharacter(word.text, end);
+      if (measure(std::string_view(word.text).substr(start, longer - start)) > width) break;
+      end = longer;
+    }
+    Piece piece{word.text.substr(start, end - start), word.color, 0.0f, false};
+    piece.width = measure(piece.text);
+    out.push_back(std::move(piece));
+    start = end;
+  }
+  return out;
+}
+
+// Greedy wrapping: a word goes on the line when it fits with the spaces before it; a word wider
+// than a whole line starts a line and is broken between characters.
+void wrapInto(const std::vector<Piece>& paragraph, float width, const TextLayout::Measure& measure,
+              std::vector<Line>& lines) {
   lines.emplace_back();
   std::vector<Piece> pendingSpaces;
   float pendingWidth = 0.0f;
-  for (const Piece& piece : paragraph) {
-    if (piece.space) {
-      pendingSpaces.push_back(piece);
-      pendingWidth += piece.width;
+  for (const Piece& word : paragraph) {
+    if (word.space) {
+      pendingSpaces.push_back(word);
+      pendingWidth += word.width;
       continue;
     }
-    Line* line = &lines.back();
-    const bool fits = line->width + pendingWidth + piece.width <= width;
-    if (width > 0.0f && !fits && !line->pieces.empty()) {
-      lines.emplace_back();  // the spaces at the break go
-      line = &lines.back();
-    } else {
-      for (Piece& space : pendingSpaces) line->pieces.push_back(std::move(space));
-      line->width += pendingWidth;
+    const bool tooWide = width > 0.0f && word.width > width;
+    std::vector<Piece> pieces = tooWide ? breakWord(word, width, measure) : std::vector<Piece>{word};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      Line* line = &lines.back();
+      const bool fits = !tooWide && line->width + pendingWidth + pieces[i].width <= width;
+      if (width > 0.0f && !fits && !line->pieces.empty()) {
+        lines.emplace_back();  // the spaces at the break go
+        line = &lines.back();
+      } else {
+        for (Piece& space : pendingSpaces) line->pieces.push_back(std::move(space));
+        line->width += pendingWidth;
+      }
+      pendingSpaces.clear();
+      pendingWidth = 0.0f;
+      line->width += pieces[i].width;
+      line->pieces.push_back(std::move(pieces[i]));
     }
-    pendingSpaces.clear();
-    pendingWidth = 0.0f;
-    line->pieces.push_back(piece);
-    line->width += piece.width;
   }
   // Spaces ending a line (or filling an otherwise empty one) still count where no wrap happened.
   if (width <= 0.0f || lines.back().width + pendingWidth <= width) {
@@ -83,7 +118,7 @@ void wrapInto(const std::vector<Piece>& paragraph, float width, std::vector<Line
 std::vector<TextLayout::PlacedRun> TextLayout::layout(std::string_view markup, Color base, const Box& box,
                                                       const Measure& measure) {
   std::vector<Line> lines;
-  for (const std::vector<Piece>& paragraph : paragraphs(markup, base, measure)) wrapInto(paragraph, box.width, lines);
+  for (const std::vector<Piece>& paragraph : paragraphs(markup, base, measure)) wrapInto(paragraph, box.width, measure, lines);
 
   std::vector<PlacedRun> out;
   const float blockHeight = box.lineHeight * static_cast<float>(lines.size());
@@ -103,6 +138,21 @@ std::vector<TextLayout::PlacedRun> TextLayout::layout(std::string_view markup, C
     y += box.lineHeight;
   }
   return out;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+float TextLayout::fitScale(std::string_view markup, float width, const Measure& measure) {
+  if (width <= 0.0f) return 1.0f;
+  float widest = 0.0f;
+  for (const std::vector<Piece>& paragraph : paragraphs(markup, Color::white(), measure)) {
+    for (const Piece& piece : paragraph) {
+      if (!piece.space) widest = std::max(widest, piece.width);
+    }
+  }
+  return widest > width ? width / widest : 1.0f;
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@
 namespace engine {
 
 /// Places a text's colour runs in its rectangle: explicit line breaks kept, lines wrapped at
-/// spaces where the rectangle is narrower than them, the block aligned as the Text says. Knows
+/// spaces where the rectangle is narrower than them (inside words only where one word is wider
+/// than the rectangle), the block aligned as the Text says. Knows
 /// nothing of fonts or GL: a renderer passes the width of a piece of text in its font.
 /// Coordinates are pixels from the rectangle's top-left corner, y down.
 class TextLayout {
@@ -37,8 +38,13 @@ class TextLayout {
   };
 
   /// Lays out `markup` (colour tags allowed, text outside them in `base`) in `box`. A word wider
-  /// than the box stays whole on a line of its own; spaces where a line wraps are dropped.
+  /// than the box starts a line and breaks between characters; spaces where a line wraps are
+  /// dropped.
   static std::vector<PlacedRun> layout(std::string_view markup, Color base, const Box& box, const Measure& measure);
+  /// Returns the share (0 to 1) of the measured size at which the widest word of `markup` fits
+  /// `width`; 1 when every word fits or `width` is 0 or less. A renderer shrinks by it, within
+  /// reason, before layout breaks what still overflows.
+  static float fitScale(std::string_view markup, float width, const Measure& measure);
 };
 
 }  // namespace engine

@@ -83,6 +83,40 @@ TEST_F(TextDrawingTest, ALineWiderThanItsRectangleBreaksAtASpaceInsideIt) {
   ASSERT_NE(newLine, runs.end()) << "the explicit break starts a line";
 }
 
+// A word wider than the whole rectangle starts a line of its own and breaks between characters
+// (never inside one), each piece as long as fits; the words after it join its last piece.
+TEST_F(TextDrawingTest, AWordWiderThanItsRectangleBreaksBetweenCharacters) {
+  const auto measure = measureWith(library().font(kSize, FontLibrary::Weight::Regular));
+  const std::string word = "Geschwindigkeits\u00fcberschreitung";
+  const float width = measure(word) * 0.4f;
+  const TextLayout::Box box{width, 400.0f, 32.0f, engine::Text::Alignment::UpperLeft};
+  const auto runs = TextLayout::layout("Go " + word + " ok", Color::white(), box, measure);
+  ASSERT_GE(runs.size(), 4u);
+  EXPECT_EQ(runs.front().text, "Go");
+  std::string rejoined;
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    EXPECT_LE(runs[i].width, width) << runs[i].text;
+    EXPECT_FLOAT_EQ(runs[i].y, 32.0f * static_cast<float>(i));
+    EXPECT_NE(static_cast<unsigned char>(runs[i].text.front()) & 0xC0, 0x80u) << "cut inside a character";
+    if (i + 1 < runs.size()) {
+      const std::string& next = runs[i + 1].text;
+      const std::size_t firstLength = (static_cast<unsigned char>(next[0]) & 0x80) ? 2 : 1;
+      EXPECT_GT(measure(runs[i].text + next.substr(0, firstLength)), width) << "a piece took less than fits";
+    }
+    rejoined += runs[i].text;
+  }
+  EXPECT_EQ(rejoined, word + " ok") << "the last piece keeps the line for the next word";
+}
+
+// The renderer's shrink: the widest word decides, and a text that fits keeps its size.
+TEST_F(TextDrawingTest, FitScaleShrinksUntilTheWidestWordFits) {
+  const auto measure = measureWith(library().font(kSize, FontLibrary::Weight::Regular));
+  const float wide = measure("Purchase");
+  EXPECT_NEAR(TextLayout::fitScale("Buy <color=red>Purchase</color> now", wide / 1.5f, measure), 1.0f / 1.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(TextLayout::fitScale("Purchase\n5000$", wide, measure), 1.0f);
+  EXPECT_FLOAT_EQ(TextLayout::fitScale("Purchase", 0.0f, measure), 1.0f) << "no width: nothing to fit";
+}
+
 TEST_F(TextDrawingTest, MarkupColoursAndAlignmentHoldWithTheTrueTypeFont) {
   const auto measure = measureWith(library().font(kSize, FontLibrary::Weight::Regular));
   const Color base{0.9f, 0.9f, 0.9f, 1.0f};
