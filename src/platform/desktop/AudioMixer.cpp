@@ -79,8 +79,25 @@ void AudioMixer::mix(std::int16_t* out, std::size_t frames) {
   std::erase_if(voices_, [](const Voice& v) {
     return !v.settings.loop && v.position >= static_cast<double>(v.clip->frameCount());
   });
+  limit(frames);
   for (std::size_t i = 0; i < frames * 2; ++i) {
     out[i] = static_cast<std::int16_t>(std::clamp(std::lround(sum_[i]), -32768L, 32767L));
+  }
+}
+
+// A limiter without look-ahead: the gain drops at once to what keeps a frame under the ceiling
+// and recovers over about 80 ms, so an impact over the engine and the music ducks them briefly
+// instead of clipping into a crackle. Frames under the ceiling at full gain pass unchanged.
+void AudioMixer::limit(std::size_t frames) {
+  const float release = 1.0f - std::exp(-1.0f / (kLimiterReleaseSeconds * static_cast<float>(sampleRate_)));
+  for (std::size_t f = 0; f < frames; ++f) {
+    float& left = sum_[2 * f];
+    float& right = sum_[2 * f + 1];
+    const float peak = std::max(std::abs(left), std::abs(right));
+    limiterGain_ += (1.0f - limiterGain_) * release;
+    if (peak * limiterGain_ > kLimiterCeiling) limiterGain_ = kLimiterCeiling / peak;
+    left *= limiterGain_;
+    right *= limiterGain_;
   }
 }
 

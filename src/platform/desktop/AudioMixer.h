@@ -37,8 +37,13 @@ class AudioMixer {
   void setMasterVolume(float volume) { master_ = volume; }
   /// Sets the gain of one channel's voices.
   void setChannelVolume(AudioChannel channel, float volume) { channels_[static_cast<int>(channel)] = volume; }
-  /// Fills `frames` stereo frames of `out` with the sum of the voices, clipped to 16 bits, and
-  /// drops the voices that reached their end.
+  /// Sample value the output never goes beyond (-1 dBFS): louder sums are turned down by a
+  /// limiter that lets go over kLimiterReleaseSeconds.
+  static constexpr float kLimiterCeiling = 29205.0f;
+  static constexpr float kLimiterReleaseSeconds = 0.08f;
+
+  /// Fills `frames` stereo frames of `out` with the sum of the voices, limited to
+  /// kLimiterCeiling, and drops the voices that reached their end.
   void mix(std::int16_t* out, std::size_t frames);
   /// Returns how many voices are playing.
   std::size_t voiceCount() const { return voices_.size(); }
@@ -58,6 +63,7 @@ class AudioMixer {
   // Returns the voice's left and right samples at its position, interpolated.
   static StereoSample sampleAt(const Voice& voice);
   float targetGain(const Voice& voice) const;
+  void limit(std::size_t frames);
   Voice* find(int id);
 
   int sampleRate_;
@@ -66,6 +72,7 @@ class AudioMixer {
   std::array<float, kAudioChannelCount> channels_{1.0f, 1.0f};
   std::vector<Voice> voices_;
   std::vector<float> sum_;
+  float limiterGain_ = 1.0f;
 };
 
 }  // namespace engine

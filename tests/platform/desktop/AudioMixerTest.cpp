@@ -45,11 +45,22 @@ TEST(AudioMixerTest, StereoClipsKeepTheirSides) {
   }
 }
 
-TEST(AudioMixerTest, LoudSumsClipInsteadOfWrapping) {
-  AudioMixer mixer(1000);
-  mixer.start(constantClip(30000, 10), {1.0f, false});
-  mixer.start(constantClip(30000, 10), {1.0f, false});
-  EXPECT_EQ(mixFrames(mixer, 1)[0], 32767);
+// Two loud voices together are turned down to the ceiling instead of clipping (or wrapping),
+// and the level comes back once the loud part ends.
+TEST(AudioMixerTest, LoudSumsAreLimitedAndTheGainRecoversAfterThem) {
+  constexpr int kRate = 44100;
+  AudioMixer mixer(kRate);
+  mixer.start(constantClip(-30000, 441, 1, kRate), {1.0f, false});
+  mixer.start(constantClip(-30000, 441, 1, kRate), {1.0f, false});
+  mixer.start(constantClip(10000, kRate, 1, kRate), {1.0f, false});
+  const auto out = mixFrames(mixer, kRate / 2);
+  const int ceiling = static_cast<int>(AudioMixer::kLimiterCeiling) + 1;
+  for (std::size_t i = 0; i < 441 * 2; ++i) {
+    ASSERT_LT(out[i], 0) << "limited, never wrapped";
+    ASSERT_LE(-out[i], ceiling) << "sample " << i;
+  }
+  EXPECT_LT(out[2 * 450], 10000) << "ducked just after the loud part";
+  EXPECT_NEAR(out[2 * (kRate / 2 - 1)], 10000, 10) << "back to full level within half a second";
 }
 
 TEST(AudioMixerTest, AOneShotEndsAfterItsLengthAndALoopGoesOn) {
