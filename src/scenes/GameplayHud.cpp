@@ -23,6 +23,8 @@ using menu_widgets::pinBelowBanner;
 namespace {
 
 constexpr float kRingThickness = 0.22f;
+// Behind HUD readouts over the 3D view: the road's markings and the sky don't show through.
+constexpr engine::Color kDarkBacking{0.04f, 0.06f, 0.12f, 0.8f};
 
 std::shared_ptr<engine::Sprite> sprite(const std::string& name) {
   return std::make_shared<engine::Sprite>(name, std::make_shared<engine::Texture>(name, 64, 64));
@@ -68,8 +70,15 @@ GameplayHud GameplayHud::build() {
   engine::Text& timer = label(hud, "TimerText", "00:00", {0, 318}, {320, 84}, 72);
   pinBelowBanner(timer.gameObject());
   timer.gameObject().getComponent<engine::RectTransform>()->setPivot({0.5f, 1.0f});
-  GameObject& hurry = element(timer.gameObject(), "HurryText", {0, -124}, {400, 50});
-  label(hurry, "Caption", "Hurry up!", {0, 0}, {400, 50}, 34).setColor({1.0f, 0.35f, 0.3f, 1.0f});
+  // On a dark pill: red alone is lost against the car and the asphalt.
+  GameObject& hurry = element(timer.gameObject(), "HurryText", {0, -118}, {230, 50});
+  auto& pill = hurry.addComponent<engine::Image>();
+  pill.setColor(kDarkBacking);
+  pill.setCornerRadius(25.0f);
+  pill.setRaycastTarget(false);
+  engine::Text& hurryCaption = label(hurry, "Caption", "Hurry up!", {0, 0}, {230, 50}, 32);
+  hurryCaption.setColor({1.0f, 0.4f, 0.35f, 1.0f});
+  hurryCaption.setBold(true);
   timer.gameObject().addComponent<HurryPulse>().hurryWarning = engine::Ref<GameObject>(hurry);
 
   engine::Text& checkpoints = label(hud, "CheckpointCount", "", {-520, 320}, {200, 50}, 34);
@@ -100,6 +109,11 @@ GameplayHud GameplayHud::build() {
 
   // Bottom centre, between the steering and the pedals.
   GameObject& speedometer = pin(element(hud, "Speedometer", {0, -262}, {170, 170}), {0.5f, 0.0f});
+  // A dark disc behind the dial, so the road's centre line doesn't run through the number.
+  auto& disc = speedometer.addComponent<engine::Image>();
+  disc.setColor(kDarkBacking);
+  disc.setCornerRadius(85.0f);
+  disc.setRaycastTarget(false);
   ring(speedometer, "Track", {1, 1, 1, 0.2f}).setFillAmount(0.75f);
   auto& gauge = ring(speedometer, "Gauge", {1.0f, 0.62f, 0.1f, 1.0f});
   auto& meter = speedometer.addComponent<Speedometer>();
