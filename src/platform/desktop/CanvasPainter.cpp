@@ -61,6 +61,10 @@ void CanvasPainter::paintTree(const GameObject& object) {
 
 void CanvasPainter::paintImage(const Image& image, const RectTransform& rect) {
   Rect r = rect.screenRect();
+  if (image.rotation() != 0.0f) {
+    paintTurned(image, r);
+    return;
+  }
   const ImU32 color = toImColor(image.color());
   // Texture coordinates of the part shown: t runs down the picture, y up the screen.
   ImVec2 uvMin(0.0f, 0.0f), uvMax(1.0f, 1.0f);
@@ -99,6 +103,25 @@ void CanvasPainter::paintImage(const Image& image, const RectTransform& rect) {
     list_.AddRectFilled(min, max, toImColor(lookOf(image)), rounding);
   }
   if (events_ && events_->focusedObject() == &image.gameObject()) paintFocusRing(min, max, rounding);
+}
+
+// The picture as a quad turned about the rectangle's centre (clockwise on screen).
+void CanvasPainter::paintTurned(const Image& image, const Rect& r) {
+  const float radians = image.rotation() * kDegToRad;
+  const float c = std::cos(radians), s = std::sin(radians);
+  const Vector2 centre = r.center();
+  auto corner = [&](float x, float y) {  // x right, y down from the centre, in pixels
+    return ImVec2(centre.x + x * c - y * s, screenHeight_ - centre.y + x * s + y * c);
+  };
+  const float w = r.width * 0.5f, h = r.height * 0.5f;
+  const ImVec2 p[4] = {corner(-w, -h), corner(w, -h), corner(w, h), corner(-w, h)};
+  const ImU32 color = toImColor(lookOf(image));
+  if (const GlTexture* pixels = image.sprite() ? sprites_.texture(*image.sprite()) : nullptr) {
+    list_.AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(pixels->id())), p[0], p[1], p[2], p[3],
+                       ImVec2(0, 0), ImVec2(1, 0), ImVec2(1, 1), ImVec2(0, 1), color);
+  } else {
+    list_.AddQuadFilled(p[0], p[1], p[2], p[3], color);
+  }
 }
 
 // White over a dark edge, a gap outside the face: plain on orange, on white and on the sky alike.

@@ -35,6 +35,7 @@ class CanvasPainter {
   void paintTree(const GameObject& object);
   // `rect` is the element's own RectTransform.
   void paintImage(const Image& image, const RectTransform& rect);
+  void paintTurned(const Image& image, const Rect& rect);
   void paintText(const Text& text, const RectTransform& rect);
   void paintRadial(const Rect& rect, int origin, float amount, unsigned color);
   void paintRing(const Rect& rect, int origin, float amount, float thickness, unsigned color);

@@ -46,6 +46,11 @@ class Image : public Graphic {
   /// Returns how a Radial360 fill is drawn: 0 as a pie, above 0 as a ring this share of the
   /// radius thick (0.25: the outer quarter).
   float ringThickness() const { return ringThickness_; }
+  /// Returns how far the picture is turned about its rectangle's centre, degrees clockwise (0
+  /// unless set). Only the drawing turns: layout and taps keep the upright rectangle, and a turned
+  /// picture is drawn without rounded corners, shadow or fill.
+  float rotation() const { return rotation_; }
+  void setRotation(float degrees) { rotation_ = degrees; }
   /// Sets the ring thickness, clamped to [0, 1].
   void setRingThickness(float share) { ringThickness_ = share < 0.0f ? 0.0f : share > 1.0f ? 1.0f : share; }
 
@@ -57,6 +62,7 @@ class Image : public Graphic {
   float fillAmount_ = 1.0f;
   float ringThickness_ = 0.0f;
   float cornerRadius_ = 0.0f;
+  float rotation_ = 0.0f;
   bool shadow_ = false;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 /// An on-screen steering wheel. A press on its graphics grabs it; while the pointer stays held,
 /// moving it round the wheel's centre turns the wheel (clockwise steers right), up to
 /// `maxAngle` each way. Let go, it springs back to the centre. Code can hold it at a value
-/// instead (the automation's way in). Hazard: the UI draws no rotation, so only the value turns.
+/// instead (the automation's way in). Its ControlFace draws the turn.
 class SteeringWheel : public Component {
  public:
   /// Degrees the wheel turns each way for full lock.
@@ -21,6 +21,8 @@ class SteeringWheel : public Component {
   float value() const;
   /// Returns the wheel's turn in degrees, clockwise positive.
   float angle() const { return angle_; }
+  /// Returns whether the pointer has grabbed the wheel or code holds it.
+  bool held() const { return isActiveAndEnabled() && (grabbed_ || heldByCode_.has_value()); }
   /// Holds the wheel at `steer` (-1 to 1, clamped) until release().
   void hold(float steer);
   /// Lets go of a hold from code; the wheel springs back.

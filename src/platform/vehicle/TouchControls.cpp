@@ -1,13 +1,10 @@
 #include "platform/vehicle/TouchControls.h"
 
-#include <memory>
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
+#include "platform/vehicle/ControlFace.h"
 #include "platform/vehicle/HoldButton.h"
 #include "platform/vehicle/SteeringWheel.h"
 #include "platform/vehicle/TouchPointer.h"
@@ -16,15 +13,14 @@
 namespace engine {
 namespace {
 
-constexpr Color kControlColour{1.0f, 1.0f, 1.0f, 0.35f};
-constexpr Color kIconColour{1.0f, 1.0f, 1.0f, 0.5f};
 constexpr float kMargin = 40.0f;
-constexpr int kCaptionSize = 32;
+constexpr Color kGasColour{0.2f, 0.72f, 0.32f, 0.85f};
+constexpr Color kBrakeColour{0.88f, 0.24f, 0.2f, 0.85f};
 
 // An element in a bottom corner of the screen: `corner` 0 for the left one, 1 for the right one,
-// `offset` in canvas units inwards from that corner, captioned `text`.
+// `offset` in canvas units inwards from that corner, drawn as `style`.
 GameObject& element(Transform& parent, const std::string& name, float corner, Vector2 offset,
-                    Vector2 size, const std::string& text) {
+                    Vector2 size, const ControlFace::Style& style) {
   GameObject& go = GameObject::create(name, &parent);
   auto& rect = go.addComponent<RectTransform>();
   rect.setAnchorMin({corner, 0});
@@ -32,22 +28,8 @@ GameObject& element(Transform& parent, const std::string& name, float corner, Ve
   rect.setPivot({corner, 0});
   rect.setAnchoredPosition({corner == 0 ? offset.x : -offset.x, offset.y});
   rect.setSizeDelta(size);
-  go.addComponent<Image>().setColor(kControlColour);
-  Text::createCaption(go, text, kCaptionSize, Color::white());
+  ControlFace::create(go, style);
   return go;
-}
-
-// Puts the icon `sprite` (assets/sprites/<sprite>.png) faintly behind an element's caption; it
-// takes no touches, so the element keeps receiving them.
-GameObject& withIcon(GameObject& element, const std::string& sprite, float size) {
-  GameObject& go = GameObject::create("Icon", &element.transform());
-  go.transform().setSiblingIndex(0);  // drawn first, under the caption
-  go.addComponent<RectTransform>().setSizeDelta({size, size});
-  auto& image = go.addComponent<Image>();
-  image.setSprite(std::make_shared<Sprite>(sprite, nullptr));
-  image.setColor(kIconColour);
-  image.setRaycastTarget(false);
-  return element;
 }
 
 Ref<HoldButton> holdButton(GameObject& go) { return Ref<HoldButton>(go.addComponent<HoldButton>()); }
@@ -75,17 +57,20 @@ TouchControls& TouchControls::create(Transform& canvas) {
   auto& controls = root.addComponent<TouchControls>();
   Transform& t = root.transform();
   const Vector2 arrow{150, 150};
-  controls.left = holdButton(element(t, "Left", 0, {kMargin, kMargin}, arrow, "<"));
-  controls.right =
-      holdButton(element(t, "Right", 0, {kMargin * 2 + arrow.x, kMargin}, arrow, ">"));
+  controls.left = holdButton(element(t, "Left", 0, {kMargin, kMargin}, arrow, {.icon = "SteerLeft"}));
+  controls.right = holdButton(
+      element(t, "Right", 0, {kMargin * 2 + arrow.x, kMargin}, arrow, {.icon = "SteerRight"}));
   controls.wheel = Ref<SteeringWheel>(
-      withIcon(element(t, "Steering Wheel", 0, {kMargin, kMargin}, {300, 300}, "( Steer )"),
-               "SteeringWheel", 260)
+      element(t, "Steering Wheel", 0, {kMargin, kMargin}, {300, 300},
+              {.icon = "SteeringWheel", .iconSize = {270, 270}, .cornerRadius = 150})
           .addComponent<SteeringWheel>());
-  controls.gas = holdButton(
-      withIcon(element(t, "Gas", 1, {kMargin, kMargin}, {150, 220}, "Gas"), "Pedals", 130));
-  controls.brake = holdButton(withIcon(
-      element(t, "Brake", 1, {kMargin * 2 + arrow.x, kMargin}, arrow, "Brake"), "Pedals", 120));
+  controls.gas = holdButton(element(
+      t, "Gas", 1, {kMargin, kMargin}, {150, 220},
+      {.icon = "GasPedal", .iconSize = {110, 110}, .iconRise = 22, .caption = "Gas", .captionSize = 30,
+       .pressedColor = kGasColour}));
+  controls.brake = holdButton(element(
+      t, "Brake", 1, {kMargin * 2 + arrow.x, kMargin}, arrow,
+      {.icon = "BrakePedal", .iconSize = {84, 84}, .iconRise = 18, .caption = "Brake", .pressedColor = kBrakeColour}));
   return controls;
 }
 
@@ -120,7 +105,24 @@ void TouchControls::onDisable() {
   if (active_->get() == this) active_ = Ref<TouchControls>();
 }
 
-void TouchControls::update() { showControlsForSettings(); }
+void TouchControls::update() {
+  showControlsForSettings();
+  showPressed();
+}
+
+// One raycast for all of them, as input() does.
+void TouchControls::showPressed() const {
+  const GameObject* pointerTarget = TouchPointer::heldTarget();
+  for (const Ref<HoldButton>& button : {left, right, gas, brake}) {
+    if (!button) continue;
+    if (auto* face = button->gameObject().getComponent<ControlFace>()) face->setPressed(button->heldWithPointerOn(pointerTarget));
+  }
+  if (!wheel) return;
+  if (auto* face = wheel->gameObject().getComponent<ControlFace>()) {
+    face->setPressed(wheel->held());
+    face->setTurn(wheel->angle());
+  }
+}
 
 void TouchControls::showControlsForSettings() {
   const VehicleSettings& settings = VehicleSettings::instance();

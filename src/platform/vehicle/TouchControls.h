@@ -14,7 +14,8 @@ class Transform;
 
 /// The on-screen driving controls: gas and brake always, and for steering the left/right
 /// buttons (both switches off), the steering wheel (steering wheel on) or nothing (tilt on).
-/// Each frame it shows the set VehicleSettings asks for; the vehicles read it through active().
+/// Each frame it shows the set VehicleSettings asks for, each control's face pressed while it is
+/// held (the wheel's turned with it); the vehicles read it through active().
 class TouchControls : public Component {
  public:
   Ref<HoldButton> left;
@@ -48,6 +49,7 @@ class TouchControls : public Component {
 
   float steerWithPointerOn(const GameObject* pointerTarget) const;
   void showControlsForSettings();
+  void showPressed() const;
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/vehicle/ControlFace.h"
 #include "platform/vehicle/HoldButton.h"
 #include "platform/vehicle/SteeringWheel.h"
 #include "platform/vehicle/TouchControls.h"
@@ -127,6 +129,35 @@ TEST_F(TouchControlsTest, WheelTurnsWithTheDragAndSpringsBack) {
   controls.wheel->release();
   runSeconds(0.5);
   EXPECT_EQ(controls.steerInput(), 0.0f);
+}
+
+TEST_F(TouchControlsTest, AHeldControlShowsItsPressedFaceWhichTurnsWithTheWheel) {
+  auto face = [](const auto& control) { return control->gameObject().template getComponent<engine::ControlFace>(); };
+  // Near the gas pedal's corner: the face sinks, but the touch area keeps its full size.
+  const engine::Rect gasRect = controls.gas->gameObject().getComponent<engine::RectTransform>()->screenRect();
+  pointer({gasRect.x + 2, gasRect.y + 2}, true);
+  runFrames(2);
+  EXPECT_TRUE(face(controls.gas)->pressed());
+  EXPECT_EQ(controls.throttleInput(), 1.0f) << "the sunk face doesn't let go of the finger";
+  EXPECT_FALSE(face(controls.brake)->pressed());
+  EXPECT_FALSE(face(controls.left)->pressed());
+  pointer({gasRect.x + 2, gasRect.y + 2}, false);
+  EXPECT_FALSE(face(controls.gas)->pressed());
+  controls.brake->setHeld(true);
+  runFrames(1);
+  EXPECT_TRUE(face(controls.brake)->pressed()) << "held from code looks held too";
+
+  VehicleSettings::instance().setSteeringWheel(true);
+  controls.wheel->hold(0.5f);
+  runFrames(2);
+  EXPECT_TRUE(face(controls.wheel)->pressed());
+  const auto* icon = controls.wheel->gameObject().transform().find("Face/Icon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_NEAR(icon->gameObject().getComponent<engine::Image>()->rotation(), controls.wheel->angle(), 1e-4f);
+  EXPECT_GT(controls.wheel->angle(), 0.0f);
+  controls.wheel->release();
+  runFrames(1);
+  EXPECT_FALSE(face(controls.wheel)->pressed());
 }
 
 TEST_F(TouchControlsTest, ActiveControlsAreTheEnabledOnes) {
