@@ -1,12 +1,12 @@
 #include "foundation/VolumeSettings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "foundation/PrefsConstants.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/NumberText.h"
 #include "platform/store/PrefStore.h"
 
 namespace Ravelin {
@@ -14,16 +14,13 @@ namespace {
 
 float read(const char* key) {
   const std::string text = engine::PrefStore::active().getString(key, "1");
-  float value = 1.0f;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || !std::isfinite(value)) return 1.0f;
-  return std::clamp(value, 0.0f, 1.0f);
+  double value = 1.0;
+  if (!engine::parseDecimal(text, value) || !std::isfinite(value)) return 1.0f;
+  return static_cast<float>(std::clamp(value, 0.0, 1.0));
 }
 
 void write(const char* key, float volume) {
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, std::clamp(volume, 0.0f, 1.0f));
-  engine::PrefStore::active().setString(key, std::string(text, error == std::errc{} ? end : text));
+  engine::PrefStore::active().setString(key, engine::shortestDecimal(std::clamp(volume, 0.0f, 1.0f)));
 }
 
 }  // namespace

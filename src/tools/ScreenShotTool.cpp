@@ -1,12 +1,12 @@
 #include "tools/ScreenShotTool.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "foundation/PrefsConstants.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/ScreenCapture.h"
@@ -27,13 +27,6 @@ constexpr FlyKey kFlyKeys[] = {{engine::Key::W, engine::Vector3::forward()},
 constexpr const char* kMouseX = "Mouse X";
 constexpr const char* kMouseY = "Mouse Y";
 constexpr const char* kWheel = "Mouse ScrollWheel";
-
-// The shortest text that reads back as `value` ("0", "0.1", "0.016666668").
-std::string shortest(float value) {
-  char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, ec == std::errc{} ? end : text);
-}
 
 }  // namespace
 
@@ -78,7 +71,7 @@ void ScreenShotTool::update() {
   }
   if (TakingScreenShots) {
     CurrentTime += engine::Time::deltaTime();
-    engine::Log::info("Current time" + shortest(CurrentTime));
+    engine::Log::info("Current time" + engine::shortestDecimal(CurrentTime));
     if (1.0 / static_cast<double>(VideoRecordingFPS) < static_cast<double>(CurrentTime)) {
       CurrentTime = 0.0f;
       engine::Time::setTimeScale(0.0f);
@@ -110,7 +103,7 @@ void ScreenShotTool::MoveCamera() {
   }
   look();
   const float wheel = Input::getAxis(kWheel);
-  engine::Log::info("Zoom Value " + shortest(wheel));
+  engine::Log::info("Zoom Value " + engine::shortestDecimal(wheel));
   if (wheel != 0.0f) dolly(wheel);
 }
 

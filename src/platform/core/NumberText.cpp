@@ -22,4 +22,19 @@ bool parseDecimal(std::string_view text, double& out) {
   return true;
 }
 
+std::string shortestDecimal(float value) {
+  // Nine significant digits always read back as the same float; fewer often do.
+  std::string text;
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.precision(digits);
+    out << value;
+    text = out.str();
+    double back = 0;
+    if (!parseDecimal(text, back) || static_cast<float>(back) == value) break;
+  }
+  return text;
+}
+
 }  // namespace engine

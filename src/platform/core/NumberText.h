@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -9,5 +10,9 @@ namespace engine {
 /// double's range). Locale-independent, and portable to standard libraries whose std::from_chars
 /// has no floating-point overloads.
 bool parseDecimal(std::string_view text, double& out);
+
+/// Returns the shortest decimal text that reads back as `value` ("0", "0.1", "0.016666668",
+/// "1e-05"), locale-independent; "inf", "-inf" or "nan" for those.
+std::string shortestDecimal(float value);
 
 }  // namespace engine

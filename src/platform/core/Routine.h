@@ -1,8 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 namespace engine {
 
@@ -22,14 +23,14 @@ class Routine {
     RoutineHandle self;  // set by the scheduler when the routine is started
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}

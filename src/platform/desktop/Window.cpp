@@ -38,9 +38,17 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+#ifdef CURBSIDE_GLES
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  constexpr const char* kContextName = "OpenGL ES 3.0";
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  constexpr const char* kContextName = "OpenGL 3.3 core";
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -63,7 +71,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     return nullptr;
   }
   if (!context) {
-    Log::error(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+    Log::error(std::string("no ") + kContextName + " context: " + SDL_GetError());
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
@@ -72,8 +80,11 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     Log::error(std::string("no gamepads: SDL's game controllers could not start: ") + SDL_GetError());
   }
-  // Some drivers refuse vsync; the runner paces frames itself then (hasVsync).
+#ifndef __EMSCRIPTEN__
+  // Some drivers refuse vsync; the runner paces frames itself then (hasVsync). The browser paces
+  // every frame to the display already.
   SDL_GL_SetSwapInterval(1);
+#endif
   std::unique_ptr<Window> result(new Window(window, context));
   result->windowed_ = result->windowedSize();
   Screen::setFullScreenSupported(true);

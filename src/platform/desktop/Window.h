@@ -13,8 +13,9 @@ namespace engine {
 
 class InputState;
 
-/// The game's window: an SDL window with an OpenGL 3.3 core context made current on the calling
-/// thread, and the pipe that turns its events into engine input and the Screen size.
+/// The game's window: an SDL window with an OpenGL 3.3 core context (OpenGL ES 3.0 in the browser)
+/// made current on the calling thread, and the pipe that turns its events into engine input and
+/// the Screen size.
 class Window {
  public:
   /// Returns whether a display server is announced (DISPLAY or WAYLAND_DISPLAY is set).

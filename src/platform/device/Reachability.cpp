@@ -1,8 +1,12 @@
 #include "platform/device/Reachability.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -25,6 +29,23 @@ struct ReachabilityState {
 };
 RunStatic<ReachabilityState> state;
 
+#ifdef __EMSCRIPTEN__
+// 0: offline, 1: online over a mobile network, 2: online otherwise. The page keeps the answer
+// current from the browser's online and offline events.
+EM_JS(int, browserNetwork, (), {
+  if (typeof navigator === 'undefined' || !navigator.onLine) return 0;
+  const connection = navigator.connection;
+  return connection && connection.type === 'cellular' ? 1 : 2;
+});
+
+NetworkReachability readInterfaces() {
+  switch (browserNetwork()) {
+    case 0: return NetworkReachability::NotReachable;
+    case 1: return NetworkReachability::ReachableViaCarrierDataNetwork;
+    default: return NetworkReachability::ReachableViaLocalAreaNetwork;
+  }
+}
+#else
 NetworkReachability readInterfaces() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) {
@@ -41,6 +62,7 @@ NetworkReachability readInterfaces() {
   return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork
                    : NetworkReachability::NotReachable;
 }
+#endif
 
 }  // namespace
 

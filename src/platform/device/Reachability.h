@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// The device's network reachability, read from the machine's network interfaces.
+/// The device's network reachability, read from the machine's network interfaces (in the browser:
+/// navigator.onLine, and navigator.connection's type for a mobile network).
 class Reachability {
  public:
   /// Returns the override when set; otherwise a local-area network when any non-loopback interface

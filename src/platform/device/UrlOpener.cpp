@@ -1,7 +1,11 @@
 #include "platform/device/UrlOpener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -13,7 +17,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/RunStatic.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace engine {
 namespace {
@@ -47,6 +53,14 @@ bool hasControlCharacters(std::string_view url) {
   });
 }
 
+#ifdef __EMSCRIPTEN__
+// A new tab with no handle back to the game; a blocked pop-up is logged by the browser.
+EM_JS(void, openInBrowser, (const char* url), {
+  window.open(UTF8ToString(url), '_blank', 'noopener');
+});
+
+void launch(const std::string&, const std::string& url) { openInBrowser(url.c_str()); }
+#else
 // Starts the launcher with the URL as its only argument; a thread reaps it so no zombie is left.
 void launch(const std::string& program, const std::string& url) {
   std::string arg0 = program;
@@ -65,6 +79,7 @@ void launch(const std::string& program, const std::string& url) {
     }
   }).detach();
 }
+#endif
 
 }  // namespace
 

@@ -8,7 +8,8 @@ namespace engine {
 
 /// Opens links with the system. Only http, https and market URLs are accepted. Headless (the
 /// default) each accepted URL is logged and recorded; on the desktop it is also passed as one
-/// argument to the launcher program (xdg-open), started directly, never through a shell.
+/// argument to the launcher program (xdg-open), started directly, never through a shell; in the
+/// browser it opens in a new tab.
 class UrlOpener {
  public:
   /// Opens `url`; logs "Opening URL: <url>". A refused or malformed URL logs one error line.

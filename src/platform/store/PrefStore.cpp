@@ -281,8 +281,9 @@ sqlite3* openChecked(const fs::path& path, Problem& problem, std::string& detail
 
   std::string mode;
   if ((rc = enableWal(db, mode)) != SQLITE_OK) return fail(rc, Problem::None, describe(db, rc));
-  if (mode != "wal") {
-    // Some file systems lack shared memory; the rollback journal is just as safe, only slower.
+  // Some file systems lack shared memory; the rollback journal is just as safe, only slower. A
+  // build without the log (the browser's: IndexedDB has no shared memory) needs no word on it.
+  if (mode != "wal" && sqlite3_compileoption_used("OMIT_WAL") == 0) {
     Log::warning("PrefStore: '" + path.string() + "' uses journal mode '" + mode + "', not WAL");
   }
   if ((rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
@@ -568,6 +569,16 @@ PrefStore& PrefStore::active() {
 
 void PrefStore::install(std::unique_ptr<PrefStore> store) { installed() = std::move(store); }
 
+namespace {
+RunStatic<std::function<void()>> commitListener;
+}  // namespace
+
+void PrefStore::setCommitListener(std::function<void()> listener) { commitListener = std::move(listener); }
+
+void PrefStore::committed() const {
+  if (!path_.empty() && commitListener.get()) commitListener.get()();
+}
+
 bool PrefStore::findRow(std::string_view key, std::string_view action) const {
   if (!select_) return false;
   int rc = bindText(select_, 1, key);
@@ -635,6 +646,7 @@ bool PrefStore::write(std::string_view key, Kind kind, int intValue, std::string
   if (rc != SQLITE_DONE) logFailure("save", key);
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
+  if (rc == SQLITE_DONE) committed();
   return rc == SQLITE_DONE;
 }
 
@@ -646,6 +658,7 @@ bool PrefStore::deleteAll() {
   const bool cleared = sqlite3_step(deleteAll_) == SQLITE_DONE;
   if (!cleared) logFailure("clear", {});
   sqlite3_reset(deleteAll_);
+  if (cleared) committed();
   return cleared;
 }
 
@@ -661,7 +674,10 @@ bool PrefStore::deleteAllExcept(std::span<const std::string_view> keep) {
   }
   if (rc == SQLITE_OK) rc = sqlite3_step(statement);
   sqlite3_finalize(statement);
-  if (rc == SQLITE_DONE) return true;
+  if (rc == SQLITE_DONE) {
+    committed();
+    return true;
+  }
   logFailure("clear", {});
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,6 +36,9 @@ class PrefStore {
   static PrefStore& active();
   /// Installs `store` for this app run, closing the one installed before; the run's end closes it.
   static void install(std::unique_ptr<PrefStore> store);
+  /// Calls `listener` (null: none) after every write or removal a file-backed store commits in
+  /// this app run, once it is in the file (the browser build copies the file to lasting storage).
+  static void setCommitListener(std::function<void()> listener);
 
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
@@ -90,6 +94,8 @@ class PrefStore {
   bool findRow(std::string_view key, std::string_view action) const;
   bool write(std::string_view key, Kind kind, int intValue, std::string_view textValue);
   void logFailure(std::string_view action, std::string_view key) const;
+  // Tells the commit listener, for a store with a file.
+  void committed() const;
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_ = nullptr;

@@ -20,3 +20,15 @@ TEST(NumberTextTest, ReadsWholeDecimalNumbersOnly) {
 }
 
 }  // namespace
+
+TEST(NumberTextTest, WritesTheShortestTextThatReadsBack) {
+  const std::pair<float, const char*> cases[] = {
+      {0.0f, "0"}, {0.1f, "0.1"}, {0.5f, "0.5"}, {-2.25f, "-2.25"}, {1.0f / 60.0f, "0.016666668"},
+      {1e-5f, "1e-05"}, {123456.0f, "123456"}, {1.0f, "1"}};
+  for (const auto& [value, expected] : cases) EXPECT_EQ(engine::shortestDecimal(value), expected) << expected;
+  for (float value = -3.0f; value < 3.0f; value += 0.0137f) {
+    double back = 0;
+    ASSERT_TRUE(engine::parseDecimal(engine::shortestDecimal(value), back)) << value;
+    EXPECT_EQ(static_cast<float>(back), value);
+  }
+}

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -220,6 +222,30 @@ TEST_F(PrefStoreFileTest, ReadOnlyFileIsReadIntoMemoryAndLeftAlone) {
   EXPECT_NE(report.find("; set; now 1; errors 1"), std::string::npos) << report;
   EXPECT_EQ(TempFolder::readBytes(file_), before);
   EXPECT_FALSE(fs::exists(withSuffix(file_, ".damaged-1")));
+}
+
+// The browser build copies the file to lasting storage from here: each call must find the write
+// in the file already, and a failed write or a store in memory must not call.
+TEST_F(PrefStoreFileTest, CommitListenerHearsEachCommittedWrite) {
+  auto store = PrefStore::openFile(file_);
+  std::vector<std::string> seen;
+  PrefStore::setCommitListener([&] { seen.push_back(rawQuery(file_, "SELECT count(*) FROM prefs")); });
+  store->setInt("laps", 1);
+  store->setString("driver", "Ada");
+  const std::string_view keep[] = {"laps"};
+  store->deleteAllExcept(keep);
+  store->deleteAll();
+  EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "1", "0"}));
+
+  sqlite3* other = rawOpen(file_);
+  rawQuery(other, "BEGIN IMMEDIATE");
+  testing_support::LogCapture log;
+  EXPECT_FALSE(store->setInt("laps", 2));
+  rawQuery(other, "ROLLBACK");
+  sqlite3_close(other);
+  PrefStore::inMemory()->setInt("laps", 3);
+  EXPECT_EQ(seen.size(), 4u);
+  PrefStore::setCommitListener(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "app/BrowserRunner.h"
+
+#include <emscripten/emscripten.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AutomationCommand.h"
+#include "app/AutomationSession.h"
+#include "app/GameStart.h"
+#include "platform/core/Input.h"
+#include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/SdlAudioOutput.h"
+#include "platform/desktop/Window.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/UiEventSystem.h"
+
+namespace {
+
+// The page copies the store's folder to IndexedDB; one copy at a time, the next one queued.
+EM_JS(void, requestStoreSync, (), {
+  if (Module.curbsideSyncStore) Module.curbsideSyncStore();
+});
+
+// The game asked to quit: the store's last copy, then the page says so (a tab can't close itself).
+EM_JS(void, announceQuit, (), {
+  if (Module.curbsideSyncStore) Module.curbsideSyncStore();
+  if (Module.curbsideQuit) Module.curbsideQuit();
+});
+
+}  // namespace
+
+BrowserRunner::BrowserRunner(RunOptions options, std::unique_ptr<engine::Window> window,
+                             const std::string& storeFile)
+    : options_(std::move(options)), window_(std::move(window)), engine_(engine::EngineConfig{options_.seed}) {
+  startGame(engine_, storeFile, false);
+  engine::PrefStore::setCommitListener(requestStoreSync);
+  engine::UrlOpener::setHeadless(false);
+  if (auto sound = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(sound));
+  engine::UiEventSystem::install();
+  engine::GlRenderer::install().setQualitySource(storedGraphicsQuality);
+  engine::ScreenCapture::setFolder("/captures");
+  session_ = std::make_unique<AutomationSession>(engine_, options_.frameTime, answers_);
+}
+
+BrowserRunner::~BrowserRunner() = default;
+
+void BrowserRunner::start() {
+  lastFrameMs_ = emscripten_get_now();
+  emscripten_set_main_loop_arg([](void* self) { static_cast<BrowserRunner*>(self)->frame(); }, this, 0, 0);
+}
+
+void BrowserRunner::frame() {
+  if (!window_->pumpEvents(engine_.input()) || engine_.quitRequested()) {
+    emscripten_cancel_main_loop();
+    announceQuit();
+    return;
+  }
+  // Back is a press seen for one whole frame, let go on the next.
+  if (backHeld_) {
+    engine_.input().releaseKey(engine::Key::Escape);
+    backHeld_ = false;
+  }
+  if (backPending_) {
+    engine_.input().pressKey(engine::Key::Escape);
+    backPending_ = false;
+    backHeld_ = true;
+  }
+  const double now = emscripten_get_now();
+  engine_.frame((now - lastFrameMs_) / 1000.0);
+  lastFrameMs_ = now;
+  window_->present();
+}
+
+std::string BrowserRunner::command(const std::string& line) {
+  AutomationCommand parsed;
+  if (!AutomationCommand::parse(line, 1, parsed)) return nlohmann::json{{"error", "no command"}}.dump();
+  std::string error;
+  answers_.str({});
+  if (!session_->run(parsed, error)) return nlohmann::json{{"error", error}}.dump();
+  std::string answer = answers_.str();
+  while (!answer.empty() && answer.back() == '\n') answer.pop_back();
+  return answer.empty() ? nlohmann::json{{"ok", true}}.dump() : answer;
+}
