@@ -88,7 +88,8 @@ const std::map<std::string, AutomationSession::Handler>& AutomationSession::hand
       {"timescale", &AutomationSession::timeScale}, {"volume", &AutomationSession::volume},
       {"coins", &AutomationSession::coins},       {"log", &AutomationSession::log},
       {"capture", &AutomationSession::capture},   {"rect", &AutomationSession::rect},
-      {"focus", &AutomationSession::focus},
+      {"focus", &AutomationSession::focus},       {"touch", &AutomationSession::touch},
+      {"lift", &AutomationSession::lift},
   };
   return table;
 }
@@ -250,6 +251,53 @@ bool AutomationSession::wheel(const AutomationCommand& c, std::string& error) {
     return false;
   }
   engine_.input().scrollWheel(static_cast<float>(amount));
+  return true;
+}
+
+namespace {
+
+// Fingers a script can put down at once: more than two hands' worth is a typo.
+constexpr int kMaxFingers = 10;
+
+bool parseFinger(const std::string& word, int& finger, std::string& error) {
+  double n = 0;
+  if (!parseDouble(word, n) || n != std::floor(n) || n < 1 || n > kMaxFingers) {
+    error = "a finger is a number from 1 to " + std::to_string(kMaxFingers) + ", not '" + word + "'";
+    return false;
+  }
+  finger = static_cast<int>(n);
+  return true;
+}
+
+}  // namespace
+
+bool AutomationSession::touch(const AutomationCommand& c, std::string& error) {
+  int finger = 0;
+  double x = 0, y = 0;
+  if (!needArgs(c, 3, "a finger (1 to 10) and the point X Y in pixels from the top-left corner", error)) return false;
+  if (!parseFinger(c.args[0], finger, error)) return false;
+  if (!parseDouble(c.args[1], x) || !parseDouble(c.args[2], y)) {
+    error = "touch needs a point of two numbers, not '" + c.args[1] + "' '" + c.args[2] + "'";
+    return false;
+  }
+  // Scripts think in image rows, as rect answers; the engine's pointers count from the bottom.
+  const engine::Vector2 at{static_cast<float>(x), static_cast<float>(engine::Screen::height() - y)};
+  fingers_[finger] = at;
+  engine_.input().setPointer(at.x, at.y, true, finger);
+  return true;
+}
+
+bool AutomationSession::lift(const AutomationCommand& c, std::string& error) {
+  int finger = 0;
+  if (!needArgs(c, 1, "a finger (1 to 10)", error)) return false;
+  if (!parseFinger(c.args[0], finger, error)) return false;
+  auto it = fingers_.find(finger);
+  if (it == fingers_.end()) {
+    error = "finger " + c.args[0] + " is not touching";
+    return false;
+  }
+  engine_.input().setPointer(it->second.x, it->second.y, false, finger);
+  fingers_.erase(it);
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/AutomationCommand.h"
 #include "platform/core/Log.h"
+#include "platform/core/Vector2.h"
 
 namespace engine {
 class Engine;
@@ -52,6 +53,8 @@ class AutomationSession {
   bool hold(const AutomationCommand& c, std::string& error);
   bool mouse(const AutomationCommand& c, std::string& error);
   bool wheel(const AutomationCommand& c, std::string& error);
+  bool touch(const AutomationCommand& c, std::string& error);
+  bool lift(const AutomationCommand& c, std::string& error);
   bool network(const AutomationCommand& c, std::string& error);
   bool focus(const AutomationCommand& c, std::string& error);
   bool set(const AutomationCommand& c, std::string& error);
@@ -79,4 +82,5 @@ class AutomationSession {
   static constexpr std::size_t kLogLinesKept = 1000;
   std::deque<engine::LogMessage> logSinceQuery_;
   std::size_t logLinesDropped_ = 0;  // since the last log query
+  std::map<int, engine::Vector2> fingers_;  // touching, by finger number: screen pixels, origin lower left
 };

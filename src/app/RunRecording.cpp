@@ -36,7 +36,10 @@ json stepJson(const RunRecording::Step& s) {
     case InputKind::Press: return {"press", std::string(engine::keyName(e.key))};
     case InputKind::Release: return {"release", std::string(engine::keyName(e.key))};
     case InputKind::Axis: return {"axis", e.axis, e.x};
-    case InputKind::Pointer: return {"pointer", e.x, e.y, e.down};
+    case InputKind::Pointer:
+      // The mouse keeps the short form older recordings have; a finger adds its id.
+      if (e.pointer == engine::Pointer::kMouse) return {"pointer", e.x, e.y, e.down};
+      return {"pointer", e.x, e.y, e.down, e.pointer};
     case InputKind::MouseMove: return {"mouse", e.x, e.y};
     case InputKind::Wheel: return {"wheel", e.x};
     case InputKind::ReleaseAll: return {"releaseall"};
@@ -74,7 +77,7 @@ RunRecording::Step parseStep(const json& j) {
     s.input = {InputKind::Axis, engine::Key::Count, j.at(1).get<std::string>(), j.at(2).get<float>()};
   } else if (word == "pointer") {
     s.input = {InputKind::Pointer, engine::Key::Count, {}, j.at(1).get<float>(), j.at(2).get<float>(),
-               j.at(3).get<bool>()};
+               j.at(3).get<bool>(), j.size() > 4 ? j.at(4).get<int>() : engine::Pointer::kMouse};
   } else if (word == "mouse") {
     s.input = {InputKind::MouseMove, engine::Key::Count, {}, j.at(1).get<float>(), j.at(2).get<float>()};
   } else if (word == "releaseall") {

@@ -15,6 +15,7 @@
 #include "platform/ui/Gui.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -127,6 +128,9 @@ TEST_F(AutomationSessionTest, FailuresNameTheLineAndTouchNothing) {
                  Case{"mouse 1", "mouse takes the motion along \"Mouse X\" and \"Mouse Y\""},
                  Case{"mouse 1 up", "mouse needs two numbers, not '1' 'up'"},
                  Case{"wheel far", "wheel needs a number, not 'far'"},
+                 Case{"touch 11 5 5", "a finger is a number from 1 to 10, not '11'"},
+                 Case{"touch 1 5 down", "touch needs a point of two numbers, not '5' 'down'"},
+                 Case{"lift 4", "finger 4 is not touching"},
                  Case{"wait -1", "0 or more"},
                  Case{"wait 50000000", "script line 1: wait of '50000000' seconds is more than"},
                  Case{"wait 1e300", "script line 1: wait of '1e300' seconds is more than"},
@@ -164,6 +168,26 @@ TEST_F(AutomationSessionTest, KeysAndMouseMotionReachTheNextFrame) {
                             {true, false, 1.5f, -2.0f, 0.25f},
                             {false, true, 0.0f, 0.0f, 0.0f},
                             {false, false, 0.0f, 0.0f, 0.0f}}));
+}
+
+TEST_F(AutomationSessionTest, FingersTouchAndLiftWhereTheScriptSaysEachOnItsOwn) {
+  auto& rect = *findObjectByPath("Canvas/PlayButton")->getComponent<engine::RectTransform>();
+  rect.setAnchorMin({0, 1});
+  rect.setAnchorMax({0, 1});
+  rect.setPivot({0, 1});
+  rect.setAnchoredPosition({30, -20});
+  rect.setSizeDelta({200, 50});
+  ASSERT_TRUE(run("touch 2 100 40\nframes 1\ntouch 1 700 500\nlift 2\nframes 1\n")) << errors_.str();
+  EXPECT_EQ(panel_->taps, 1);
+  const engine::Pointer& first = engine().input().pointers().back();  // pressed last
+  EXPECT_EQ(first.id, 1);
+  EXPECT_TRUE(first.held);
+  EXPECT_EQ(first.position, (engine::Vector2{700, static_cast<float>(engine::Screen::height()) - 500}));
+
+  ASSERT_TRUE(run("touch 1 130 45\nlift 1\nframes 1\n")) << errors_.str();
+  EXPECT_EQ(panel_->taps, 1) << "the press began off the button";
+  ASSERT_TRUE(run("touch 3 100 40\nlift 3\nframes 1\n")) << errors_.str();
+  EXPECT_EQ(panel_->taps, 2) << "a tap within one frame";
 }
 
 TEST_F(AutomationSessionTest, WaitAdvancesWholeFramesOfRealTime) {

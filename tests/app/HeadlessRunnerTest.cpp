@@ -194,7 +194,7 @@ RunRecord replay(const std::filesystem::path& recording, const std::filesystem::
 }
 
 // A recorded run plays back to the same end: every log line and every stored value, for the
-// bot's menus and drives and for a script's keys, axes, store writes and network answers.
+// bot's menus and drives and for a script's keys, axes, fingers, store writes and network answers.
 TEST_F(HeadlessRunnerTest, ARecordedRunReplaysToTheSameLogAndStore) {
   const std::string script =
       "set TotalCoins 250\n"
@@ -215,7 +215,15 @@ TEST_F(HeadlessRunnerTest, ARecordedRunReplaysToTheSameLogAndStore) {
       "hold steer 0.4\n"
       "wait 3\n"
       "hold steer -0.2\n"
-      "wait 2\n";
+      "wait 2\n"
+      "hold throttle 0\n"
+      "touch 1 1150 600\n"  // thumbs on Gas, one after the other
+      "wait 1\n"
+      "touch 2 1160 610\n"
+      "lift 1\n"
+      "wait 1\n"
+      "lift 2\n"
+      "wait 1\n";
   const std::vector<std::vector<std::string>> runs = {
       {"--headless", "--autoplay", "--levels", "2"},
       {"--headless", "--seed", "5", "--script", "-"}};

@@ -1,6 +1,8 @@
 #include "platform/core/Input.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "platform/core/Engine.h"
@@ -61,7 +63,12 @@ void InputState::releaseAll() {
   for (std::size_t i = 0; i < static_cast<std::size_t>(Key::Count); ++i) {
     pending_.push_back({static_cast<Key>(i), false});
   }
-  pendingPointerHeld_ = false;
+  for (Pointer& p : pendingPointers_) p.held = p.down = false;  // no press is left to see
+  for (const Pointer& p : pointers_) {
+    const bool fed = std::any_of(pendingPointers_.begin(), pendingPointers_.end(),
+                                 [&](const Pointer& q) { return q.id == p.id; });
+    if (p.held && !fed) pendingPointers_.push_back({p.id, p.position, false, false, false});
+  }
   for (auto& [name, value] : axes_) value = 0.0f;
 }
 
@@ -78,10 +85,23 @@ void InputState::scrollWheel(float amount) {
   if (listener_) listener_({.kind = InputEvent::Kind::Wheel, .x = amount});
   pendingWheel_ += amount;
 }
-void InputState::setPointer(float x, float y, bool down) {
-  if (listener_) listener_({InputEvent::Kind::Pointer, Key::Count, {}, x, y, down});
-  pendingPointer_ = {x, y, 0};
-  pendingPointerHeld_ = down;
+void InputState::setPointer(float x, float y, bool down, int id) {
+  if (listener_) listener_({InputEvent::Kind::Pointer, Key::Count, {}, x, y, down, id});
+  setPendingPointer({id, {x, y}, down, false, false});
+}
+
+void InputState::setPendingPointer(const Pointer& state) {
+  auto it = std::find_if(pendingPointers_.begin(), pendingPointers_.end(),
+                         [&](const Pointer& p) { return p.id == state.id; });
+  // `down` of a pending state remembers a press fed since the last frame, lifted or not.
+  const bool pressed = state.held || (it != pendingPointers_.end() && it->down);
+  if (it == pendingPointers_.end()) {
+    pendingPointers_.push_back(state);
+    it = std::prev(pendingPointers_.end());
+  } else {
+    *it = state;
+  }
+  it->down = pressed;
 }
 
 void InputState::feed(const InputEvent& e) {
@@ -89,7 +109,7 @@ void InputState::feed(const InputEvent& e) {
     case InputEvent::Kind::Press: return pressKey(e.key);
     case InputEvent::Kind::Release: return releaseKey(e.key);
     case InputEvent::Kind::Axis: return setAxis(e.axis, e.x);
-    case InputEvent::Kind::Pointer: return setPointer(e.x, e.y, e.down);
+    case InputEvent::Kind::Pointer: return setPointer(e.x, e.y, e.down, e.pointer);
     case InputEvent::Kind::MouseMove: return moveMouse(e.x, e.y);
     case InputEvent::Kind::Wheel: return scrollWheel(e.x);
     case InputEvent::Kind::ReleaseAll: return releaseAll();
@@ -113,14 +133,52 @@ void InputState::beginFrame() {
     held_[i] = e.pressed;
   }
   pending_.clear();
-  pointerDown_ = pendingPointerHeld_ && !pointerHeld_;
-  pointerUp_ = !pendingPointerHeld_ && pointerHeld_;
-  pointerHeld_ = pendingPointerHeld_;
-  pointer_ = pendingPointer_;
+  applyPendingPointers();
   // Mouse axes are motion, not state: each frame reads what moved since the last one.
   mouseX_ = std::exchange(pendingMouseX_, 0.0f);
   mouseY_ = std::exchange(pendingMouseY_, 0.0f);
   wheel_ = std::exchange(pendingWheel_, 0.0f);
+}
+
+void InputState::applyPendingPointers() {
+  // Fingers lifted last frame are gone; a mouse let go returns to the front.
+  std::erase_if(pointers_, [](const Pointer& p) { return p.id != Pointer::kMouse && !p.held; });
+  std::stable_partition(pointers_.begin(), pointers_.end(),
+                        [](const Pointer& p) { return p.id == Pointer::kMouse && !p.held; });
+  for (Pointer& p : pointers_) p.down = p.up = false;
+  for (const Pointer& fed : pendingPointers_) {
+    auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == fed.id; });
+    if (it == pointers_.end()) {
+      if (!fed.down) continue;  // a finger lifted that never touched
+      it = pointers_.insert(pointers_.end(), Pointer{fed.id, fed.position, false, false, false});
+    }
+    const bool wasHeld = it->held;
+    // A tap between two frames is down and up in the one frame, as a key's is.
+    const bool tapped = fed.down && !fed.held && !wasHeld;
+    it->position = fed.position;
+    it->held = fed.held;
+    it->up = (wasHeld && !fed.held) || tapped;
+    if ((fed.held && !wasHeld) || tapped) {
+      // Pressed now: last in pressing order.
+      Pointer pressed = *it;
+      pressed.down = true;
+      pointers_.erase(it);
+      pointers_.push_back(pressed);
+    }
+  }
+  pendingPointers_.clear();
+}
+
+const Pointer& InputState::primary() const {
+  for (const Pointer& p : pointers_) {
+    if (p.held || p.up) return p;
+  }
+  return *std::find_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.id == Pointer::kMouse; });
+}
+
+Vector3 InputState::pointerPosition() const {
+  const Vector2 p = primary().position;
+  return {p.x, p.y, 0};
 }
 
 bool Input::getKey(Key key) { return Engine::current().input().key(key); }

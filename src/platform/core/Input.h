@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Pointer.h"
 #include "platform/core/Vector3.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ struct InputEvent {
   float x = 0.0f;        // Axis: the value; Pointer: x; MouseMove: dx; Wheel: the turns
   float y = 0.0f;        // Pointer: y; MouseMove: dy
   bool down = false;     // Pointer
+  int pointer = Pointer::kMouse;  // Pointer: which one
 };
 
 /// Key, pointer and axis state of one frame. Runners, tests and the window feed events between
@@ -62,14 +64,17 @@ class InputState {
   void pressKey(Key key);
   void releaseKey(Key key);
   void setAxis(std::string name, float value);
-  void setPointer(float x, float y, bool down);
+  /// Moves pointer `id` (Pointer::kMouse or a finger) to (`x`, `y`) screen pixels, held or not,
+  /// for the next frame. A finger exists from its press to the frame that sees it lifted; one
+  /// pressed and lifted between the same two frames is down and up in that one frame.
+  void setPointer(float x, float y, bool down, int id = Pointer::kMouse);
   /// Adds mouse motion, in axis units (right and up positive), to the next frame's "Mouse X" and
   /// "Mouse Y".
   void moveMouse(float dx, float dy);
   /// Adds wheel turns, in axis units (away from the user positive), to the next frame's
   /// "Mouse ScrollWheel".
   void scrollWheel(float amount);
-  /// Lets go of everything for the next frame: every key up, the pointer up where it is, every
+  /// Lets go of everything for the next frame: every key up, every pointer up where it is, every
   /// axis back to 0 (the window lost focus, so no release would ever arrive).
   void releaseAll();
   /// Feeds `event` as the call of its kind would.
@@ -83,10 +88,17 @@ class InputState {
   /// Returns an axis; the three mouse axes are this frame's motion and read 0 in a frame
   /// without any.
   float axis(std::string_view name) const;
-  Vector3 pointerPosition() const { return pointer_; }
-  bool pointerHeld() const { return pointerHeld_; }
-  bool pointerDown() const { return pointerDown_; }
-  bool pointerUp() const { return pointerUp_; }
+  /// Returns whether the axis `name` was ever set in this run (a device that gives it).
+  bool hasAxis(std::string_view name) const { return axes_.contains(std::string(name)); }
+  /// Returns this frame's pointers in the order they were pressed: the mouse first while it is
+  /// not held, then each one held or lifted this frame.
+  const std::vector<Pointer>& pointers() const { return pointers_; }
+  /// The primary pointer, which single-pointer code (the immediate-mode GUI, hovering) follows:
+  /// the first pressed of those held or lifted this frame, otherwise the mouse.
+  Vector3 pointerPosition() const;
+  bool pointerHeld() const { return primary().held; }
+  bool pointerDown() const { return primary().down; }
+  bool pointerUp() const { return primary().up; }
 
   /// Applies the events fed since the last frame (engine, frame start).
   void beginFrame();
@@ -101,13 +113,13 @@ class InputState {
   bool held_[static_cast<std::size_t>(Key::Count)] = {};
   bool down_[static_cast<std::size_t>(Key::Count)] = {};
   bool up_[static_cast<std::size_t>(Key::Count)] = {};
+  const Pointer& primary() const;
+  void setPendingPointer(const Pointer& state);
+  void applyPendingPointers();
+
   std::unordered_map<std::string, float> axes_;
-  Vector3 pointer_;
-  Vector3 pendingPointer_;
-  bool pointerHeld_ = false;
-  bool pendingPointerHeld_ = false;
-  bool pointerDown_ = false;
-  bool pointerUp_ = false;
+  std::vector<Pointer> pointers_{Pointer{}};  // the mouse is always there
+  std::vector<Pointer> pendingPointers_;      // the last state fed of each (down: pressed since the last frame)
   float pendingMouseX_ = 0.0f;
   float pendingMouseY_ = 0.0f;
   float pendingWheel_ = 0.0f;

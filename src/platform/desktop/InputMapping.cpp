@@ -89,4 +89,9 @@ Vector2 screenPointFromMouse(int mouseX, int mouseY, int windowWidth, int window
           (static_cast<float>(windowHeight - mouseY) - 0.5f) * sy};
 }
 
+Vector2 screenPointFromFinger(float fingerX, float fingerY, int drawableWidth, int drawableHeight) {
+  return {std::clamp(fingerX, 0.0f, 1.0f) * static_cast<float>(drawableWidth),
+          (1.0f - std::clamp(fingerY, 0.0f, 1.0f)) * static_cast<float>(drawableHeight)};
+}
+
 }  // namespace engine

@@ -62,4 +62,9 @@ bool togglesFullScreen(SDL_Scancode scancode, bool altHeld);
 Vector2 screenPointFromMouse(int mouseX, int mouseY, int windowWidth, int windowHeight,
                              int drawableWidth, int drawableHeight);
 
+/// Returns the screen point (pixels, origin lower left, y up) of a finger at SDL's touch
+/// coordinates (`fingerX`, `fingerY`: 0 to 1 across the window from its top left) on a drawable of
+/// `drawableWidth` × `drawableHeight` pixels.
+Vector2 screenPointFromFinger(float fingerX, float fingerY, int drawableWidth, int drawableHeight);
+
 }  // namespace engine

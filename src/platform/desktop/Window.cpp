@@ -108,6 +108,7 @@ bool Window::pumpEvents(InputState& input) {
     releasePending_ = false;
     input.setPointer(pointer_.x, pointer_.y, false);
   }
+  fingers_.beginBatch(input);
   bool pressedNow = false;
   bool open = true;
   SDL_Event event;
@@ -127,6 +128,7 @@ bool Window::pumpEvents(InputState& input) {
           // The keys held now will be let go elsewhere, where no release reaches the game.
           focused_ = false;
           pointerDown_ = releasePending_ = false;
+          fingers_.clear();
           input.releaseAll();
           Application::setFocused(false);
         }
@@ -144,6 +146,7 @@ bool Window::pumpEvents(InputState& input) {
         }
         break;
       case SDL_MOUSEMOTION: {
+        if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger, seen as a finger
         const Vector2 axes = mouseAxesFromMotion(event.motion.xrel, event.motion.yrel);
         input.moveMouse(axes.x, axes.y);
         movePointer(event.motion.x, event.motion.y);
@@ -176,11 +179,12 @@ bool Window::pumpEvents(InputState& input) {
         }
         break;
       case SDL_MOUSEWHEEL:
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
         input.scrollWheel(wheelAxisFromTurn(event.wheel.preciseY, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
-        if (event.button.button != SDL_BUTTON_LEFT) break;
+        if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
         movePointer(event.button.x, event.button.y);
         pointerDown_ = event.type == SDL_MOUSEBUTTONDOWN;
         pressedNow = pressedNow || pointerDown_;
@@ -188,6 +192,18 @@ bool Window::pumpEvents(InputState& input) {
         // waits for the next frame so the press is seen first.
         releasePending_ = !pointerDown_ && pressedNow;
         input.setPointer(pointer_.x, pointer_.y, pointerDown_ || releasePending_);
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, seen as the mouse
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+        const Vector2 at = screenPointFromFinger(event.tfinger.x, event.tfinger.y, dw, dh);
+        if (event.type == SDL_FINGERDOWN) fingers_.press(input, event.tfinger.fingerId, at);
+        if (event.type == SDL_FINGERMOTION) fingers_.move(input, event.tfinger.fingerId, at);
+        if (event.type == SDL_FINGERUP) fingers_.lift(input, event.tfinger.fingerId, at);
         break;
       }
       default:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Vector2.h"
+#include "platform/desktop/FingerPointers.h"
 
 struct SDL_Window;
 struct _SDL_GameController;
@@ -31,7 +32,8 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  /// Feeds the pending events to `input` (keys, mouse as the pointer and the mouse axes), resizes
+  /// Feeds the pending events to `input` (keys, the mouse as pointer 0 and the mouse axes, each
+  /// finger on a touch screen as a pointer of its own: FingerPointers), resizes
   /// the Screen and applies the Cursor's lock and visibility; returns false once the user closed
   /// the window. Gamepads (hot-plugged) drive through the "Steer", "Throttle" and "Brake" axes
 /// and their buttons' keys (keyForControllerButton). Losing focus or being minimised lets go of all input and tells Application;
@@ -67,6 +69,7 @@ class Window {
   bool fullScreen_ = false;      // as applied to SDL
   Vector2 windowed_;             // size before going fullscreen
   std::vector<_SDL_GameController*> controllers_;  // open gamepads, hot-plugged
+  FingerPointers fingers_;                         // a touch screen's, each its own pointer
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/ui/UiEventSystem.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -80,11 +81,28 @@ void UiEventSystem::render() {
   pointerMoved_ = pointerMoved_ || p.x != 0.0f || p.y != 0.0f;
   if (input.pointerDown() || point.x != lastPointer_.x || point.y != lastPointer_.y) focusShown_ = false;
   lastPointer_ = point;
-  if (input.pointerDown()) pressed_ = handlerObjectAt(point);
-  if (!input.pointerUp()) return;
-  GameObject* pressed = pressed_.get();
-  pressed_ = nullptr;
-  if (pressed && pressed == handlerObjectAt(point)) deliver(*pressed, point);
+  // Each finger makes its own clicks: a tap on Pause lands while another thumb holds Gas.
+  for (const Pointer& pointer : input.pointers()) {
+    if (pointer.down) {
+      focusShown_ = false;
+      std::erase_if(presses_, [&](const Press& press) { return press.pointer == pointer.id; });
+      GameObject* target = handlerObjectAt(pointer.position);
+      if (target) presses_.push_back({pointer.id, Ref<GameObject>(*target)});
+    }
+    if (!pointer.up) continue;
+    auto press = std::find_if(presses_.begin(), presses_.end(), [&](const Press& held) { return held.pointer == pointer.id; });
+    if (press == presses_.end()) continue;
+    GameObject* pressed = press->object.get();
+    presses_.erase(press);
+    if (pressed && pressed == handlerObjectAt(pointer.position)) deliver(*pressed, pointer.position);
+  }
+}
+
+GameObject* UiEventSystem::pressedObject() const {
+  for (const Press& press : presses_) {
+    if (GameObject* object = press.object.get()) return object;
+  }
+  return nullptr;
 }
 
 void UiEventSystem::setFocus(GameObject* object) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/EngineModule.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
@@ -13,8 +15,9 @@ class GameObject;
 /// children over parents; only active, enabled graphics with a RectTransform count. It then goes
 /// to the click handlers (Button, any PointerClickHandler) of the first object from there up the
 /// parents that has an active and enabled one; a handler that refuses it (a non-interactable
-/// button) still keeps it from going further. Each frame the engine's pointer is read as well: a
-/// press and a release over the same handler make a click, delivered in the render step.
+/// button) still keeps it from going further. Each frame the engine's pointers are read as well:
+/// a press and a release of one pointer (the mouse, each finger) over the same handler make a
+/// click, delivered in the render step.
 class UiEventSystem : public EngineModule {
  public:
   /// Returns the running engine's event system, adding one when it has none. Hazard: the engine
@@ -31,8 +34,8 @@ class UiEventSystem : public EngineModule {
   /// every handler refuses (not interactable).
   bool clickObject(GameObject& object);
 
-  /// Returns the handler object a held press started on (drawn pressed); null when none.
-  GameObject* pressedObject() const { return pressed_.get(); }
+  /// Returns the handler object the first held press started on (drawn pressed); null when none.
+  GameObject* pressedObject() const;
   /// Returns the handler object under the engine's pointer (drawn hovered on the desktop); null
   /// until the pointer has moved, so a headless run hovers nothing.
   GameObject* hoveredObject() const;
@@ -54,7 +57,11 @@ class UiEventSystem : public EngineModule {
   GameObject* handlerObjectAt(Vector2 screenPoint) const;
   static bool deliver(GameObject& handlerObject, Vector2 screenPoint);
 
-  Ref<GameObject> pressed_;
+  struct Press {
+    int pointer;
+    Ref<GameObject> object;
+  };
+  std::vector<Press> presses_;  // one a held pointer that went down on a handler, in pressing order
   bool pointerMoved_ = false;
   Ref<GameObject> focused_;
   bool focusShown_ = false;

@@ -1,15 +1,14 @@
 #include "platform/vehicle/HoldButton.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/vehicle/TouchPointer.h"
 
 namespace engine {
 
-bool HoldButton::held() const { return heldWithPointerOn(TouchPointer::heldTarget()); }
+bool HoldButton::held() const { return heldWith(TouchPointer::held()); }
 
-bool HoldButton::heldWithPointerOn(const GameObject* pointerTarget) const {
+bool HoldButton::heldWith(const std::vector<TouchPointer::Touch>& touches) const {
   if (!isActiveAndEnabled()) return false;
-  return heldByCode_ || TouchPointer::isOver(pointerTarget, gameObject());
+  return heldByCode_ || TouchPointer::anyOver(touches, gameObject());
 }
 
 }  // namespace engine

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Angles.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/TouchPointer.h"
@@ -29,16 +29,20 @@ float SteeringWheel::value() const {
 void SteeringWheel::hold(float steer) { heldByCode_ = std::clamp(steer, -1.0f, 1.0f); }
 
 void SteeringWheel::update() {
-  if (!Input::getMouseButton()) {
-    grabbed_ = false;
-  } else if (TouchPointer::wentDownOver(gameObject())) {
-    grabbed_ = true;
-    grabAngle_ = pointerAngle();
+  const std::vector<TouchPointer::Touch> touches = TouchPointer::held();
+  auto grabbing = std::find_if(touches.begin(), touches.end(), [this](const TouchPointer::Touch& t) {
+    return grabbedBy_ ? t.id == *grabbedBy_ : t.down && TouchPointer::isOver(t.target, gameObject());
+  });
+  if (grabbing == touches.end()) {
+    grabbedBy_.reset();
+  } else if (!grabbedBy_) {
+    grabbedBy_ = grabbing->id;
+    grabAngle_ = pointerAngle(grabbing->position);
   }
   if (heldByCode_) {
     angle_ = *heldByCode_ * maxAngle;
-  } else if (grabbed_) {
-    const float now = pointerAngle();
+  } else if (grabbedBy_) {
+    const float now = pointerAngle(grabbing->position);
     // Counter-clockwise pointer motion turns the wheel left.
     angle_ = std::clamp(angle_ - wrap180(now - grabAngle_), -maxAngle, maxAngle);
     grabAngle_ = now;
@@ -49,14 +53,14 @@ void SteeringWheel::update() {
 }
 
 void SteeringWheel::onDisable() {
-  grabbed_ = false;
+  grabbedBy_.reset();
   angle_ = 0.0f;
 }
 
-float SteeringWheel::pointerAngle() const {
+float SteeringWheel::pointerAngle(Vector2 pointer) const {
   const RectTransform* rect = gameObject().getComponent<RectTransform>();
   const Vector2 centre = rect ? rect->screenRect().center() : Vector2{};
-  const Vector2 d = TouchPointer::position() - centre;
+  const Vector2 d = pointer - centre;
   return std::atan2(d.y, d.x) * kRadToDeg;
 }
 

@@ -3,13 +3,14 @@
 #include <optional>
 
 #include "platform/core/Component.h"
+#include "platform/core/Vector2.h"
 
 namespace engine {
 
-/// An on-screen steering wheel. A press on its graphics grabs it; while the pointer stays held,
-/// moving it round the wheel's centre turns the wheel (clockwise steers right), up to
-/// `maxAngle` each way. Let go, it springs back to the centre. Code can hold it at a value
-/// instead (the automation's way in). Its ControlFace draws the turn.
+/// An on-screen steering wheel. A press on its graphics grabs it; while that pointer (finger)
+/// stays held, whatever other fingers do, moving it round the wheel's centre turns the wheel
+/// (clockwise steers right), up to `maxAngle` each way. Let go, it springs back to the centre.
+/// Code can hold it at a value instead (the automation's way in). Its ControlFace draws the turn.
 class SteeringWheel : public Component {
  public:
   /// Degrees the wheel turns each way for full lock.
@@ -22,7 +23,7 @@ class SteeringWheel : public Component {
   /// Returns the wheel's turn in degrees, clockwise positive.
   float angle() const { return angle_; }
   /// Returns whether the pointer has grabbed the wheel or code holds it.
-  bool held() const { return isActiveAndEnabled() && (grabbed_ || heldByCode_.has_value()); }
+  bool held() const { return isActiveAndEnabled() && (grabbedBy_ || heldByCode_.has_value()); }
   /// Holds the wheel at `steer` (-1 to 1, clamped) until release().
   void hold(float steer);
   /// Lets go of a hold from code; the wheel springs back.
@@ -32,11 +33,11 @@ class SteeringWheel : public Component {
   void onDisable() override;
 
  private:
-  float pointerAngle() const;
+  float pointerAngle(Vector2 pointer) const;
 
   float angle_ = 0.0f;
   float grabAngle_ = 0.0f;  // pointer angle (counter-clockwise degrees) at the last update
-  bool grabbed_ = false;
+  std::optional<int> grabbedBy_;  // the pointer that grabbed it, while it stays held
   std::optional<float> heldByCode_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/vehicle/TouchControls.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -34,8 +35,8 @@ GameObject& element(Transform& parent, const std::string& name, float corner, Ve
 
 Ref<HoldButton> holdButton(GameObject& go) { return Ref<HoldButton>(go.addComponent<HoldButton>()); }
 
-float heldValue(const Ref<HoldButton>& button, const GameObject* pointerTarget) {
-  return button && button->heldWithPointerOn(pointerTarget) ? 1.0f : 0.0f;
+float heldValue(const Ref<HoldButton>& button, const std::vector<TouchPointer::Touch>& touches) {
+  return button && button->heldWith(touches) ? 1.0f : 0.0f;
 }
 
 void setShown(Ref<GameObject> object, bool shown) {
@@ -75,11 +76,11 @@ TouchControls& TouchControls::create(Transform& canvas) {
 }
 
 VehicleInput TouchControls::input() const {
-  const GameObject* pointerTarget = TouchPointer::heldTarget();
+  const std::vector<TouchPointer::Touch> touches = TouchPointer::held();
   VehicleInput in;
-  in.throttle = heldValue(gas, pointerTarget);
-  in.brake = heldValue(brake, pointerTarget);
-  in.steer = steerWithPointerOn(pointerTarget);
+  in.throttle = heldValue(gas, touches);
+  in.brake = heldValue(brake, touches);
+  in.steer = steerWith(touches);
   return in;
 }
 
@@ -89,11 +90,11 @@ float TouchControls::brakeInput() const { return input().brake; }
 
 float TouchControls::steerInput() const { return input().steer; }
 
-float TouchControls::steerWithPointerOn(const GameObject* pointerTarget) const {
+float TouchControls::steerWith(const std::vector<TouchPointer::Touch>& touches) const {
   const VehicleSettings& settings = VehicleSettings::instance();
   if (settings.tiltSteering()) return 0.0f;
   if (settings.steeringWheel()) return wheel ? wheel->value() : 0.0f;
-  return heldValue(right, pointerTarget) - heldValue(left, pointerTarget);
+  return heldValue(right, touches) - heldValue(left, touches);
 }
 
 void TouchControls::onEnable() {
@@ -110,12 +111,12 @@ void TouchControls::update() {
   showPressed();
 }
 
-// One raycast for all of them, as input() does.
+// One raycast a touch for all of them, as input() does.
 void TouchControls::showPressed() const {
-  const GameObject* pointerTarget = TouchPointer::heldTarget();
+  const std::vector<TouchPointer::Touch> touches = TouchPointer::held();
   for (const Ref<HoldButton>& button : {left, right, gas, brake}) {
     if (!button) continue;
-    if (auto* face = button->gameObject().getComponent<ControlFace>()) face->setPressed(button->heldWithPointerOn(pointerTarget));
+    if (auto* face = button->gameObject().getComponent<ControlFace>()) face->setPressed(button->heldWith(touches));
   }
   if (!wheel) return;
   if (auto* face = wheel->gameObject().getComponent<ControlFace>()) {

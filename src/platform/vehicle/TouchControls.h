@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RunStatic.h"
+#include "platform/vehicle/TouchPointer.h"
 #include "platform/vehicle/VehicleInput.h"
 
 namespace engine {
@@ -15,7 +18,8 @@ class Transform;
 /// The on-screen driving controls: gas and brake always, and for steering the left/right
 /// buttons (both switches off), the steering wheel (steering wheel on) or nothing (tilt on).
 /// Each frame it shows the set VehicleSettings asks for, each control's face pressed while it is
-/// held (the wheel's turned with it); the vehicles read it through active().
+/// held (the wheel's turned with it); the vehicles read it through active(). Every held finger
+/// counts, so a thumb on Gas and another on the wheel drive together.
 class TouchControls : public Component {
  public:
   Ref<HoldButton> left;
@@ -31,7 +35,7 @@ class TouchControls : public Component {
   static Ref<TouchControls> active() { return *active_; }
 
   /// Returns what the controls ask this frame: throttle, brake and steer as the three below
-  /// give them, no handbrake. Raycasts the UI once for all of them.
+  /// give them, no handbrake. Raycasts the UI once a touch for all of them.
   VehicleInput input() const;
   /// Returns the throttle the gas button gives, 0 or 1.
   float throttleInput() const;
@@ -47,7 +51,7 @@ class TouchControls : public Component {
  private:
   static RunStatic<Ref<TouchControls>> active_;
 
-  float steerWithPointerOn(const GameObject* pointerTarget) const;
+  float steerWith(const std::vector<TouchPointer::Touch>& touches) const;
   void showControlsForSettings();
   void showPressed() const;
 };

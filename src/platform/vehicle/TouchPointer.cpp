@@ -1,5 +1,7 @@
 #include "platform/vehicle/TouchPointer.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -7,24 +9,22 @@
 
 namespace engine {
 
-Vector2 TouchPointer::position() {
-  const Vector3 p = Input::mousePosition();
-  return {p.x, p.y};
-}
-
-const GameObject* TouchPointer::topmost() {
+std::vector<TouchPointer::Touch> TouchPointer::held() {
   const UiEventSystem* events = Engine::current().module<UiEventSystem>();
-  return events ? events->raycast(position()) : nullptr;
+  std::vector<Touch> touches;
+  for (const Pointer& p : Engine::current().input().pointers()) {
+    if (!p.held) continue;
+    touches.push_back({p.id, p.position, p.down, events ? events->raycast(p.position) : nullptr});
+  }
+  return touches;
 }
-
-const GameObject* TouchPointer::heldTarget() { return Input::getMouseButton() ? topmost() : nullptr; }
 
 bool TouchPointer::isOver(const GameObject* target, const GameObject& element) {
   return target && target->transform().isChildOf(element.transform());
 }
 
-bool TouchPointer::wentDownOver(const GameObject& element) {
-  return Engine::current().input().pointerDown() && isOver(topmost(), element);
+bool TouchPointer::anyOver(const std::vector<Touch>& touches, const GameObject& element) {
+  return std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return isOver(t.target, element); });
 }
 
 }  // namespace engine

@@ -107,4 +107,53 @@ TEST_F(InputTest, MouseAxesAreTheMotionSinceTheLastFrameAndReadZeroWithoutAny) {
   EXPECT_EQ(Input::getAxis("Throttle"), 1.0f);
 }
 
+TEST_F(InputTest, FingersArePointersOfTheirOwnHeldAtOnceInPressingOrder) {
+  engine::InputState& input = engine().input();
+  auto ids = [&input] {
+    std::vector<int> held;
+    for (const engine::Pointer& p : input.pointers()) held.push_back(p.id);
+    return held;
+  };
+  input.setPointer(5, 5, false);  // the mouse hovering
+  input.setPointer(100, 50, true, 2);
+  runFrames(1);
+  input.setPointer(300, 60, true, 1);
+  runFrames(1);
+  EXPECT_EQ(ids(), (std::vector<int>{0, 2, 1}));
+  EXPECT_TRUE(input.pointers()[2].down);
+  EXPECT_FALSE(input.pointers()[1].down);
+  EXPECT_EQ(input.pointerPosition().x, 100.0f) << "the first finger down is the primary pointer";
+  EXPECT_TRUE(input.pointerHeld());
+
+  input.setPointer(110, 55, false, 2);
+  runFrames(1);
+  EXPECT_TRUE(input.pointers()[1].up);
+  EXPECT_EQ(input.pointers()[1].position, (engine::Vector2{110, 55}));
+  EXPECT_TRUE(input.pointerUp()) << "the primary is seen lifted";
+  runFrames(1);
+  EXPECT_EQ(ids(), (std::vector<int>{0, 1}));
+  EXPECT_FALSE(input.pointerDown()) << "the next finger takes over without a new press";
+  EXPECT_EQ(input.pointerPosition().x, 300.0f);
+
+  input.setPointer(20, 20, true);  // the mouse pressed too
+  input.releaseAll();               // the window lost focus
+  runFrames(1);
+  EXPECT_FALSE(input.pointerHeld());
+  for (const engine::Pointer& p : input.pointers()) EXPECT_FALSE(p.held) << p.id;
+  runFrames(1);
+  EXPECT_EQ(ids(), (std::vector<int>{0}));
+  EXPECT_EQ(input.pointerPosition().x, 20.0f) << "the mouse stays where it was let go";
+  input.setPointer(1, 1, false, 7);  // a finger lifted that never touched
+  runFrames(1);
+  EXPECT_EQ(ids(), (std::vector<int>{0}));
+
+  input.setPointer(40, 30, true, 3);  // a tap between two frames
+  input.setPointer(41, 30, false, 3);
+  runFrames(1);
+  ASSERT_EQ(ids(), (std::vector<int>{0, 3}));
+  EXPECT_TRUE(input.pointers()[1].down && input.pointers()[1].up && !input.pointers()[1].held);
+  runFrames(1);
+  EXPECT_EQ(ids(), (std::vector<int>{0}));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -38,6 +39,15 @@ class WindowTest : public testing_support::EngineFixture {
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = x;
     e.button.y = y;
+    push(e);
+  }
+  static void finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 1) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = device;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
     push(e);
   }
   // Pumps the window's events into `input` and starts a frame with them.
@@ -133,6 +143,43 @@ TEST_F(WindowTest, AHeldButtonDragsThePointer) {
   mouseButton(SDL_MOUSEBUTTONUP, 30, 20);
   pump();
   EXPECT_TRUE(input.pointerUp());
+}
+
+// A phone's or touch screen's fingers: ids from 1, the lowest free, each held on its own.
+TEST_F(WindowTest, FingersBecomePointersOfTheirOwnAndATapWithinOneFrameIsSeen) {
+  auto heldIds = [this] {
+    std::vector<int> ids;
+    for (const engine::Pointer& p : input.pointers()) {
+      if (p.held) ids.push_back(p.id);
+    }
+    return ids;
+  };
+  finger(SDL_FINGERDOWN, 901, 0.25f, 0.5f);
+  finger(SDL_FINGERDOWN, 77, 0.75f, 0.0f);
+  SDL_Event copy{};  // SDL's mouse made from the first finger is left out
+  copy.type = SDL_MOUSEBUTTONDOWN;
+  copy.button.button = SDL_BUTTON_LEFT;
+  copy.button.which = SDL_TOUCH_MOUSEID;
+  push(copy);
+  pump();
+  EXPECT_EQ(heldIds(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(input.pointers()[1].position, (engine::Vector2{16, 24}));
+  EXPECT_EQ(input.pointers()[2].position, (engine::Vector2{48, 48}));
+
+  finger(SDL_FINGERUP, 901, 0.25f, 0.5f);
+  finger(SDL_FINGERMOTION, 77, 0.5f, 0.5f);
+  pump();
+  EXPECT_EQ(heldIds(), (std::vector<int>{2}));
+  EXPECT_EQ(input.pointers().back().position, (engine::Vector2{32, 24}));
+
+  finger(SDL_FINGERDOWN, 5, 0.1f, 0.1f);  // a tap shorter than a frame, taking the free id 1
+  finger(SDL_FINGERUP, 5, 0.1f, 0.1f);
+  pump();
+  EXPECT_EQ(heldIds(), (std::vector<int>{2, 1}));
+  EXPECT_TRUE(input.pointers().back().down);
+  pump();
+  EXPECT_TRUE(input.pointers().back().up);
+  EXPECT_EQ(heldIds(), (std::vector<int>{2}));
 }
 
 TEST_F(WindowTest, MouseMotionAndTheWheelFeedTheMouseAxesOfTheNextFrameOnly) {

@@ -197,4 +197,30 @@ TEST_F(UiEventSystemTest, EnginePointerPressAndReleaseOverOneButtonClickIt) {
   EXPECT_EQ(clicks["B"], 0);
 }
 
+TEST_F(UiEventSystemTest, EachFingerTapsOnItsOwnWhileAnotherIsHeld) {
+  GameObject& canvas = ui_test::canvas();
+  button(canvas, "A", {0, 0, 100, 100});
+  button(canvas, "B", {200, 0, 100, 100});
+  engine::InputState& input = engine().input();
+  input.setPointer(50, 50, true, 1);  // a thumb resting on A
+  runFrames(1);
+  input.setPointer(250, 50, true, 2);
+  runFrames(1);
+  EXPECT_EQ(events.pressedObject()->name(), "A") << "the first press is drawn pressed";
+  input.setPointer(250, 50, false, 2);
+  runFrames(1);
+  EXPECT_EQ(clicks["B"], 1);
+  EXPECT_EQ(clicks["A"], 0) << "still held";
+
+  input.setPointer(250, 50, true, 2);
+  input.setPointer(50, 50, false, 1);  // lifted over A while the other finger lands on B
+  runFrames(1);
+  EXPECT_EQ(clicks["A"], 1);
+  input.setPointer(60, 40, false, 2);  // slid off B onto A: no click of either
+  runFrames(1);
+  EXPECT_EQ(clicks["A"], 1);
+  EXPECT_EQ(clicks["B"], 1);
+  EXPECT_EQ(events.pressedObject(), nullptr);
+}
+
 }  // namespace

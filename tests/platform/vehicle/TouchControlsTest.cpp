@@ -37,6 +37,10 @@ class TouchControlsTest : public testing_support::EngineFixture {
     engine().input().setPointer(at.x, at.y, down);
     runFrames(1);
   }
+  void finger(int id, Vector2 at, bool down) {
+    engine().input().setPointer(at.x, at.y, down, id);
+    runFrames(1);
+  }
   template <class T>
   static bool shown(const engine::Ref<T>& control) {
     return control->gameObject().activeInHierarchy();
@@ -158,6 +162,35 @@ TEST_F(TouchControlsTest, AHeldControlShowsItsPressedFaceWhichTurnsWithTheWheel)
   controls.wheel->release();
   runFrames(1);
   EXPECT_FALSE(face(controls.wheel)->pressed());
+}
+
+TEST_F(TouchControlsTest, TwoFingersDriveAtOnceAndLiftingOneKeepsTheOther) {
+  VehicleSettings::instance().setSteeringWheel(true);
+  runFrames(1);
+  const Vector2 centre = centreOf(controls.wheel);
+  finger(1, centreOf(controls.gas), true);
+  finger(2, centre + Vector2{100, 0}, true);
+  finger(2, centre + Vector2{0, -100}, true);  // a quarter turn clockwise, Gas still held
+  EXPECT_EQ(controls.throttleInput(), 1.0f);
+  EXPECT_NEAR(controls.wheel->angle(), 90.0f, 0.01f);
+
+  finger(1, centreOf(controls.gas), false);
+  EXPECT_EQ(controls.throttleInput(), 0.0f);
+  EXPECT_NEAR(controls.wheel->angle(), 90.0f, 0.01f) << "the wheel's finger still holds it";
+
+  finger(1, centreOf(controls.brake), true);  // the other thumb comes back, on Brake
+  finger(1, centreOf(controls.brake) + Vector2{0, -300}, true);  // and slides off the wheel's way
+  EXPECT_NEAR(controls.wheel->angle(), 90.0f, 0.01f) << "another finger never turns it";
+  finger(1, centreOf(controls.gas), true);
+  finger(2, centre + Vector2{0, -100}, false);
+  runSeconds(0.5);
+  EXPECT_EQ(controls.wheel->angle(), 0.0f);
+  EXPECT_EQ(controls.throttleInput(), 1.0f) << "lifting the wheel's finger keeps Gas";
+
+  VehicleSettings::instance().setSteeringWheel(false);
+  finger(2, centreOf(controls.left), true);
+  EXPECT_EQ(controls.input().steer, -1.0f);
+  EXPECT_EQ(controls.input().throttle, 1.0f);
 }
 
 TEST_F(TouchControlsTest, ActiveControlsAreTheEnabledOnes) {
