@@ -58,6 +58,15 @@ class AutomationSessionTest : public testing_support::EngineFixture {
     b.onClick.add(engine::Ref<Panel>(panel_), &Panel::tapped);
     return go;
   }
+  // Pins Canvas/PlayButton's top-left corner 30 px right and 20 px down from the screen's.
+  static void placePlayButtonAt30x20Sized200x50() {
+    auto& rect = *findObjectByPath("Canvas/PlayButton")->getComponent<engine::RectTransform>();
+    rect.setAnchorMin({0, 1});
+    rect.setAnchorMax({0, 1});
+    rect.setPivot({0, 1});
+    rect.setAnchoredPosition({30, -20});
+    rect.setSizeDelta({200, 50});
+  }
   bool run(const std::string& script) {
     std::istringstream in(script);
     errors_.str("");
@@ -92,12 +101,7 @@ TEST_F(AutomationSessionTest, QueriesAnswerOneJsonLineEach) {
 
 // Rectangles read like image rows: from the top-left corner of the screen, in pixels.
 TEST_F(AutomationSessionTest, RectAnswersTheElementsScreenRectangleFromTheTopLeft) {
-  auto& rect = *findObjectByPath("Canvas/PlayButton")->getComponent<engine::RectTransform>();
-  rect.setAnchorMin({0, 1});
-  rect.setAnchorMax({0, 1});
-  rect.setPivot({0, 1});
-  rect.setAnchoredPosition({30, -20});
-  rect.setSizeDelta({200, 50});
+  placePlayButtonAt30x20Sized200x50();
   ASSERT_TRUE(run("rect Canvas/PlayButton\n")) << errors_.str();
   EXPECT_EQ(answers().at(0)["value"], nlohmann::json({30.0, 20.0, 200.0, 50.0}));
 
@@ -171,12 +175,7 @@ TEST_F(AutomationSessionTest, KeysAndMouseMotionReachTheNextFrame) {
 }
 
 TEST_F(AutomationSessionTest, FingersTouchAndLiftWhereTheScriptSaysEachOnItsOwn) {
-  auto& rect = *findObjectByPath("Canvas/PlayButton")->getComponent<engine::RectTransform>();
-  rect.setAnchorMin({0, 1});
-  rect.setAnchorMax({0, 1});
-  rect.setPivot({0, 1});
-  rect.setAnchoredPosition({30, -20});
-  rect.setSizeDelta({200, 50});
+  placePlayButtonAt30x20Sized200x50();
   ASSERT_TRUE(run("touch 2 100 40\nframes 1\ntouch 1 700 500\nlift 2\nframes 1\n")) << errors_.str();
   EXPECT_EQ(panel_->taps, 1);
   const engine::Pointer& first = engine().input().pointers().back();  // pressed last
