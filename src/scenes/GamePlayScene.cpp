@@ -13,6 +13,7 @@
 #include "menus/ExitDialogButtonHandler.h"
 #include "physics/JointsCrashHandler.h"
 #include "physics/PropsDefiner.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/GameObject.h"
@@ -20,7 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/Texture.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -33,7 +34,6 @@
 #include "scenes/SceneShapes.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiHelpersWiring.h"
-#include "scenes/VehicleLook.h"
 #include "scenes/VehicleRoster.h"
 
 using engine::GameObject;
@@ -110,34 +110,19 @@ EnvironmentSelection environment(GameObject& parent, const EnvironmentLook& look
   return selection;
 }
 
-// The height of the driven body's bottom above the ground, as the vehicle factory placed it.
-float bodyBottomOf(const engine::VehicleController& vehicle) {
-  const engine::Transform* shell = vehicle.transform().find("Body");
-  return shell ? shell->localPosition().y - shell->localScale().y / 2 : 0.0f;
-}
-
-// Cabin, glass, lights and bumpers on the driven body, in its paint, and rims on its wheels.
-void bodywork(engine::VehicleController& vehicle, const RosterVehicle& entry) {
-  const engine::Transform* shell = vehicle.transform().find("Body");
-  const auto* renderer = shell ? shell->gameObject().getComponent<engine::MeshRenderer>() : nullptr;
-  if (!renderer) return;
-  VehicleLook::addBodywork(vehicle.gameObject(), entry, renderer->sharedMaterial(), bodyBottomOf(vehicle));
-  for (const char* name : {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"}) {
-    engine::Transform* wheel = vehicle.transform().find(name);
-    const engine::Transform* tyre = wheel ? wheel->find("Tyre") : nullptr;
-    if (tyre) VehicleLook::addRim(wheel->gameObject(), tyre->localScale().x / 2, tyre->localScale().y * 2);
-  }
-}
-
-// A roof box on a fixed joint that a hard crash tears off; JointsCrashHandler then sets it loose.
-void roofBox(engine::VehicleController& vehicle, const RosterVehicle& entry) {
+// The model's roof box on a fixed joint that a hard crash tears off; JointsCrashHandler then
+// sets it loose. A vehicle drawn as a placeholder has none.
+void roofBox(engine::VehicleController& vehicle) {
   auto& chassis = vehicle.gameObject();
-  const float roof = VehicleLook::roofHeight(entry, bodyBottomOf(vehicle));
-  auto& box = SceneShapes::cube(&chassis, "Roof Box", {0, roof + 0.15f, entry.cabinOffset},
-                                {entry.body.x * 0.6f, 0.3f, entry.body.z * 0.35f},
-                                SceneShapes::paint("Roof Box", {0.1f, 0.1f, 0.1f, 1}));
+  engine::Transform* part = chassis.transform().find("Roof Box");
+  const auto* filter = part ? part->gameObject().getComponent<engine::MeshFilter>() : nullptr;
+  if (!filter || !filter->sharedMesh()) return;
+  GameObject& box = part->gameObject();
   box.setTag(chassis.tag());
-  box.setLayer(chassis.layer());
+  const engine::Bounds bounds = filter->sharedMesh()->bounds();
+  auto& collider = box.addComponent<engine::BoxCollider>();
+  collider.setSize(bounds.size());
+  collider.setCenter(bounds.center);
   box.addComponent<engine::Rigidbody>().setMass(20.0f);
   auto& joint = box.addComponent<engine::FixedJoint>();
   joint.setConnectedBody(Ref<engine::Rigidbody>(*chassis.getComponent<engine::Rigidbody>()));
@@ -223,8 +208,7 @@ void buildGamePlayScene() {
   auto& vehicles = GameObject::create("Vehicles");
   for (const RosterVehicle& entry : vehicleRoster()) {
     auto& vehicle = engine::VehicleFactory::create(entry.drivingBlueprint(), &vehicles.transform());
-    bodywork(vehicle, entry);
-    roofBox(vehicle, entry);
+    roofBox(vehicle);
     vehicle.gameObject().addComponent<VehicleSounds>();
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));
   }

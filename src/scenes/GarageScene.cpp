@@ -1,9 +1,9 @@
 #include "scenes/GarageScene.h"
 
-#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "economy/CarWithProperties.h"
 #include "economy/CoinManager.h"
@@ -17,8 +17,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ImageData.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/ModelInstance.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
@@ -26,7 +28,6 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/UiHelpersWiring.h"
-#include "scenes/VehicleLook.h"
 #include "scenes/VehicleRoster.h"
 #include "tools/UtilitiesRotationHandler.h"
 #include "ui/AnimateText.h"
@@ -34,45 +35,34 @@
 using engine::Color;
 using engine::GameObject;
 using engine::Ref;
-using engine::Vector3;
 using Primitive = SceneShapes::Primitive;
 
 namespace {
 
-// A display vehicle standing on the floor at the origin, facing +z.
-CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look,
-                          const std::shared_ptr<engine::Material>& tyres) {
+// The paint handler sets the paint's emission to its colour too; at full strength that would
+// flatten the shading, so the paint's emission map keeps it a faint glow.
+std::shared_ptr<engine::Texture> faintGlow() {
+  static const auto glow = std::make_shared<engine::Texture>(
+      "Faint Glow", std::make_shared<const engine::ImageData>(1, 1, std::vector<std::uint8_t>{70, 70, 70, 255}));
+  return glow;
+}
+
+// A display vehicle standing on the floor at the origin, facing +z: the roster's model with its
+// own copy of the paint, so painting it leaves the driven vehicles alone.
+CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look) {
   CarWithProperties car;
   car.price = look.price;
   car.defaultColor = look.paint;
-  car.bodyMaterial = SceneShapes::paint(std::string(look.name) + " Paint", look.paint);
-  car.bodyMaterial->setFloatProperty("_Specular", 0.6f);
-  car.bodyMaterial->setFloatProperty("_Roughness", 0.3f);
-  GameObject& model = GameObject::create(look.name, &parent.transform());
-  car.carModel = Ref<GameObject>(model);
-
-  const float bodyBottom = look.wheelRadius * 0.8f;
-  SceneShapes::shape(&model, "Body", Primitive::Cube, car.bodyMaterial,
-                     {0, bodyBottom + look.body.y / 2, 0}, look.body);
-  VehicleLook::addBodywork(model, look, car.bodyMaterial, bodyBottom);
-  const float wheelX = look.body.x / 2;
-  const float wheelZ = look.body.z / 2 - look.wheelRadius * 1.3f;
-  const float diameter = look.wheelRadius * 2;
-  const std::array<std::pair<const char*, Vector3>, 4> wheels{{
-      {"Wheel FL", {-wheelX, look.wheelRadius, wheelZ}},
-      {"Wheel FR", {wheelX, look.wheelRadius, wheelZ}},
-      {"Wheel RL", {-wheelX, look.wheelRadius, -wheelZ}},
-      {"Wheel RR", {wheelX, look.wheelRadius, -wheelZ}},
-  }};
-  constexpr float kTyreWidth = 0.3f;
-  for (const auto& [name, position] : wheels) {
-    GameObject& wheel = GameObject::create(name, &model.transform());
-    wheel.transform().setLocalPosition(position);
-    // The cylinder stands 2 m tall about y; laid on its side it becomes a tyre.
-    SceneShapes::shape(&wheel, "Tyre", Primitive::Cylinder, tyres, Vector3::zero(),
-                       {diameter, kTyreWidth / 2, diameter}, {0, 0, 90});
-    VehicleLook::addRim(wheel, look.wheelRadius, kTyreWidth);
+  Ref<GameObject> model = look.look().instantiate(&parent.transform());
+  if (model) {
+    model->setName(look.name);
+    car.carModel = model;
+    car.bodyMaterial = engine::ModelInstance::ownMaterial(*model, "Paint");
   }
+  // A placeholder model has no paint; the picker then paints a material nothing draws.
+  if (!car.bodyMaterial) car.bodyMaterial = SceneShapes::paint(std::string(look.name) + " Paint", look.paint);
+  car.bodyMaterial->setColor(look.paint);
+  car.bodyMaterial->setTexture("_EmissionMap", faintGlow());
   return car;
 }
 
@@ -200,10 +190,7 @@ void buildGarageScene() {
   showroom();
   GameObject& vehicles = GameObject::create("Vehicles");
   vehicles.transform().setLocalPosition({0, kStageHeight, 0});
-  auto tyres = SceneShapes::paint("Tyres", {0.08f, 0.08f, 0.08f, 1.0f});
-  for (const RosterVehicle& look : vehicleRoster()) {
-    garage.carsArray.push_back(vehicle(vehicles, look, tyres));
-  }
+  for (const RosterVehicle& look : vehicleRoster()) garage.carsArray.push_back(vehicle(vehicles, look));
   garage.rotatingCam = Ref<GameObject>(cameraRig());
 
   GameObject& ui = menu_widgets::canvas("Canvas");

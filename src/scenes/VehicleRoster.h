@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/Color.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Vector3.h"
 #include "platform/vehicle/VehicleBlueprint.h"
 
@@ -11,13 +12,13 @@ struct RosterVehicle {
   const char* name;
   int price;  // coins; 0 for the one that comes free
   engine::Color paint;
-  engine::Vector3 body;   // size of the lower body, metres
-  engine::Vector3 cabin;  // size of the cabin on top, set back by cabinOffset along z
-  float cabinOffset;
-  float wheelRadius;  // metres
-  float mass;         // kg
-  float engineForce;  // N at full throttle
+  engine::Vector3 body;  // size of the body box the vehicle drives on, metres
+  float mass;            // kg
+  float engineForce;     // N at full throttle
+  const char* model;     // assets/models/<model>.gltf, built round the body box (scripts/art/vehicles.py)
 
+  /// Returns the prefab of this vehicle's model (read once; a placeholder box when it can't be).
+  engine::Prefab look() const;
   /// Returns what the vehicle factory needs to build this vehicle for driving.
   engine::VehicleBlueprint drivingBlueprint() const;
 };

@@ -11,6 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelInstance.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -36,6 +37,33 @@ std::shared_ptr<Material> paint(const char* name, Color colour) {
   auto material = std::make_shared<Material>(name);
   material->setColor(colour);
   return material;
+}
+
+void putOnVehicleLayer(GameObject& go) {
+  go.setLayer(Layers::kVehicle);
+  for (int i = 0; i < go.transform().childCount(); ++i) putOnVehicleLayer(go.transform().child(i)->gameObject());
+}
+
+// Builds the model and hands its top-level nodes to `root`, so its body, wheels and loose parts
+// are the vehicle's own children, found by name as the primitive build's are.
+void adoptModel(GameObject& root, const Prefab& model) {
+  if (!model.valid()) return;
+  Ref<GameObject> look = model.instantiate(&root.transform());
+  if (!look) return;
+  while (look->transform().childCount() > 0) look->transform().child(0)->setParent(&root.transform(), false);
+  look->transform().setParent(nullptr);
+  destroy(*look);
+  putOnVehicleLayer(root);
+}
+
+// Scales a model's wheel so its mesh stands two radii tall; false when it has no mesh to fit.
+bool fitWheel(Transform& wheel, float radius) {
+  const auto* filter = wheel.gameObject().getComponent<MeshFilter>();
+  if (!filter || !filter->sharedMesh()) return false;
+  const float half = filter->sharedMesh()->bounds().extents.y;
+  if (half <= 0) return false;
+  wheel.setLocalScale(Vector3::one() * (radius / half));
+  return true;
 }
 
 }  // namespace
@@ -68,10 +96,17 @@ VehicleController& VehicleFactory::create(const VehicleBlueprint& blueprint, Tra
   // A centre of mass at the floor of the body keeps it on its wheels in hard turns.
   body.setCenterOfMass({0, bodyBottom, 0});
 
-  GameObject& shell = meshObject("Body", root.transform(), PrimitiveMesh::cube(),
-                                 paint("Vehicle Paint", blueprint.colour));
-  shell.transform().setLocalPosition(bodyCentre);
-  shell.transform().setLocalScale(blueprint.size);
+  adoptModel(root, blueprint.model);
+  const std::shared_ptr<Material> modelPaint =
+      root.transform().find("Body") ? ModelInstance::ownMaterial(root, "Paint") : nullptr;
+  if (modelPaint) {
+    modelPaint->setColor(blueprint.colour);
+  } else {
+    GameObject& shell = meshObject("Body", root.transform(), PrimitiveMesh::cube(),
+                                   paint("Vehicle Paint", blueprint.colour));
+    shell.transform().setLocalPosition(bodyCentre);
+    shell.transform().setLocalScale(blueprint.size);
+  }
 
   auto& controller = root.addComponent<VehicleController>();
   controller.tuning = tuning;
@@ -89,6 +124,11 @@ VehicleController& VehicleFactory::create(const VehicleBlueprint& blueprint, Tra
   auto tyreMesh = PrimitiveMesh::cylinder();
   auto rubber = paint("Tyre Rubber", {0.1f, 0.1f, 0.1f, 1.0f});
   for (const Corner& c : corners) {
+    Transform* modelWheel = root.transform().find(c.name);
+    if (modelWheel && fitWheel(*modelWheel, r)) {
+      controller.addWheel({c.side.x, mountY, c.side.z}, c.front, Ref<GameObject>(modelWheel->gameObject()));
+      continue;
+    }
     GameObject& wheel = GameObject::create(c.name, &root.transform());
     wheel.setLayer(Layers::kVehicle);
     wheel.transform().setLocalPosition({c.side.x, r, c.side.z});

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +224,63 @@ TEST_F(VehicleDrivingTest, WheelsRollThroughTriggersAndVisualsFollowTheWheels) {
   EXPECT_GT(engine::Quaternion::angle(wheel->rotation(), car().rotation()), 1.0f) << "it rolls";
 }
 
+// `direction` of a wheel visual in the vehicle's own frame.
+Vector3 inVehicle(const engine::Transform& car, Vector3 direction) { return car.rotation().inverse() * direction; }
+
+// Radians the wheel's top has turned forward about its axle, in (-pi, pi].
+float rollOf(const engine::Transform& car, const engine::Transform& wheel) {
+  const Vector3 up = inVehicle(car, wheel.up());
+  return std::atan2(up.z, up.y);
+}
+
+// Degrees the wheel's axle has turned to the right about the vehicle's up axis.
+float yawOf(const engine::Transform& car, const engine::Transform& wheel) {
+  const Vector3 right = inVehicle(car, wheel.right());
+  return std::atan2(-right.z, right.x) * 180.0f / std::numbers::pi_v<float>;
+}
+
+// The vehicle package turns the wheel visuals: each rolls by the distance driven over its
+// radius, top forward, and the front ones follow the steering while the rear ones stay straight.
+TEST_F(VehicleDrivingTest, WheelVisualsRollByDistanceOverRadiusAndTheFrontOnesSteer) {
+  const char* names[] = {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
+  std::vector<engine::Transform*> wheels;
+  for (const char* name : names) {
+    wheels.push_back(car().find(name));
+    ASSERT_TRUE(wheels.back()) << name;
+  }
+  runFrames(1);
+  std::vector<float> rolled(4, 0.0f), last(4);
+  for (std::size_t i = 0; i < 4; ++i) last[i] = rollOf(car(), *wheels[i]);
+  const Vector3 start = car().position();
+  axis("Throttle", 0.5f);
+  for (int frame = 0; frame < 150; ++frame) {
+    runFrames(1);
+    for (std::size_t i = 0; i < 4; ++i) {
+      const float now = rollOf(car(), *wheels[i]);
+      rolled[i] += std::remainder(now - last[i], 2 * std::numbers::pi_v<float>);
+      last[i] = now;
+    }
+  }
+  const float driven = Vector3::distance(start, car().position());
+  ASSERT_GT(driven, 8.0f);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(rolled[i] * vehicle.tuning.wheelRadius / driven, 1.0f, 0.03f) << names[i];
+    EXPECT_NEAR(yawOf(car(), *wheels[i]), 0.0f, 0.5f) << names[i] << " straight ahead";
+  }
+
+  axis("Throttle", 0);
+  for (const float steer : {1.0f, -0.5f}) {
+    SCOPED_TRACE(steer);
+    axis("Steer", steer);
+    runSeconds(1.0);
+    ASSERT_GT(std::fabs(vehicle.steerAngle()), 3.0f);
+    EXPECT_GT(vehicle.steerAngle() * steer, 0.0f);
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(yawOf(car(), *wheels[i]), i < 2 ? vehicle.steerAngle() : 0.0f, 0.5f) << names[i];
+    }
+  }
+}
+
 // Every way the player can press the throttle moves the vehicle the same.
 enum class ThrottleSource { KeyW, KeyUp, Axis, GasButton };
 
@@ -263,10 +322,10 @@ class VehicleFactoryTest : public testing_support::EngineFixture {};
 TEST_F(VehicleFactoryTest, BuildsTaggedVehiclesOnTheVehicleLayerThatAllDrive) {
   vehicle_test::flatGround();
   const engine::VehicleBlueprint blueprints[] = {
-      {"Hatch", 900, 5000, {1.6f, 0.9f, 3.6f}, engine::Color::red()},
-      {"Sedan", 1200, 6000, {1.8f, 1.0f, 4.2f}, {0, 0, 1, 1}},
-      {"Pickup", 1800, 9000, {2.0f, 1.2f, 5.0f}, {0, 1, 0, 1}},
-      {"Van", 2500, 11000, {2.1f, 1.8f, 5.2f}, engine::Color::white()},
+      {"Hatch", 900, 5000, {1.6f, 0.9f, 3.6f}, engine::Color::red(), {}},
+      {"Sedan", 1200, 6000, {1.8f, 1.0f, 4.2f}, {0, 0, 1, 1}, {}},
+      {"Pickup", 1800, 9000, {2.0f, 1.2f, 5.0f}, {0, 1, 0, 1}, {}},
+      {"Van", 2500, 11000, {2.1f, 1.8f, 5.2f}, engine::Color::white(), {}},
   };
   std::vector<VehicleController*> vehicles;
   float x = -30;

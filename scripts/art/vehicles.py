@@ -1,0 +1,417 @@
+#!/usr/bin/env python3
+"""Generates the four roster vehicles (assets/models/<name>.gltf): the same files every run.
+
+Each model has the nodes the game looks up by name: "Body" (painted in the material "Paint",
+which the garage repaints, with glass, trim and the children "Head Lights" and "Tail Lights"),
+"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR" (tyre and rim, the axle along X, centred on the
+node) and "Roof Box" (the part a crash tears off). Python standard library only.
+
+The game drives each vehicle on a body box and raycast wheels sized by the vehicle factory from
+the roster's body size; the models are built round the same numbers (`Chassis` mirrors
+src/platform/vehicle/VehicleFactory.cpp, and a test checks the two agree), so the wheels sit in
+their arches and the painted body wraps the collider.
+"""
+import math
+import os
+import sys
+
+from gltf import Document, normalised, side_normal
+
+GENERATOR = "Curbside scripts/art/vehicles.py"
+# Metres the painted body runs past each end of the collider box: the factory sets the wheels so
+# near its ends that wheel arches need a little nose and tail beyond them.
+OVERHANG = 0.12
+
+
+class Chassis:
+    """Where the vehicle factory puts the body box and the wheels for a body W x H x L."""
+
+    REST_LENGTH = 0.3     # VehicleTuning::suspensionRestLength
+    STIFFNESS = 30.0      # VehicleTuning::suspensionStiffness
+    GRAVITY = 9.81        # kVehicleGravity
+    INSET = 0.15          # kConnectionInset
+    WHEEL_WIDTH = 0.3     # kWheelWidth
+
+    def __init__(self, width, height, length):
+        self.width, self.height, self.length = width, height, length
+        self.r = min(max(0.09 * length, 0.25), 0.6)
+        sag = self.GRAVITY / (4 * self.STIFFNESS)
+        self.bottom = self.r + self.REST_LENGTH - sag - self.INSET
+        self.top = self.bottom + height
+        self.wheel_x = width / 2 - self.WHEEL_WIDTH / 2
+        self.wheel_z = length / 2 - self.r * 1.2
+
+
+class Palette:
+    """The materials every vehicle shares but its paint; "Paint" is always material 0."""
+
+    def __init__(self, doc, paint):
+        self.paint = doc.material("Paint", paint, roughness=0.3, metallic=0.5)
+        self.glass = doc.material("Glass", (0.22, 0.31, 0.4), roughness=0.06, metallic=1.0)
+        self.trim = doc.material("Trim", (0.13, 0.13, 0.14), roughness=0.7)
+        self.chrome = doc.material("Rim", (0.82, 0.84, 0.88), roughness=0.25, metallic=1.0)
+        self.tyre = doc.material("Tyre", (0.07, 0.07, 0.075), roughness=0.95)
+        self.plate = doc.material("Plate", (0.93, 0.93, 0.88), roughness=0.5)
+        self.head = doc.material("Head Light", (1.0, 0.97, 0.86), roughness=0.2, emissive=(0.8, 0.78, 0.62))
+        self.tail = doc.material("Tail Light", (0.92, 0.1, 0.07), roughness=0.3, emissive=(0.55, 0.03, 0.015))
+        self.box = doc.material("Roof Box", (0.1, 0.1, 0.11), roughness=0.5, metallic=0.3)
+
+
+def arch_bottom(chassis, rear_z, front_z, clearance=0.06, steps=7):
+    """The body's underside from `rear_z` to `front_z` at the floor, notched over both wheels."""
+    c = chassis
+    radius = c.r + clearance
+    start = math.asin(min(1.0, (c.bottom - c.r) / radius))
+    points = [(rear_z, c.bottom)]
+    for centre in (-c.wheel_z, c.wheel_z):
+        for i in range(steps + 1):
+            angle = (math.pi - start) - (math.pi - 2 * start) * i / steps
+            points.append((centre + radius * math.cos(angle), c.r + radius * math.sin(angle)))
+    points.append((front_z, c.bottom))
+    return points
+
+
+def inset(polygon, margin):
+    """A convex counter-clockwise (z, y) polygon shrunk by `margin` on every side."""
+    lines = []
+    for (z0, y0), (z1, y1) in zip(polygon, polygon[1:] + polygon[:1]):
+        dz, dy = normalised((z1 - z0, y1 - y0, 0))[:2]
+        lines.append(((z0 - dy * margin, y0 + dz * margin), (dz, dy)))  # moved to the inside
+    out = []
+    for (p, d), (q, e) in zip(lines[-1:] + lines[:-1], lines):
+        det = d[0] * -e[1] + e[0] * d[1]
+        t = ((q[0] - p[0]) * -e[1] + e[0] * (q[1] - p[1])) / det
+        out.append((p[0] + t * d[0], p[1] + t * d[1]))
+    return out
+
+
+def clip(polygon, z, keep_above):
+    """The part of a convex (z, y) polygon at or beyond z (keep_above) or at or before it."""
+    inside = (lambda p: p[0] >= z) if keep_above else (lambda p: p[0] <= z)
+    out = []
+    for p, q in zip(polygon, polygon[1:] + polygon[:1]):
+        if inside(p):
+            out.append(p)
+        if inside(p) != inside(q):
+            t = (z - p[0]) / (q[0] - p[0])
+            out.append((z, p[1] + t * (q[1] - p[1])))
+    return out
+
+
+class Cabin:
+    """The greenhouse on the body: a side profile (convex, counter-clockwise in (z, y)) extruded
+    with sides leaning in, painted, with glass set into its sides and the chosen end faces."""
+
+    def __init__(self, profile, base_half_width, lean, base_y):
+        self.profile = profile
+        self.half_width = lambda y: base_half_width - lean * (y - base_y)
+        self.base_y = base_y
+
+    def roof(self):
+        return max(y for _, y in self.profile)
+
+    def build(self, mesh, palette, glazed_edges, pillars, frame=0.07):
+        mesh.extrude(palette.paint, self.profile, self.half_width)
+        pieces = [inset(self.profile, frame)]
+        for z in pillars:  # split the side glass round each pillar 0.12 m wide
+            split = []
+            for piece in pieces:
+                for part in (clip(piece, z - 0.06, False), clip(piece, z + 0.06, True)):
+                    if len(part) >= 3:
+                        split.append(part)
+            pieces = split
+        for side in (1, -1):
+            normal = side_normal(self.half_width, side)
+            for piece in pieces:
+                mesh.polygon(palette.glass, piece, normal,
+                             lambda p, s=side: (s * (self.half_width(p[1]) + 0.006), p[1], p[0]))
+        for edge in glazed_edges:
+            (z0, y0), (z1, y1) = self.profile[edge], self.profile[(edge + 1) % len(self.profile)]
+            length = math.hypot(z1 - z0, y1 - y0)
+            t0, t1 = frame / length, 1 - frame / length
+            dz, dy = (z1 - z0) / length, (y1 - y0) / length
+            out = (0.0, -dz, dy)  # counter-clockwise profile: outward is to the edge's right
+            corners = []
+            for t, sx in ((t0, 1), (t1, 1), (t1, -1), (t0, -1)):
+                z, y = z0 + t * (z1 - z0), y0 + t * (y1 - y0)
+                w = self.half_width(y) - frame
+                corners.append((sx * w, y + out[1] * 0.006, z + out[2] * 0.006))
+            mesh.triangle_fan(palette.glass, corners, normalised(out))
+
+
+def lights(doc, body_node, chassis, palette, front_z, rear_z, head_y, tail_y, head_size=(0.36, 0.13),
+           tail_size=(0.3, 0.12), spread=0.27):
+    """Head lights on the front face at `front_z`, tail lights on the rear face, as child nodes."""
+    c = chassis
+    head = doc.mesh("Head Lights")
+    tail = doc.mesh("Tail Lights")
+    for side in (1, -1):
+        x = side * (c.width / 2 - spread)
+        head.box(palette.head, (x - head_size[0] / 2, head_y - head_size[1] / 2, front_z - 0.02),
+                 (x + head_size[0] / 2, head_y + head_size[1] / 2, front_z + 0.02))
+        tail.box(palette.tail, (x - tail_size[0] / 2, tail_y - tail_size[1] / 2, rear_z - 0.02),
+                 (x + tail_size[0] / 2, tail_y + tail_size[1] / 2, rear_z + 0.02))
+    doc.node("Head Lights", head, parent=body_node)
+    doc.node("Tail Lights", tail, parent=body_node)
+
+
+def bumpers(mesh, chassis, palette, front_z, rear_z, height=0.2, depth=0.16, lift=0.03):
+    """Dark bumpers across both ends, number plates on them, and sills between the arches."""
+    c = chassis
+    w = c.width / 2 + 0.03
+    y0, y1 = c.bottom + lift, c.bottom + lift + height
+    mesh.box(palette.trim, (-w, y0, front_z - depth / 2), (w, y1, front_z + depth / 2))
+    mesh.box(palette.trim, (-w, y0, rear_z - depth / 2), (w, y1, rear_z + depth / 2))
+    py = (y0 + y1) / 2
+    mesh.box(palette.plate, (-0.26, py - 0.06, front_z + depth / 2), (0.26, py + 0.06, front_z + depth / 2 + 0.01))
+    mesh.box(palette.plate, (-0.26, py - 0.06, rear_z - depth / 2 - 0.01), (0.26, py + 0.06, rear_z - depth / 2))
+    arch = c.r + 0.06
+    for side in (1, -1):
+        x0, x1 = sorted((side * (c.width / 2 - 0.01), side * (c.width / 2 + 0.02)))
+        mesh.box(palette.trim, (x0, c.bottom, -c.wheel_z + arch), (x1, c.bottom + 0.09, c.wheel_z - arch))
+
+
+def mirrors(mesh, palette, cabin, z):
+    """A door mirror on each side, at the cabin's base just behind its front pillar."""
+    y = cabin.base_y + 0.12
+    w = cabin.half_width(y)
+    for side in (1, -1):
+        x0, x1 = sorted((side * w, side * (w + 0.16)))
+        mesh.box(palette.paint, (x0, y - 0.05, z - 0.05), (x1, y + 0.06, z + 0.05))
+
+
+def wheel(doc, name, chassis, palette, side, width=0.3, knobs=False, sides=18, spokes=5):
+    """A tyre of the chassis' radius round the X axis, the rim on the outer face (`side` is +1 on
+    the left, glTF's +X, and -1 on the right)."""
+    r = chassis.r
+    rim = 0.64 * r
+    hub = 0.22 * r
+    mesh = doc.mesh(name)
+    half = width / 2
+    axis = (1.0, 0.0, 0.0)
+    top = math.pi / 2  # a corner at the top and bottom, so the mesh stands exactly one radius tall
+    if knobs:  # blocks of tread: every other segment stands 3 cm proud
+        for i in range(sides):
+            a0, a1 = top + 2 * math.pi * i / sides, top + 2 * math.pi * (i + 1) / sides
+            rr = r if i % 2 == 0 else r - 0.03
+            mid = (a0 + a1) / 2
+            ring = lambda a, rad, x: (x, rad * math.sin(a), -rad * math.cos(a))  # noqa: E731
+            mesh.triangle_fan(palette.tyre, [ring(a0, rr, -half), ring(a0, rr, half), ring(a1, rr, half),
+                                             ring(a1, rr, -half)], (0.0, math.sin(mid), -math.cos(mid)))
+            for x, face in ((half, 1), (-half, -1)):
+                mesh.triangle_fan(palette.tyre, [ring(a0, rim, x), ring(a0, rr, x), ring(a1, rr, x), ring(a1, rim, x)],
+                                  (float(face), 0.0, 0.0))
+            if i % 2 == 0:  # the block's leading and trailing faces
+                for a, turn in ((a0, -1), (a1, 1)):
+                    n = (0.0, turn * math.cos(a), turn * math.sin(a))
+                    mesh.triangle_fan(palette.tyre, [ring(a, r - 0.03, -half), ring(a, r, -half), ring(a, r, half),
+                                                     ring(a, r - 0.03, half)], n)
+    else:
+        mesh.cylinder(palette.tyre, (0.0, 0.0, 0.0), axis, r, width, sides, caps=(False, False), phase=top)
+        mesh.annulus(palette.tyre, (half, 0.0, 0.0), axis, rim, r, sides, 1, phase=top)
+        mesh.annulus(palette.tyre, (-half, 0.0, 0.0), axis, rim, r, sides, -1, phase=top)
+    outer = side * half
+    recess = side * (half - 0.05)
+    # The rim: a dark well, the spokes and a hub across it, flush with the tyre's outer face.
+    mesh.cylinder(palette.trim, ((outer + recess) / 2, 0.0, 0.0), axis, rim, 0.05, sides, smooth=False,
+                  caps=(False, False), phase=top)
+    mesh.triangle_fan(palette.trim, [(recess, rim * math.sin(top + 2 * math.pi * i / sides),
+                                      -rim * math.cos(top + 2 * math.pi * i / sides)) for i in range(sides)],
+                      (float(side), 0.0, 0.0))
+    mesh.triangle_fan(palette.tyre, [(-outer, rim * math.sin(2 * math.pi * i / sides),
+                                      -rim * math.cos(2 * math.pi * i / sides)) for i in range(sides)],
+                      (float(-side), 0.0, 0.0))
+    for i in range(spokes):
+        a = 2 * math.pi * i / spokes
+        radial = (0.0, math.cos(a), math.sin(a))
+        tangent = (0.0, -math.sin(a), math.cos(a))
+        centre = (side * (half - 0.03), radial[1] * (hub + rim) / 2, radial[2] * (hub + rim) / 2)
+        mesh.oriented_box(palette.chrome, centre, (axis, radial, tangent), (0.02, (rim - hub) / 2 + 0.01, 0.06 * r))
+    mesh.cylinder(palette.chrome, (side * (half - 0.02), 0.0, 0.0), axis, hub, 0.06, 8, smooth=False,
+                  caps=(side < 0, side > 0))
+    # A narrow polished ring round the well's edge.
+    mesh.annulus(palette.chrome, (outer + side * 0.002, 0.0, 0.0), axis, rim - 0.025, rim + 0.01, sides, side,
+                 phase=top)
+    return mesh
+
+
+def wheels(doc, chassis, palette, **kwargs):
+    left = wheel(doc, "Wheel Left", chassis, palette, 1, **kwargs)
+    right = wheel(doc, "Wheel Right", chassis, palette, -1, **kwargs)
+    c = chassis
+    # glTF's +X is the vehicle's left, which the game mirrors onto its -X.
+    for name, mesh, x, z in (("Wheel FL", left, c.wheel_x, c.wheel_z), ("Wheel FR", right, -c.wheel_x, c.wheel_z),
+                             ("Wheel RL", left, c.wheel_x, -c.wheel_z), ("Wheel RR", right, -c.wheel_x, -c.wheel_z)):
+        doc.node(name, mesh, translation=(x, c.r, z))
+
+
+def roof_box(doc, palette, cabin, size, z, lift=0.0):
+    """The luggage box on the roof: its own node, centred on its mesh, resting on the roof."""
+    mesh = doc.mesh("Roof Box")
+    w, h, l = size
+    mesh.box(palette.box, (-w / 2, -h / 2 + 0.04, -l / 2), (w / 2, h / 2, l / 2))
+    mesh.box(palette.trim, (-w / 2 - 0.02, -h / 2, -l / 2 + 0.05), (w / 2 + 0.02, -h / 2 + 0.04, l / 2 - 0.05))
+    doc.node("Roof Box", mesh, translation=(0.0, cabin.roof() + lift + h / 2, z))
+
+
+def runabout(path):
+    """A hatchback: short nose, tall rounded-off cabin that runs to a near-upright tailgate."""
+    c = Chassis(1.7, 0.6, 3.6)
+    doc = Document(GENERATOR)
+    pal = Palette(doc, (0.15, 0.45, 0.9))
+    body = doc.mesh("Body")
+    front, rear = c.length / 2 + OVERHANG, -c.length / 2 - OVERHANG
+    t = c.top
+    profile = arch_bottom(c, rear + 0.1, front - 0.1) + [
+        (front, c.bottom + 0.14), (front, t - 0.14), (front - 0.3, t), (rear + 0.08, t), (rear, t - 0.08),
+        (rear, c.bottom + 0.14)]
+    body.extrude(pal.paint, profile, lambda y: c.width / 2)
+    cabin = Cabin([(rear + 0.06, t), (0.95, t), (0.12, t + 0.6), (-1.4, t + 0.6), (rear + 0.12, t + 0.42)], 0.78, 0.12, t)
+    cabin.build(body, pal, glazed_edges=(1, 3), pillars=(-0.45,))
+    mirrors(body, pal, cabin, 0.75)
+    bumpers(body, c, pal, front, rear)
+    body.box(pal.trim, (-0.32, t - 0.3, front), (0.32, t - 0.16, front + 0.015))  # grille
+    node = doc.node("Body", body)
+    lights(doc, node, c, pal, front, rear, t - 0.2, t - 0.16)
+    wheels(doc, c, pal)
+    roof_box(doc, pal, cabin, (1.0, 0.3, 1.2), -0.62)
+    doc.write(path)
+    return doc
+
+
+def pickup(path):
+    """A pickup: a tall cab over a long bonnet, an open bed with a tailgate behind it."""
+    c = Chassis(1.9, 0.8, 4.8)
+    doc = Document(GENERATOR)
+    pal = Palette(doc, (0.85, 0.12, 0.1))
+    body = doc.mesh("Body")
+    front, rear = c.length / 2 + OVERHANG, -c.length / 2 - OVERHANG
+    t = c.top
+    floor = t - 0.32  # above the rear arch
+    cab_back = -0.15
+    profile = arch_bottom(c, rear + 0.05, front - 0.1) + [
+        (front, c.bottom + 0.16), (front, t - 0.16), (front - 0.2, t), (cab_back, t), (cab_back, floor),
+        (rear, floor), (rear, c.bottom + 0.12)]
+    body.extrude(pal.paint, profile, lambda y: c.width / 2)
+    for side in (1, -1):  # the bed's walls and the tailgate
+        x0, x1 = sorted((side * (c.width / 2 - 0.07), side * c.width / 2))
+        body.box(pal.paint, (x0, floor, rear), (x1, t, cab_back))
+        body.box(pal.trim, (x0 - 0.005, t, rear), (x1 + 0.005, t + 0.03, cab_back))
+    body.box(pal.paint, (-c.width / 2 + 0.07, floor, rear), (c.width / 2 - 0.07, t, rear + 0.07))
+    body.box(pal.trim, (-c.width / 2 + 0.07, floor, rear + 0.07), (c.width / 2 - 0.07, floor + 0.01, cab_back))
+    cabin = Cabin([(cab_back, t), (1.45, t), (0.95, t + 0.72), (cab_back + 0.05, t + 0.72)], 0.88, 0.1, t)
+    cabin.build(body, pal, glazed_edges=(1, 3), pillars=(0.42,))
+    mirrors(body, pal, cabin, 1.25)
+    bumpers(body, c, pal, front, rear, height=0.22)
+    body.box(pal.chrome, (-0.45, t - 0.38, front), (0.45, t - 0.17, front + 0.02))  # grille
+    body.box(pal.trim, (-0.4, t - 0.35, front + 0.02), (0.4, t - 0.2, front + 0.025))
+    node = doc.node("Body", body)
+    lights(doc, node, c, pal, front, rear, t - 0.26, t - 0.2, head_size=(0.3, 0.16), tail_size=(0.14, 0.3),
+           spread=0.18)
+    wheels(doc, c, pal, width=0.32)
+    roof_box(doc, pal, cabin, (1.1, 0.3, 1.0), 0.4)
+    doc.write(path)
+    return doc
+
+
+def rally_coupe(path):
+    """A sports coupe: low wedge nose, fastback glass to a short tail, a rear wing."""
+    c = Chassis(1.8, 0.5, 4.2)
+    doc = Document(GENERATOR)
+    pal = Palette(doc, (0.98, 0.8, 0.1))
+    body = doc.mesh("Body")
+    front, rear = c.length / 2 + OVERHANG, -c.length / 2 - OVERHANG
+    t = c.top
+    profile = arch_bottom(c, rear + 0.1, front - 0.1) + [
+        (front, c.bottom + 0.1), (front, t - 0.22), (front - 0.7, t), (rear + 0.06, t), (rear, t - 0.06),
+        (rear, c.bottom + 0.12)]
+    body.extrude(pal.paint, profile, lambda y: c.width / 2)
+    cabin = Cabin([(-1.85, t), (0.75, t), (-0.05, t + 0.46), (-0.8, t + 0.46)], 0.8, 0.3, t)
+    cabin.build(body, pal, glazed_edges=(1, 3), pillars=(), frame=0.06)
+    mirrors(body, pal, cabin, 0.55)
+    bumpers(body, c, pal, front, rear, height=0.14, lift=0.0)
+    body.box(pal.trim, (-c.width / 2, c.bottom - 0.03, front - 0.1), (c.width / 2, c.bottom + 0.01, front + 0.12))
+    body.box(pal.trim, (-0.34, t - 0.36, front), (0.34, t - 0.26, front + 0.015))  # intake
+    for side in (1, -1):  # side intakes ahead of the rear wheels
+        x0, x1 = sorted((side * c.width / 2, side * (c.width / 2 + 0.01)))
+        body.box(pal.trim, (x0, t - 0.3, -1.05), (x1, t - 0.1, -0.6))
+        body.box(pal.trim, (side * 0.7 - 0.04, t, rear + 0.1), (side * 0.7 + 0.04, t + 0.18, rear + 0.24))
+    body.box(pal.trim, (-0.85, t + 0.18, rear + 0.05), (0.85, t + 0.22, rear + 0.38))  # wing
+    node = doc.node("Body", body)
+    lights(doc, node, c, pal, front - 0.02, rear, t - 0.32, t - 0.14, head_size=(0.42, 0.08), tail_size=(0.4, 0.08),
+           spread=0.3)
+    wheels(doc, c, pal, width=0.3, spokes=6)
+    roof_box(doc, pal, cabin, (0.7, 0.22, 0.6), -0.42)
+    doc.write(path)
+    return doc
+
+
+def monster_truck(path):
+    """An off-roader: upright boxy body, flared arches over chunky knobbly tyres, a bull bar,
+    a roof rack and a spare wheel on the tailgate."""
+    c = Chassis(2.2, 0.9, 4.4)
+    doc = Document(GENERATOR)
+    pal = Palette(doc, (0.2, 0.7, 0.25))
+    body = doc.mesh("Body")
+    front, rear = c.length / 2 + OVERHANG, -c.length / 2 - OVERHANG
+    t = c.top
+    profile = arch_bottom(c, rear + 0.08, front - 0.08, clearance=0.08) + [
+        (front, c.bottom + 0.15), (front, t - 0.08), (front - 0.1, t), (rear + 0.06, t), (rear, t - 0.06),
+        (rear, c.bottom + 0.15)]
+    body.extrude(pal.paint, profile, lambda y: c.width / 2)
+    arch = c.r + 0.08
+    for z in (-c.wheel_z, c.wheel_z):  # flares: a ring sector over each arch, standing out of the side
+        start = math.asin(min(1.0, (c.bottom - c.r) / arch))
+        outer_ring, inner_ring = [], []
+        for i in range(9):
+            a = start + (math.pi - 2 * start) * i / 8
+            outer_ring.append((z + (arch + 0.1) * math.cos(a), c.r + (arch + 0.1) * math.sin(a)))
+            inner_ring.append((z + arch * math.cos(a), c.r + arch * math.sin(a)))
+        flare = outer_ring + inner_ring[::-1]
+        for side in (1, -1):
+            body.extrude(pal.trim, flare, lambda y: 0.06, centre_x=side * (c.width / 2 + 0.03))
+    cabin = Cabin([(rear + 0.12, t), (1.0, t), (0.72, t + 0.78), (rear + 0.16, t + 0.78)], 1.0, 0.06, t)
+    cabin.build(body, pal, glazed_edges=(1, 3), pillars=(0.05, -1.1))
+    mirrors(body, pal, cabin, 0.85)
+    bumpers(body, c, pal, front + 0.04, rear - 0.04, height=0.26, depth=0.2)
+    body.box(pal.trim, (-0.55, t - 0.42, front), (0.55, t - 0.12, front + 0.02))  # grille
+    for x in (-0.35, 0.0, 0.35):
+        body.box(pal.chrome, (x - 0.03, t - 0.4, front + 0.02), (x + 0.03, t - 0.14, front + 0.03))
+    # Bull bar: two uprights and a cross tube ahead of the bumper.
+    for x in (-0.6, 0.6):
+        body.box(pal.trim, (x - 0.04, c.bottom + 0.2, front + 0.16), (x + 0.04, t - 0.1, front + 0.24))
+    body.box(pal.trim, (-0.7, t - 0.18, front + 0.16), (0.7, t - 0.1, front + 0.24))
+    # Roof rack: rails and cross bars just above the roof.
+    roof = cabin.roof()
+    for x in (-0.82, 0.82):
+        body.box(pal.trim, (x - 0.03, roof, rear + 0.3), (x + 0.03, roof + 0.06, 0.6))
+    for z in (rear + 0.5, -0.2, 0.45):
+        body.box(pal.trim, (-0.85, roof + 0.02, z - 0.03), (0.85, roof + 0.06, z + 0.03))
+    # The spare wheel on the tailgate.
+    body.cylinder(pal.tyre, (0.0, t - 0.15, rear - 0.12), (0.0, 0.0, -1.0), 0.34, 0.22, 14, caps=(False, True))
+    body.cylinder(pal.chrome, (0.0, t - 0.15, rear - 0.235), (0.0, 0.0, -1.0), 0.16, 0.01, 10, smooth=False,
+                  caps=(False, True))
+    node = doc.node("Body", body)
+    lights(doc, node, c, pal, front, rear, t - 0.22, t - 0.35, head_size=(0.3, 0.2), tail_size=(0.16, 0.3),
+           spread=0.22)
+    wheels(doc, c, pal, width=0.4, knobs=True, sides=20, spokes=6)
+    roof_box(doc, pal, cabin, (1.2, 0.3, 1.4), -0.6, lift=0.06)
+    doc.write(path)
+    return doc
+
+
+VEHICLES = (("runabout", runabout), ("pickup", pickup), ("rally_coupe", rally_coupe), ("monster_truck", monster_truck))
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "models")
+    os.makedirs(out, exist_ok=True)
+    counts = []
+    for name, build in VEHICLES:
+        doc = build(os.path.join(out, name + ".gltf"))
+        counts.append("%s %d" % (name, doc.triangles()))
+    print("vehicles: wrote %d files to %s (triangles: %s)" % (len(VEHICLES), os.path.normpath(out), ", ".join(counts)))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,113 @@
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleFactory.h"
+#include "scenes/VehicleRoster.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Vector3;
+
+class VehicleModelsTest : public testing_support::EngineFixture {};
+
+const char* const kWheels[] = {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
+
+int trianglesUnder(engine::GameObject& root) {
+  int count = 0;
+  for (engine::MeshFilter* filter : root.getComponentsInChildren<engine::MeshFilter>(true)) {
+    if (filter->sharedMesh()) count += filter->sharedMesh()->triangleCount();
+  }
+  return count;
+}
+
+// The models are generated round the factory's numbers (scripts/art/vehicles.py); this keeps the
+// two in step: each model's wheels become the raycast wheels' visuals where the wheels are, one
+// radius tall unscaled, its body wraps the collider box, its paint is its own and the roof box a
+// part of its own on a joint.
+TEST_F(VehicleModelsTest, EachRosterVehicleDrivesOnItsOwnModelBuiltRoundItsBodyBox) {
+  engine::GameObject& ground = engine::GameObject::create("Ground");
+  ground.transform().setPosition({0, -1, 0});
+  ground.addComponent<engine::BoxCollider>().setSize({200, 2, 200});
+  std::vector<engine::VehicleController*> vehicles;
+  float x = -15;
+  for (const RosterVehicle& entry : vehicleRoster()) {
+    vehicles.push_back(&engine::VehicleFactory::create(entry.drivingBlueprint()));
+    vehicles.back()->transform().setPosition({x += 6, 0, 0});
+  }
+  runSeconds(1.0);
+  EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
+
+  for (std::size_t v = 0; v < vehicles.size(); ++v) {
+    const RosterVehicle& entry = vehicleRoster()[v];
+    engine::VehicleController& vehicle = *vehicles[v];
+    engine::Transform& car = vehicle.transform();
+    SCOPED_TRACE(entry.name);
+    EXPECT_LT(trianglesUnder(vehicle.gameObject()), 5000);
+    engine::Ref<engine::GameObject> fresh = entry.look().instantiate();
+    ASSERT_TRUE(fresh);
+
+    for (const char* name : kWheels) {
+      engine::Transform* wheel = car.find(name);
+      ASSERT_TRUE(wheel) << name;
+      EXPECT_FALSE(wheel->find("Tyre")) << name << " is the model's, not a primitive";
+      EXPECT_NEAR(wheel->localScale().x, 1.0f, 0.01f) << name << " is modelled at the wheel radius";
+      const Vector3 modelled = fresh->transform().find(name)->localPosition();
+      const Vector3 driven = car.inverseTransformPoint(wheel->position());
+      EXPECT_LT(Vector3::distance(modelled, driven), 0.04f) << name << " sits in its arch";
+    }
+
+    const auto* collider = vehicle.getComponent<engine::BoxCollider>();
+    engine::Transform* body = car.find("Body");
+    ASSERT_TRUE(body && collider);
+    const engine::Bounds shell = body->gameObject().getComponent<engine::MeshFilter>()->sharedMesh()->bounds();
+    const Vector3 lo = collider->center() - collider->size() * 0.5f;
+    const Vector3 hi = collider->center() + collider->size() * 0.5f;
+    EXPECT_NEAR(shell.min().x, lo.x, 0.05f);
+    EXPECT_NEAR(shell.max().x, hi.x, 0.05f);
+    EXPECT_NEAR(shell.min().y, lo.y, 0.05f) << "the floor is the box's";
+    EXPECT_GT(shell.max().y, hi.y + 0.3f) << "a cabin on top";
+    EXPECT_NEAR(shell.min().z, lo.z, 0.3f) << "bumpers just past the box";
+    EXPECT_NEAR(shell.max().z, hi.z, 0.3f);
+
+    const auto* renderer = body->gameObject().getComponent<engine::MeshRenderer>();
+    const auto* shown = fresh->transform().find("Body")->gameObject().getComponent<engine::MeshRenderer>();
+    ASSERT_EQ(renderer->sharedMaterial()->name(), "Paint");
+    EXPECT_EQ(renderer->sharedMaterial()->color(), entry.paint);
+    EXPECT_NE(renderer->sharedMaterial(), shown->sharedMaterial()) << "painting one copy leaves the others";
+    EXPECT_TRUE(body->find("Head Lights") && body->find("Tail Lights"));
+
+    engine::Transform* roofBox = car.find("Roof Box");
+    ASSERT_TRUE(roofBox);
+    EXPECT_GT(roofBox->position().y, hi.y);
+    engine::destroy(*fresh);
+  }
+}
+
+// A model that can't be read still gives a vehicle that drives, drawn from primitives, with the
+// loader's one error line.
+TEST_F(VehicleModelsTest, AMissingModelGivesOneErrorLineAndAPrimitiveVehicle) {
+  engine::GameObject& ground = engine::GameObject::create("Ground");
+  ground.transform().setPosition({0, -1, 0});
+  ground.addComponent<engine::BoxCollider>().setSize({200, 2, 200});
+  RosterVehicle missing = vehicleRoster()[0];
+  missing.model = "no_such_vehicle";
+  engine::VehicleController& vehicle = engine::VehicleFactory::create(missing.drivingBlueprint());
+  EXPECT_EQ(log.errorCount(), 1) << testing::PrintToString(log.errors());
+  EXPECT_EQ(log.countContaining("no_such_vehicle.gltf"), 1);
+  for (const char* name : kWheels) EXPECT_TRUE(vehicle.transform().find(std::string(name) + "/Tyre")) << name;
+  engine().input().setAxis("Throttle", 1);
+  runSeconds(2.0);
+  EXPECT_GT(vehicle.transform().position().z, 5.0f);
+  EXPECT_EQ(vehicle.wheelsOnGround(), 4);
+}
+
+}  // namespace
