@@ -65,18 +65,21 @@ TEST_F(VehicleModelsTest, EachRosterVehicleDrivesOnItsOwnModelBuiltRoundItsBodyB
       EXPECT_LT(Vector3::distance(modelled, driven), 0.04f) << name << " sits in its arch";
     }
 
-    const auto* collider = vehicle.getComponent<engine::BoxCollider>();
+    const auto* collider = vehicle.gameObject().getComponent<engine::BoxCollider>();
     engine::Transform* body = car.find("Body");
     ASSERT_TRUE(body && collider);
     const engine::Bounds shell = body->gameObject().getComponent<engine::MeshFilter>()->sharedMesh()->bounds();
     const Vector3 lo = collider->center() - collider->size() * 0.5f;
     const Vector3 hi = collider->center() + collider->size() * 0.5f;
-    EXPECT_NEAR(shell.min().x, lo.x, 0.05f);
-    EXPECT_NEAR(shell.max().x, hi.x, 0.05f);
+    // Each side of the box is covered, and nothing but mirrors, bumpers and bars stands far out.
+    const auto wraps = [](float shellSide, float boxSide, float outward, float reach) {
+      const float out = (shellSide - boxSide) * outward;
+      return out > -0.02f && out < reach;
+    };
+    EXPECT_TRUE(wraps(shell.min().x, lo.x, -1, 0.2f) && wraps(shell.max().x, hi.x, 1, 0.2f));
+    EXPECT_TRUE(wraps(shell.min().z, lo.z, -1, 0.4f) && wraps(shell.max().z, hi.z, 1, 0.4f));
     EXPECT_NEAR(shell.min().y, lo.y, 0.05f) << "the floor is the box's";
     EXPECT_GT(shell.max().y, hi.y + 0.3f) << "a cabin on top";
-    EXPECT_NEAR(shell.min().z, lo.z, 0.3f) << "bumpers just past the box";
-    EXPECT_NEAR(shell.max().z, hi.z, 0.3f);
 
     const auto* renderer = body->gameObject().getComponent<engine::MeshRenderer>();
     const auto* shown = fresh->transform().find("Body")->gameObject().getComponent<engine::MeshRenderer>();

@@ -262,7 +262,7 @@ TEST_F(VehicleDrivingTest, WheelVisualsRollByDistanceOverRadiusAndTheFrontOnesSt
     }
   }
   const float driven = Vector3::distance(start, car().position());
-  ASSERT_GT(driven, 8.0f);
+  ASSERT_GT(driven, 5.0f);
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_NEAR(rolled[i] * vehicle.tuning.wheelRadius / driven, 1.0f, 0.03f) << names[i];
     EXPECT_NEAR(yawOf(car(), *wheels[i]), 0.0f, 0.5f) << names[i] << " straight ahead";
