@@ -254,45 +254,58 @@ def roof_box(doc, palette, cabin, size, z, lift=0.0):
     doc.node("Roof Box", mesh, translation=(0.0, cabin.roof() + lift + h / 2, z))
 
 
+class Draft:
+    """One vehicle being built: its chassis, document, palette, body mesh and the body's ends."""
+
+    def __init__(self, size, paint):
+        self.c = Chassis(*size)
+        self.doc = Document(GENERATOR)
+        self.pal = Palette(self.doc, paint)
+        self.body = self.doc.mesh("Body")
+        self.front = self.c.length / 2 + OVERHANG
+        self.rear = -self.front
+        self.t = self.c.top
+
+    def shell(self, upper, rear_chamfer=0.1, front_chamfer=0.1, clearance=0.06):
+        """The painted lower body: the arched underside, then `upper` from the front's foot over
+        the top to the rear's foot."""
+        profile = arch_bottom(self.c, self.rear + rear_chamfer, self.front - front_chamfer, clearance) + upper
+        self.body.extrude(self.pal.paint, profile, lambda y: self.c.width / 2)
+
+    def finish(self, path, cabin, roof_box_size, roof_box_z, lamp_heights, lamps=None, tyres=None, roof_lift=0.0):
+        """Adds the body node with its lights, the wheels and the roof box, and writes the file."""
+        node = self.doc.node("Body", self.body)
+        lights(self.doc, node, self.c, self.pal, self.front, self.rear, *lamp_heights, **(lamps or {}))
+        wheels(self.doc, self.c, self.pal, **(tyres or {}))
+        roof_box(self.doc, self.pal, cabin, roof_box_size, roof_box_z, lift=roof_lift)
+        self.doc.write(path)
+        return self.doc
+
+
 def runabout(path):
     """A hatchback: short nose, tall rounded-off cabin that runs to a near-upright tailgate."""
-    c = Chassis(1.7, 0.6, 3.6)
-    doc = Document(GENERATOR)
-    pal = Palette(doc, (0.15, 0.45, 0.9))
-    body = doc.mesh("Body")
-    front, rear = c.length / 2 + OVERHANG, -c.length / 2 - OVERHANG
-    t = c.top
-    profile = arch_bottom(c, rear + 0.1, front - 0.1) + [
+    d = Draft((1.7, 0.6, 3.6), (0.15, 0.45, 0.9))
+    c, pal, body, front, rear, t = d.c, d.pal, d.body, d.front, d.rear, d.t
+    d.shell([
         (front, c.bottom + 0.14), (front, t - 0.14), (front - 0.3, t), (rear + 0.08, t), (rear, t - 0.08),
-        (rear, c.bottom + 0.14)]
-    body.extrude(pal.paint, profile, lambda y: c.width / 2)
+        (rear, c.bottom + 0.14)], rear_chamfer=0.1, front_chamfer=0.1)
     cabin = Cabin([(rear + 0.06, t), (0.95, t), (0.12, t + 0.6), (-1.4, t + 0.6), (rear + 0.12, t + 0.42)], 0.78, 0.12, t)
     cabin.build(body, pal, glazed_edges=(1, 3), pillars=(-0.45,))
     mirrors(body, pal, cabin, 0.75)
     bumpers(body, c, pal, front, rear)
     body.box(pal.trim, (-0.32, t - 0.3, front), (0.32, t - 0.16, front + 0.015))  # grille
-    node = doc.node("Body", body)
-    lights(doc, node, c, pal, front, rear, t - 0.2, t - 0.16)
-    wheels(doc, c, pal)
-    roof_box(doc, pal, cabin, (1.0, 0.3, 1.2), -0.62)
-    doc.write(path)
-    return doc
+    return d.finish(path, cabin, (1.0, 0.3, 1.2), -0.62, (t - 0.2, t - 0.16))
 
 
 def pickup(path):
     """A pickup: a tall cab over a long bonnet, an open bed with a tailgate behind it."""
-    c = Chassis(1.9, 0.8, 4.8)
-    doc = Document(GENERATOR)
-    pal = Palette(doc, (0.85, 0.12, 0.1))
-    body = doc.mesh("Body")
-    front, rear = c.length / 2 + OVERHANG, -c.length / 2 - OVERHANG
-    t = c.top
+    d = Draft((1.9, 0.8, 4.8), (0.85, 0.12, 0.1))
+    c, pal, body, front, rear, t = d.c, d.pal, d.body, d.front, d.rear, d.t
     floor = t - 0.32  # above the rear arch
     cab_back = -0.15
-    profile = arch_bottom(c, rear + 0.05, front - 0.1) + [
+    d.shell([
         (front, c.bottom + 0.16), (front, t - 0.16), (front - 0.2, t), (cab_back, t), (cab_back, floor),
-        (rear, floor), (rear, c.bottom + 0.12)]
-    body.extrude(pal.paint, profile, lambda y: c.width / 2)
+        (rear, floor), (rear, c.bottom + 0.12)], rear_chamfer=0.05, front_chamfer=0.1)
     for side in (1, -1):  # the bed's walls and the tailgate
         x0, x1 = sorted((side * (c.width / 2 - 0.07), side * c.width / 2))
         body.box(pal.paint, (x0, floor, rear), (x1, t, cab_back))
@@ -305,27 +318,17 @@ def pickup(path):
     bumpers(body, c, pal, front, rear, height=0.22)
     body.box(pal.chrome, (-0.45, t - 0.38, front), (0.45, t - 0.17, front + 0.02))  # grille
     body.box(pal.trim, (-0.4, t - 0.35, front + 0.02), (0.4, t - 0.2, front + 0.025))
-    node = doc.node("Body", body)
-    lights(doc, node, c, pal, front, rear, t - 0.26, t - 0.2, head_size=(0.3, 0.16), tail_size=(0.14, 0.3),
-           spread=0.18)
-    wheels(doc, c, pal, width=0.32)
-    roof_box(doc, pal, cabin, (1.1, 0.3, 1.0), 0.4)
-    doc.write(path)
-    return doc
+    return d.finish(path, cabin, (1.1, 0.3, 1.0), 0.4, (t - 0.26, t - 0.2),
+                    lamps=dict(head_size=(0.3, 0.16), tail_size=(0.14, 0.3), spread=0.18), tyres=dict(width=0.32))
 
 
 def rally_coupe(path):
     """A sports coupe: low wedge nose, fastback glass to a short tail, a rear wing."""
-    c = Chassis(1.8, 0.5, 4.2)
-    doc = Document(GENERATOR)
-    pal = Palette(doc, (0.98, 0.8, 0.1))
-    body = doc.mesh("Body")
-    front, rear = c.length / 2 + OVERHANG, -c.length / 2 - OVERHANG
-    t = c.top
-    profile = arch_bottom(c, rear + 0.1, front - 0.1) + [
+    d = Draft((1.8, 0.5, 4.2), (0.98, 0.8, 0.1))
+    c, pal, body, front, rear, t = d.c, d.pal, d.body, d.front, d.rear, d.t
+    d.shell([
         (front, c.bottom + 0.1), (front, t - 0.22), (front - 0.7, t), (rear + 0.06, t), (rear, t - 0.06),
-        (rear, c.bottom + 0.12)]
-    body.extrude(pal.paint, profile, lambda y: c.width / 2)
+        (rear, c.bottom + 0.12)], rear_chamfer=0.1, front_chamfer=0.1)
     cabin = Cabin([(-1.85, t), (0.75, t), (-0.05, t + 0.46), (-0.8, t + 0.46)], 0.8, 0.3, t)
     cabin.build(body, pal, glazed_edges=(1, 3), pillars=(), frame=0.06)
     mirrors(body, pal, cabin, 0.55)
@@ -337,28 +340,18 @@ def rally_coupe(path):
         body.box(pal.trim, (x0, t - 0.3, -1.05), (x1, t - 0.1, -0.6))
         body.box(pal.trim, (side * 0.7 - 0.04, t, rear + 0.1), (side * 0.7 + 0.04, t + 0.18, rear + 0.24))
     body.box(pal.trim, (-0.85, t + 0.18, rear + 0.05), (0.85, t + 0.22, rear + 0.38))  # wing
-    node = doc.node("Body", body)
-    lights(doc, node, c, pal, front - 0.02, rear, t - 0.32, t - 0.14, head_size=(0.42, 0.08), tail_size=(0.4, 0.08),
-           spread=0.3)
-    wheels(doc, c, pal, width=0.3, spokes=6)
-    roof_box(doc, pal, cabin, (0.7, 0.22, 0.6), -0.42)
-    doc.write(path)
-    return doc
+    return d.finish(path, cabin, (0.7, 0.22, 0.6), -0.42, (t - 0.32, t - 0.14),
+                    lamps=dict(head_size=(0.42, 0.08), tail_size=(0.4, 0.08), spread=0.3), tyres=dict(spokes=6))
 
 
 def monster_truck(path):
     """An off-roader: upright boxy body, flared arches over chunky knobbly tyres, a bull bar,
     a roof rack and a spare wheel on the tailgate."""
-    c = Chassis(2.2, 0.9, 4.4)
-    doc = Document(GENERATOR)
-    pal = Palette(doc, (0.2, 0.7, 0.25))
-    body = doc.mesh("Body")
-    front, rear = c.length / 2 + OVERHANG, -c.length / 2 - OVERHANG
-    t = c.top
-    profile = arch_bottom(c, rear + 0.08, front - 0.08, clearance=0.08) + [
+    d = Draft((2.2, 0.9, 4.4), (0.2, 0.7, 0.25))
+    c, pal, body, front, rear, t = d.c, d.pal, d.body, d.front, d.rear, d.t
+    d.shell([
         (front, c.bottom + 0.15), (front, t - 0.08), (front - 0.1, t), (rear + 0.06, t), (rear, t - 0.06),
-        (rear, c.bottom + 0.15)]
-    body.extrude(pal.paint, profile, lambda y: c.width / 2)
+        (rear, c.bottom + 0.15)], rear_chamfer=0.08, front_chamfer=0.08, clearance=0.08)
     arch = c.r + 0.08
     for z in (-c.wheel_z, c.wheel_z):  # flares: a ring sector over each arch, standing out of the side
         start = math.asin(min(1.0, (c.bottom - c.r) / arch))
@@ -391,13 +384,9 @@ def monster_truck(path):
     body.cylinder(pal.tyre, (0.0, t - 0.15, rear - 0.12), (0.0, 0.0, -1.0), 0.34, 0.22, 14, caps=(False, True))
     body.cylinder(pal.chrome, (0.0, t - 0.15, rear - 0.235), (0.0, 0.0, -1.0), 0.16, 0.01, 10, smooth=False,
                   caps=(False, True))
-    node = doc.node("Body", body)
-    lights(doc, node, c, pal, front, rear, t - 0.22, t - 0.35, head_size=(0.3, 0.2), tail_size=(0.16, 0.3),
-           spread=0.22)
-    wheels(doc, c, pal, width=0.4, knobs=True, sides=20, spokes=6)
-    roof_box(doc, pal, cabin, (1.2, 0.3, 1.4), -0.6, lift=0.06)
-    doc.write(path)
-    return doc
+    return d.finish(path, cabin, (1.2, 0.3, 1.4), -0.6, (t - 0.22, t - 0.35),
+                    lamps=dict(head_size=(0.3, 0.2), tail_size=(0.16, 0.3), spread=0.22),
+                    tyres=dict(width=0.4, knobs=True, sides=20, spokes=6), roof_lift=0.06)
 
 
 VEHICLES = (("runabout", runabout), ("pickup", pickup), ("rally_coupe", rally_coupe), ("monster_truck", monster_truck))
