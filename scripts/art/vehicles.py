@@ -272,6 +272,13 @@ class Draft:
         profile = arch_bottom(self.c, self.rear + rear_chamfer, self.front - front_chamfer, clearance) + upper
         self.body.extrude(self.pal.paint, profile, lambda y: self.c.width / 2)
 
+    def nose_and_tail(self, nose, tail):
+        """The upper line of a body with a plain top: `nose` is (foot height over the floor, drop
+        from the top, bonnet slope length), `tail` likewise at the rear."""
+        c, t = self.c, self.t
+        return [(self.front, c.bottom + nose[0]), (self.front, t - nose[1]), (self.front - nose[2], t),
+                (self.rear + tail[2], t), (self.rear, t - tail[1]), (self.rear, c.bottom + tail[0])]
+
     def finish(self, path, cabin, roof_box_size, roof_box_z, lamp_heights, lamps=None, tyres=None, roof_lift=0.0):
         """Adds the body node with its lights, the wheels and the roof box, and writes the file."""
         node = self.doc.node("Body", self.body)
@@ -286,9 +293,7 @@ def runabout(path):
     """A hatchback: short nose, tall rounded-off cabin that runs to a near-upright tailgate."""
     d = Draft((1.7, 0.6, 3.6), (0.15, 0.45, 0.9))
     c, pal, body, front, rear, t = d.c, d.pal, d.body, d.front, d.rear, d.t
-    d.shell([
-        (front, c.bottom + 0.14), (front, t - 0.14), (front - 0.3, t), (rear + 0.08, t), (rear, t - 0.08),
-        (rear, c.bottom + 0.14)], rear_chamfer=0.1, front_chamfer=0.1)
+    d.shell(d.nose_and_tail((0.14, 0.14, 0.3), (0.14, 0.08, 0.08)))
     cabin = Cabin([(rear + 0.06, t), (0.95, t), (0.12, t + 0.6), (-1.4, t + 0.6), (rear + 0.12, t + 0.42)], 0.78, 0.12, t)
     cabin.build(body, pal, glazed_edges=(1, 3), pillars=(-0.45,))
     mirrors(body, pal, cabin, 0.75)
@@ -305,7 +310,7 @@ def pickup(path):
     cab_back = -0.15
     d.shell([
         (front, c.bottom + 0.16), (front, t - 0.16), (front - 0.2, t), (cab_back, t), (cab_back, floor),
-        (rear, floor), (rear, c.bottom + 0.12)], rear_chamfer=0.05, front_chamfer=0.1)
+        (rear, floor), (rear, c.bottom + 0.12)], rear_chamfer=0.05)
     for side in (1, -1):  # the bed's walls and the tailgate
         x0, x1 = sorted((side * (c.width / 2 - 0.07), side * c.width / 2))
         body.box(pal.paint, (x0, floor, rear), (x1, t, cab_back))
@@ -326,9 +331,7 @@ def rally_coupe(path):
     """A sports coupe: low wedge nose, fastback glass to a short tail, a rear wing."""
     d = Draft((1.8, 0.5, 4.2), (0.98, 0.8, 0.1))
     c, pal, body, front, rear, t = d.c, d.pal, d.body, d.front, d.rear, d.t
-    d.shell([
-        (front, c.bottom + 0.1), (front, t - 0.22), (front - 0.7, t), (rear + 0.06, t), (rear, t - 0.06),
-        (rear, c.bottom + 0.12)], rear_chamfer=0.1, front_chamfer=0.1)
+    d.shell(d.nose_and_tail((0.1, 0.22, 0.7), (0.12, 0.06, 0.06)))
     cabin = Cabin([(-1.85, t), (0.75, t), (-0.05, t + 0.46), (-0.8, t + 0.46)], 0.8, 0.3, t)
     cabin.build(body, pal, glazed_edges=(1, 3), pillars=(), frame=0.06)
     mirrors(body, pal, cabin, 0.55)
@@ -349,9 +352,8 @@ def monster_truck(path):
     a roof rack and a spare wheel on the tailgate."""
     d = Draft((2.2, 0.9, 4.4), (0.2, 0.7, 0.25))
     c, pal, body, front, rear, t = d.c, d.pal, d.body, d.front, d.rear, d.t
-    d.shell([
-        (front, c.bottom + 0.15), (front, t - 0.08), (front - 0.1, t), (rear + 0.06, t), (rear, t - 0.06),
-        (rear, c.bottom + 0.15)], rear_chamfer=0.08, front_chamfer=0.08, clearance=0.08)
+    d.shell(d.nose_and_tail((0.15, 0.08, 0.1), (0.15, 0.06, 0.06)), rear_chamfer=0.08, front_chamfer=0.08,
+            clearance=0.08)
     arch = c.r + 0.08
     for z in (-c.wheel_z, c.wheel_z):  # flares: a ring sector over each arch, standing out of the side
         start = math.asin(min(1.0, (c.bottom - c.r) / arch))
