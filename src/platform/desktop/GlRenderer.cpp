@@ -69,12 +69,13 @@ void GlRenderer::openUiFrame(int width, int height) {
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
   io.DeltaTime = std::max(static_cast<float>(Time::unscaledDeltaTime()), 1e-3f);
-  if (fonts_->bakeRequested() && deviceReady_) {
+  const bool rebaked = fonts_->bakeRequested();
+  ImGui_ImplOpenGL3_NewFrame();  // the first one makes the backend's objects and its RGBA atlas
+  if (rebaked || !fontsUploaded_) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
+    fontTexture_.upload(*ImGui::GetIO().Fonts);
+    fontsUploaded_ = true;
   }
-  ImGui_ImplOpenGL3_NewFrame();
-  deviceReady_ = true;
   ImGui::NewFrame();
   frameOpen_ = true;
   CanvasPainter::paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(height), *fonts_, *sprites_);

@@ -6,6 +6,7 @@
 
 #include "platform/core/EngineModule.h"
 #include "platform/desktop/FontLibrary.h"
+#include "platform/desktop/GlFontTexture.h"
 #include "platform/desktop/GlSpriteCache.h"
 #include "platform/desktop/WorldPass.h"
 #include "platform/render/GraphicsQuality.h"
@@ -60,7 +61,8 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   ImGuiContext* imgui_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<GlSpriteCache> sprites_;
-  bool deviceReady_ = false;  // the GL backend made its font texture
+  GlFontTexture fontTexture_;
+  bool fontsUploaded_ = false;
   bool frameOpen_ = false;
   bool finishEachFrame_ = false;
   std::function<GraphicsQuality()> quality_;
