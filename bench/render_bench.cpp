@@ -2,14 +2,21 @@
 // against a baseline drawn into the same multisampled framebuffer in the same run: a clear plus
 // one full-screen textured quad. Measured: a gameplay frame while driving through the first
 // level, and a frame of each game scene. Each frame ends with glFinish, as `--render` runs do.
+// The machine is shared, so its load drifts: every measured frame is paired with a baseline
+// frame drawn just before it, and the ratio reported is the median of those pairs' ratios, with
+// the 10th and 90th percentiles as its spread.
 //
 // CURBSIDE_BENCH_QUALITY=low draws at the low graphics quality (no shadows, no multisampling,
 // baseline included); the default is high. LP_NUM_THREADS=1 gives llvmpipe one thread.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +39,6 @@ using Ravelin::PrefsConstants;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr const char* kBaselineRun = "BM_ClearAndTexturedQuad";
 constexpr const char* kDrivingRun = "BM_DrivingGameplayFrame";
 
 engine::GraphicsQuality quality() {
@@ -50,41 +56,92 @@ engine::Window* window() {
   return shared.get();
 }
 
-void BM_ClearAndTexturedQuad(benchmark::State& state) {
-  if (!window()) {
-    state.SkipWithError("no offscreen OpenGL context");
-    return;
-  }
-  const engine::GlProgram program(R"(
+// A clear plus one full-screen textured quad, finished.
+class QuadFrame {
+ public:
+  QuadFrame()
+      : program_(R"(
 out vec2 vUv;
 void main() {
   vUv = vec2(gl_VertexID == 1 ? 2.0 : 0.0, gl_VertexID == 2 ? 2.0 : 0.0);
   gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 }
 )",
-                                  R"(
+                 R"(
 in vec2 vUv;
 uniform sampler2D uMap;
 out vec4 fragColor;
 void main() { fragColor = texture(uMap, vUv); }
-)");
-  std::vector<std::uint8_t> pixels(512 * 512 * 4);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
-  const engine::GlTexture texture(engine::ImageData(512, 512, std::move(pixels)));
-  GLuint vertexArray = 0;
-  glGenVertexArrays(1, &vertexArray);
-  for (auto _ : state) {
+)"),
+        texture_(noise()) {
+    glGenVertexArrays(1, &vertexArray_);
+  }
+  ~QuadFrame() { glDeleteVertexArrays(1, &vertexArray_); }
+  QuadFrame(const QuadFrame&) = delete;
+  QuadFrame& operator=(const QuadFrame&) = delete;
+
+  void draw() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, kWidth, kHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    program.use();
-    texture.bind(0);
-    glBindVertexArray(vertexArray);
+    program_.use();
+    texture_.bind(0);
+    glBindVertexArray(vertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
     glFinish();
   }
-  glDeleteVertexArrays(1, &vertexArray);
+
+ private:
+  static engine::ImageData noise() {
+    std::vector<std::uint8_t> pixels(512 * 512 * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    return engine::ImageData(512, 512, std::move(pixels));
+  }
+
+  engine::GlProgram program_;
+  engine::GlTexture texture_;
+  GLuint vertexArray_ = 0;
+};
+
+double secondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Times `frame` in each iteration, paired with a baseline frame just before it, and sets the
+// counters "ratio_to_quad" (median of the pairs' ratios), "ratio_p10" and "ratio_p90".
+void pairedFrames(benchmark::State& state, const std::function<void()>& frame) {
+  const QuadFrame quad;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double baseline = secondsOf([&quad] { quad.draw(); });
+    const double measured = secondsOf(frame);
+    state.SetIterationTime(measured);
+    ratios.push_back(measured / baseline);
+  }
+  if (ratios.empty()) return;
+  std::sort(ratios.begin(), ratios.end());
+  const auto at = [&ratios](double q) { return ratios[static_cast<std::size_t>(q * static_cast<double>(ratios.size() - 1))]; };
+  state.counters["ratio_to_quad"] = at(0.5);
+  state.counters["ratio_p10"] = at(0.1);
+  state.counters["ratio_p90"] = at(0.9);
+}
+
+void BM_ClearAndTexturedQuad(benchmark::State& state) {
+  if (!window()) {
+    state.SkipWithError("no offscreen OpenGL context");
+    return;
+  }
+  const QuadFrame quad;
+  for (auto _ : state) quad.draw();
 }
 BENCHMARK(BM_ClearAndTexturedQuad)->Unit(benchmark::kMicrosecond);
 
@@ -111,13 +168,10 @@ void BM_DrivingGameplayFrame(benchmark::State& state) {
     state.SkipWithError("the first level did not start with a vehicle to drive");
     return;
   }
-  for (auto _ : state) {
+  pairedFrames(state, [&drawn, &drive] {
     drawn.run.engine->frame(kFrame);
-    if (--drive.framesLeft > 0) continue;
-    state.PauseTiming();
-    drive = bench::startDrive(drawn.run, kFramesPerDrive);
-    state.ResumeTiming();
-  }
+    if (--drive.framesLeft <= 0) drive = bench::startDrive(drawn.run, kFramesPerDrive);
+  });
   state.counters["error_lines"] = drawn.run.errorLines;
 }
 
@@ -135,7 +189,7 @@ void sceneFrame(benchmark::State& state, const std::string& (*sceneName)()) {
   DrawnRun drawn;
   drawn.run.load(sceneName());
   for (int i = 0; i < 120; ++i) drawn.run.engine->frame(kFrame);
-  for (auto _ : state) drawn.run.engine->frame(kFrame);
+  pairedFrames(state, [&drawn] { drawn.run.engine->frame(kFrame); });
 }
 
 }  // namespace
@@ -143,18 +197,20 @@ void sceneFrame(benchmark::State& state, const std::string& (*sceneName)()) {
 int main(int argc, char** argv) {
   bench::RatioReporter reporter([](const bench::RatioReporter& runs) {
     const char* level = quality() == engine::GraphicsQuality::High ? "high" : "low";
-    std::printf("ratio finished gameplay frame while driving / clear + textured quad (quality %s): %.2f\n", level,
-                runs.ratio(kDrivingRun, kBaselineRun));
-    for (const SceneCase& scene : kScenes) {
-      std::printf("ratio %s frame / clear + textured quad (quality %s): %.2f\n", scene.label, level,
-                  runs.ratio(sceneRun(scene), kBaselineRun));
-    }
+    const auto line = [&runs, level](const char* what, const std::string& name) {
+      const std::string run = name + "/manual_time";  // how benchmark names runs it times by hand
+      if (runs.microseconds(run) <= 0.0) return;       // not selected
+      std::printf("ratio %s / clear + textured quad (quality %s): %.2f (p10 %.2f, p90 %.2f)\n", what, level,
+                  runs.counter(run, "ratio_to_quad"), runs.counter(run, "ratio_p10"), runs.counter(run, "ratio_p90"));
+    };
+    line("finished gameplay frame while driving", kDrivingRun);
+    for (const SceneCase& scene : kScenes) line((std::string(scene.label) + " frame").c_str(), sceneRun(scene));
   });
-  benchmark::RegisterBenchmark(kDrivingRun, BM_DrivingGameplayFrame)->Unit(benchmark::kMicrosecond);
-  reporter.annotate(kDrivingRun, kBaselineRun, "ratio_to_quad");
+  benchmark::RegisterBenchmark(kDrivingRun, BM_DrivingGameplayFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
   for (const SceneCase& scene : kScenes) {
-    benchmark::RegisterBenchmark(sceneRun(scene).c_str(), sceneFrame, scene.name)->Unit(benchmark::kMicrosecond);
-    reporter.annotate(sceneRun(scene), kBaselineRun, "ratio_to_quad");
+    benchmark::RegisterBenchmark(sceneRun(scene).c_str(), sceneFrame, scene.name)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
   }
   return bench::runBenchmarks(argc, argv, reporter);
 }

@@ -91,10 +91,16 @@ EnvironmentSelection environment(GameObject& parent, const EnvironmentLook& look
   SceneShapes::flat(SceneShapes::cube(&root, "Ground", {0, -0.5f, 0}, {kGroundSize, 1, kGroundSize}, field));
   auto scenery = SceneShapes::paint(std::string(look.name) + " Scenery", engine::Color::white());
   scenery->setFloatProperty("_TileSize", 6.0f);
+  // Far outcrops on either side, each a big rock leaning on a smaller one; the random texture
+  // draw paints them all.
   for (int i = 0; i < 8; ++i) {
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
-    SceneShapes::cube(&root, "Rock " + std::to_string(i), {side * 120.0f, 3, -150.0f + i * 60.0f},
-                      {12, 6.0f + i, 10}, scenery, SceneShapes::Body::None, i * 25.0f);
+    const engine::Vector3 at{side * 120.0f, 0, -150.0f + i * 60.0f};
+    const float height = 7.0f + i;
+    SceneShapes::shape(&root, "Rock " + std::to_string(i), SceneShapes::Primitive::Rock, scenery,
+                       at + engine::Vector3{0, height * 0.3f, 0}, {16, height, 13}, {0, i * 25.0f, 0});
+    SceneShapes::shape(&root, "Rock " + std::to_string(i) + " Foot", SceneShapes::Primitive::Rock, scenery,
+                       at + engine::Vector3{side * -7.0f, 1.5f, 5.0f}, {8, 5, 7}, {6, 70.0f + i * 40.0f, -4});
   }
   EnvironmentSelection selection;
   selection.environment_Type = look.type;

@@ -70,8 +70,8 @@ void completesLevel(engine::SceneEvent& event, const LevelContent::Wiring& wirin
 
 GameObject& parkingZone(GameObject& root, Vector3 position, const LevelContent::Wiring& wiring) {
   const Vector3 size{6, 2, 8};
-  auto& zone = SceneShapes::cube(&root, LevelContent::kParkingZoneName, position, size, palette().parking,
-                                 Body::Trigger);
+  // The trigger volume itself is invisible: what shows is the bay painted on the ground.
+  auto& zone = SceneShapes::cube(&root, LevelContent::kParkingZoneName, position, size, nullptr, Body::Trigger);
   zone.transform().translate({0, size.y / 2, 0});
   LevelDressing::paintBay(zone, size);
   auto& parking = zone.addComponent<Ravelin::Utilities::ParkingHandler>();

@@ -96,7 +96,18 @@ void fence(GameObject& root, const DrivableArea& area) {
   fenceSide(fence, {x0, 0, z1}, {x0, 0, z0});
 }
 
-// A dashed centre line along the route the objectives make.
+// Whether a dash centred at `at` would run under a prop standing on the route (a cone in a
+// slalom, a barrier across it).
+bool underProp(Vector3 at, const LevelLayout& layout) {
+  constexpr float kClearance = kDash / 2 + 0.8f;  // metres from the dash's centre
+  for (const PropPlacement& prop : layout.props) {
+    const float dx = prop.position.x - at.x, dz = prop.position.z - at.z;
+    if (dx * dx + dz * dz < kClearance * kClearance) return true;
+  }
+  return false;
+}
+
+// A dashed centre line along the route the objectives make, broken where props stand on it.
 void routeLine(GameObject& root, const LevelLayout& layout) {
   std::vector<Vector3> route{Vector3::zero()};
   route.insert(route.end(), layout.checkpoints.begin(), layout.checkpoints.end());
@@ -111,6 +122,7 @@ void routeLine(GameObject& root, const LevelLayout& layout) {
     // Dashes start clear of the gate or bay at either end.
     for (float s = 5.0f; s + kDash < length - 4.0f; s += kDash + kDashGap) {
       const Vector3 at = a + span * ((s + kDash / 2) / length);
+      if (underProp(at, layout)) continue;
       SceneShapes::flat(SceneShapes::shape(&line, "Dash", Primitive::Cube, paint,
                                            at + Vector3{0, kPaintTop - 0.005f, 0}, {0.22f, 0.01f, kDash}, {0, yaw, 0}));
     }
@@ -148,8 +160,8 @@ void house(GameObject& parent, Vector3 at, float yaw, Scatter& random) {
 }
 
 void rock(GameObject& parent, Vector3 at, float size, float yaw) {
-  SceneShapes::shape(&parent, "Rock", Primitive::Cube, WorldMaterials::get().desertRock,
-                     at + Vector3{0, size * 0.3f, 0}, {size, size * 0.8f, size * 0.9f}, {8, yaw, 12});
+  SceneShapes::shape(&parent, "Rock", Primitive::Rock, WorldMaterials::get().desertRock,
+                     at + Vector3{0, size * 0.8f * 0.3f, 0}, {size, size * 0.8f, size * 0.9f}, {4, yaw, 6});
 }
 
 void cactus(GameObject& parent, Vector3 at, float height) {
@@ -224,4 +236,19 @@ void LevelDressing::paintBay(GameObject& zone, Vector3 size) {
                           {size.x + kLine, 0.012f, kLine}));
   SceneShapes::flat(under(zone, size, "Bay Pad", Primitive::Cube, m.bayPad, {0, ground + kPaintTop - 0.002f, 0},
                           {size.x - kLine, 0.01f, size.z - kLine}));
+  // A painted "P" in the middle, read from the open end the car drives in by.
+  constexpr float kStroke = 0.35f, kLetter = 2.6f;
+  const float paint = ground + kPaintTop + 0.001f;
+  const float w = kLetter * 0.6f, bowl = kLetter * 0.5f;
+  const float left = kStroke / 2 - w / 2;  // the stem on the left of a driver heading along +z
+  const struct {
+    const char* name;
+    Vector3 centre, size;
+  } strokes[] = {{"P Stem", {left, paint, 0}, {kStroke, 0.01f, kLetter}},
+                 {"P Top", {0, paint, kLetter / 2 - kStroke / 2}, {w, 0.01f, kStroke}},
+                 {"P Middle", {0, paint, kLetter / 2 - bowl + kStroke / 2}, {w, 0.01f, kStroke}},
+                 {"P Bowl", {-left, paint, kLetter / 2 - bowl / 2}, {kStroke, 0.01f, bowl}}};
+  for (const auto& stroke : strokes) {
+    SceneShapes::flat(under(zone, size, stroke.name, Primitive::Cube, m.bayLine, stroke.centre, stroke.size));
+  }
 }

@@ -19,6 +19,7 @@ const std::shared_ptr<engine::Mesh>& SceneShapes::mesh(Primitive primitive) {
   static const std::shared_ptr<engine::Mesh> cylinder = engine::PrimitiveMesh::cylinder();
   static const std::shared_ptr<engine::Mesh> ramp = engine::PrimitiveMesh::ramp();
   static const std::shared_ptr<engine::Mesh> plane = engine::PrimitiveMesh::plane();
+  static const std::shared_ptr<engine::Mesh> rock = engine::PrimitiveMesh::boulder(7);
   switch (primitive) {
     case Primitive::Cube:
       return cube;
@@ -28,6 +29,8 @@ const std::shared_ptr<engine::Mesh>& SceneShapes::mesh(Primitive primitive) {
       return ramp;
     case Primitive::Plane:
       return plane;
+    case Primitive::Rock:
+      return rock;
   }
   return cube;
 }

@@ -16,7 +16,7 @@
 class SceneShapes {
  public:
   enum class Body { None, Static, Trigger };
-  enum class Primitive { Cube, Cylinder, Ramp, Plane };
+  enum class Primitive { Cube, Cylinder, Ramp, Plane, Rock };
 
   /// Returns the shared mesh of `primitive`.
   static const std::shared_ptr<engine::Mesh>& mesh(Primitive primitive);

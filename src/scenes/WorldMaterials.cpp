@@ -32,7 +32,6 @@ WorldMaterials build() {
   w.checkpoint = glowing("Checkpoint", {0.3f, 1.0f, 0.45f, 0.22f}, 0.4f);
   w.checkpointFrame = shiny(material("Checkpoint Frame", {0.95f, 0.95f, 0.95f, 1}, "stripes"), 0.3f, 0.4f);
   w.checkpointBanner = glowing("Checkpoint Banner", {0.2f, 0.85f, 0.35f, 1}, 0.5f);
-  w.parking = glowing("Parking Zone", {0.25f, 0.6f, 1.0f, 0.14f}, 0.5f);
   w.bayLine = glowing("Bay Line", {1.0f, 0.95f, 0.4f, 1}, 0.35f);
   w.bayPad = glowing("Bay Pad", {0.2f, 0.5f, 1.0f, 0.45f}, 0.3f);
   w.obstacle = material("Obstacle", {1, 1, 1, 1}, "stripes");

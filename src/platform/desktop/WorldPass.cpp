@@ -126,7 +126,7 @@ constexpr const char* kDepthFragmentShader = R"(
 void main() {}
 )";
 
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
 constexpr float kShadowDistance = 60.0f;  // metres ahead of the camera that get shadows
 constexpr int kShadowUnit = 2;
 

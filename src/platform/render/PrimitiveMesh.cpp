@@ -1,6 +1,10 @@
 #include "platform/render/PrimitiveMesh.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <numbers>
 #include <string>
 
@@ -146,6 +150,54 @@ std::shared_ptr<Mesh> PrimitiveMesh::ramp() {
     b.triangle(a, c, d, n);
   }
   return b.build("Ramp");
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::shared_ptr<Mesh> PrimitiveMesh::boulder(unsigned seed) {
+  // An icosahedron split once (80 faces), its corners pushed in and out by a seeded hash, the
+  // underside flattened to sit on the ground; flat-shaded, so each facet catches the sun.
+  const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
+  std::vector<Vector3> corners{{-1, t, 0}, {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                               {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+  for (Vector3& c : corners) c = c.normalized();
+  std::vector<std::array<int, 3>> faces{{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                        {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                        {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                        {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
+  std::map<std::pair<int, int>, int> midpoints;
+  const auto midpoint = [&corners, &midpoints](int a, int b) {
+    const auto key = std::minmax(a, b);
+    auto [it, fresh] = midpoints.try_emplace(key, static_cast<int>(corners.size()));
+    if (fresh) corners.push_back(((corners[a] + corners[b]) * 0.5f).normalized());
+    return it->second;
+  };
+  std::vector<std::array<int, 3>> split;
+  for (const auto& [a, b, c] : faces) {
+    const int ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+    split.insert(split.end(), {{a, ab, ca}, {b, bc, ab}, {c, ca, bc}, {ab, bc, ca}});
+  }
+  unsigned state = seed * 2654435761u + 12345u;
+  for (Vector3& c : corners) {
+    state = state * 1664525u + 1013904223u;
+    const float bump = 0.78f + 0.34f * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    c = c * (0.5f * bump);
+    c.y = std::max(c.y, -0.3f);  // a flat base a little below the middle
+  }
+  MeshBuilder b;
+  for (const auto& [i, j, k] : split) {
+    const Vector3 p0 = corners[i], p1 = corners[j], p2 = corners[k];
+    Vector3 n = Vector3::cross(p1 - p0, p2 - p0);
+    const Vector3 centre = (p0 + p1 + p2) * (1.0f / 3.0f);
+    if (Vector3::dot(n, centre) < 0) n = n * -1.0f;
+    if (n.magnitude() < 1e-6f) continue;  // flattened to nothing by the base
+    n = n.normalized();
+    b.triangle(b.vertex(p0, n, {p0.x + 0.5f, p0.y + 0.5f}), b.vertex(p1, n, {p1.x + 0.5f, p1.y + 0.5f}),
+               b.vertex(p2, n, {p2.x + 0.5f, p2.y + 0.5f}), n);
+  }
+  return b.build("Boulder");
 }
 
 }  // namespace engine

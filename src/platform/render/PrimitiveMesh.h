@@ -21,6 +21,9 @@ class PrimitiveMesh {
   /// Returns a 1 m wedge centred on the origin: flat bottom, upright back face at +Z, and a slope
   /// rising from the bottom front edge (-Z) to the top back edge: 18 vertices, 8 triangles.
   static std::shared_ptr<Mesh> ramp();
+  /// Returns a low-poly rock about 1 m across (-0.5..0.5, its flat base at y = -0.3), shaped by
+  /// `seed`: the same seed gives the same rock.
+  static std::shared_ptr<Mesh> boulder(unsigned seed);
 };
 
 }  // namespace engine
