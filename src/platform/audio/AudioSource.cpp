@@ -63,6 +63,17 @@ void AudioSource::onEnable() {
   if (playOnAwake_) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+// One-shots are fire-and-forget once their source goes away: a button's click rings out when the
+// button changes the scene. Switching the source off still silences it all.
+void AudioSource::onDisable() {
+  if (!tearingDown()) {
+    stop();
+    return;
+  }
+  for (const Voice& v : voices_) {
+    if (v.main) AudioOutput::current().stopVoice(v.id);
+  }
+  voices_.clear();
+}
 
 }  // namespace engine

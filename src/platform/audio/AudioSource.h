@@ -12,6 +12,8 @@ namespace engine {
 /// A sound player on an object: one main clip (play/stop, optional loop) plus overlapping
 /// one-shots. Sounds run on real time; isPlaying follows the clip lengths. Volume and pitch
 /// changes reach the main clip while it plays (a looped engine sample follows the engine).
+/// Disabling the source silences it; destroying it (with its object or scene) stops the main
+/// clip and lets the one-shots ring out, so a button's click survives the scene change it makes.
 class AudioSource : public Component {
  public:
   std::shared_ptr<AudioClip> clip() const { return clip_; }

@@ -60,6 +60,10 @@ class Component : public Object {
   void setEnabled(bool enabled);
   /// Returns whether the component is enabled and its object is active in the hierarchy.
   bool isActiveAndEnabled() const { return runnable_; }
+  /// Returns whether the component is being freed (its object destroyed, its scene unloaded):
+  /// true from the onDisable that precedes onDestroy on. Lets onDisable tell going away from
+  /// being switched off.
+  bool tearingDown() const { return tearingDown_; }
 
   /// Hook: right after creation (after the whole hierarchy is wired when built by a scene or prefab).
   virtual void awake() {}
@@ -151,6 +155,7 @@ class Component : public Object {
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not
   bool started_ = false;
   bool destroyPending_ = false;
+  bool tearingDown_ = false;
   std::uint8_t hooks_ = 0;
   std::array<std::int32_t, 4> listIndex_{-1, -1, -1, -1};  // position in the engine's hook lists
   std::vector<std::uint32_t> invocations_;  // slots in the engine's invocation pool

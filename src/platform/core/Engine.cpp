@@ -203,6 +203,7 @@ void Engine::queueDestroy(Component& c) {
 }
 
 void Engine::teardown(Component& c) {
+  c.tearingDown_ = true;
   componentBecameInactive(c);
   if (c.awoken_) c.onDestroy();
   c.awoken_ = false;

@@ -77,6 +77,38 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndStopEndsThemAll) {
   EXPECT_EQ(log.countContaining("null audio clip"), 1);
 }
 
+// Remembers which voices were stopped.
+class StopRecordingOutput : public engine::AudioOutput {
+ public:
+  int startVoice(std::shared_ptr<AudioClip>, const engine::VoiceSettings&) override { return next_++; }
+  void stopVoice(int voice) override { stopped.push_back(voice); }
+  std::vector<int> stopped;
+
+ private:
+  int next_ = 0;
+};
+
+// A click on a button that changes the scene must not be cut by the unload; switching a source
+// off still silences everything it plays.
+TEST_F(AudioSourceTest, DestroyingASourceStopsItsMainClipButLetsOneShotsRingOut) {
+  auto output = std::make_unique<StopRecordingOutput>();
+  StopRecordingOutput& out = *output;
+  engine::AudioOutput::install(std::move(output));
+  AudioSource& going = source();
+  going.setClip(clipOf(1.0));
+  going.setLoop(true);
+  going.play();                     // voice 0
+  going.playOneShot(clipOf(0.05));  // voice 1
+  AudioSource& switched = source();
+  switched.playOneShot(clipOf(0.05));  // voice 2
+
+  engine::destroy(going.gameObject());
+  runFrames(1);
+  EXPECT_EQ(out.stopped, std::vector<int>{0});
+  switched.gameObject().setActive(false);
+  EXPECT_EQ(out.stopped, (std::vector<int>{0, 2}));
+}
+
 TEST_F(AudioSourceTest, LoopingNeverEndsAndGlobalChannelAndOwnVolumesReachItWhilePlaying) {
   AudioSource& s = source();
   s.setClip(clipOf(0.1));
