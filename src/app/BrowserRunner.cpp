@@ -6,6 +6,7 @@
 
 #include "app/AutomationCommand.h"
 #include "app/AutomationSession.h"
+#include "app/BrowserTiltSensor.h"
 #include "app/GameStart.h"
 #include "platform/core/Input.h"
 #include "platform/desktop/GlRenderer.h"
@@ -42,6 +43,7 @@ BrowserRunner::BrowserRunner(RunOptions options, std::unique_ptr<engine::Window>
   engine::GlRenderer::install().setQualitySource(storedGraphicsQuality);
   engine::ScreenCapture::setFolder("/captures");
   session_ = std::make_unique<AutomationSession>(engine_, options_.frameTime, answers_);
+  engine::TiltSensor::install(std::make_unique<BrowserTiltSensor>());
 }
 
 BrowserRunner::~BrowserRunner() = default;

@@ -8,6 +8,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
+#include "platform/device/TiltSensor.h"
 #include "platform/desktop/InputMapping.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Screen.h"
@@ -210,6 +211,7 @@ bool Window::pumpEvents(InputState& input) {
         break;
     }
   }
+  TiltSensor::feed(input);
   applyCursor();
   applyFullScreen();
   return open;

@@ -36,7 +36,7 @@ class Window {
   /// finger on a touch screen as a pointer of its own: FingerPointers), resizes
   /// the Screen and applies the Cursor's lock and visibility; returns false once the user closed
   /// the window. Gamepads (hot-plugged) drive through the "Steer", "Throttle" and "Brake" axes
-/// and their buttons' keys (keyForControllerButton). Losing focus or being minimised lets go of all input and tells Application;
+/// and their buttons' keys (keyForControllerButton), the TiltSensor through "TiltX". Losing focus or being minimised lets go of all input and tells Application;
   /// F11 and Alt+Enter toggle Screen's fullscreen, which the window then follows (borderless).
   bool pumpEvents(InputState& input);
   /// Shows the frame drawn since the last call (waits for vsync when the driver gives it).

@@ -5,8 +5,8 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/RunStatic.h"
+#include "platform/vehicle/TiltSteering.h"
 #include "platform/vehicle/TouchControls.h"
-#include "platform/vehicle/VehicleSettings.h"
 
 namespace engine {
 namespace {
@@ -36,7 +36,7 @@ VehicleInput DriverInput::read() {
   in.handbrake = std::max(Input::getKey(Key::Space) ? 1.0f : 0.0f, pedalAxis("Handbrake"));
   in.steer = furthest(keys(Key::D, Key::Right) - keys(Key::A, Key::Left),
                       std::clamp(Input::getAxis("Steer"), -1.0f, 1.0f));
-  if (VehicleSettings::instance().tiltSteering()) {
+  if (TiltSteering::active()) {
     in.steer = furthest(in.steer, std::clamp(Input::getAxis("TiltX") / kTiltForFullLock, -1.0f, 1.0f));
   }
   if (Ref<TouchControls> touch = TouchControls::active()) {

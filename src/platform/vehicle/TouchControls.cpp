@@ -8,6 +8,7 @@
 #include "platform/vehicle/ControlFace.h"
 #include "platform/vehicle/HoldButton.h"
 #include "platform/vehicle/SteeringWheel.h"
+#include "platform/vehicle/TiltSteering.h"
 #include "platform/vehicle/TouchPointer.h"
 #include "platform/vehicle/VehicleSettings.h"
 
@@ -92,8 +93,8 @@ float TouchControls::steerInput() const { return input().steer; }
 
 float TouchControls::steerWith(const std::vector<TouchPointer::Touch>& touches) const {
   const VehicleSettings& settings = VehicleSettings::instance();
-  if (settings.tiltSteering()) return 0.0f;
-  if (settings.steeringWheel()) return wheel ? wheel->value() : 0.0f;
+  if (TiltSteering::active()) return 0.0f;
+  if (!settings.tiltSteering() && settings.steeringWheel()) return wheel ? wheel->value() : 0.0f;
   return heldValue(right, touches) - heldValue(left, touches);
 }
 
@@ -127,8 +128,8 @@ void TouchControls::showPressed() const {
 
 void TouchControls::showControlsForSettings() {
   const VehicleSettings& settings = VehicleSettings::instance();
-  const bool tilt = settings.tiltSteering();
-  const bool wheelShown = !tilt && settings.steeringWheel();
+  const bool tilt = TiltSteering::active();
+  const bool wheelShown = !settings.tiltSteering() && settings.steeringWheel();
   const bool buttonsShown = !tilt && !wheelShown;
   setShown(objectOf(left), buttonsShown);
   setShown(objectOf(right), buttonsShown);

@@ -16,7 +16,8 @@ class SteeringWheel;
 class Transform;
 
 /// The on-screen driving controls: gas and brake always, and for steering the left/right
-/// buttons (both switches off), the steering wheel (steering wheel on) or nothing (tilt on).
+/// buttons (both switches off, or tilt on where the device gives no tilt), the steering wheel
+/// (steering wheel on) or nothing (tilt on, TiltSteering active).
 /// Each frame it shows the set VehicleSettings asks for, each control's face pressed while it is
 /// held (the wheel's turned with it); the vehicles read it through active(). Every held finger
 /// counts, so a thumb on Gas and another on the wheel drive together.
@@ -41,7 +42,7 @@ class TouchControls : public Component {
   float throttleInput() const;
   /// Returns the brake the brake button gives, 0 or 1.
   float brakeInput() const;
-  /// Returns the steering (-1 to 1) of the scheme the settings choose; 0 under tilt steering.
+  /// Returns the steering (-1 to 1) of the scheme the settings choose; 0 while tilt steers.
   float steerInput() const;
 
   void onEnable() override;

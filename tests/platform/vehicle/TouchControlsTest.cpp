@@ -51,26 +51,33 @@ class TouchControlsTest : public testing_support::EngineFixture {
 
 TEST_F(TouchControlsTest, SwitchesPickTheSteeringControlsShown) {
   struct Case {
-    bool tilt, wheel;
+    bool tilt, wheel, deviceTilts;
     bool arrowsShown, wheelShown;
   };
   const Case cases[] = {
-      {false, false, true, false},
-      {false, true, false, true},
-      {true, false, false, false},
-      {true, true, false, false},  // tilt wins
+      {false, false, false, true, false},
+      {false, true, false, false, true},
+      {true, false, false, true, false},  // no tilt to read: the buttons steer
+      {true, true, false, true, false},
+      {false, false, true, true, false},
+      {true, false, true, false, false},
+      {true, true, true, false, false},  // tilt wins
   };
+  // The device's first reading comes in with the first case that has one, and stays.
   for (const Case& c : cases) {
     VehicleSettings::instance().setTiltSteering(c.tilt);
     VehicleSettings::instance().setSteeringWheel(c.wheel);
-    runFrames(1);
-    SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", wheel " << c.wheel);
+    if (c.deviceTilts) engine().input().setAxis("TiltX", 0.0f);
+    runFrames(2);
+    SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", wheel " << c.wheel << ", device tilts " << c.deviceTilts);
     EXPECT_EQ(shown(controls.left), c.arrowsShown);
     EXPECT_EQ(shown(controls.right), c.arrowsShown);
     EXPECT_EQ(shown(controls.wheel), c.wheelShown);
     EXPECT_TRUE(shown(controls.gas));
     EXPECT_TRUE(shown(controls.brake));
   }
+  EXPECT_EQ(log.count("tilt steering: this device gives no tilt; the left and right buttons steer instead"), 1)
+      << "the fallback is said once a run";
 }
 
 TEST_F(TouchControlsTest, ButtonsActWhileThePointerIsHeldOverThem) {
@@ -98,6 +105,7 @@ TEST_F(TouchControlsTest, CodeCanHoldButtonsButHiddenOnesNeverAct) {
   EXPECT_EQ(controls.throttleInput(), 1.0f);
 
   VehicleSettings::instance().setTiltSteering(true);
+  engine().input().setAxis("TiltX", 0.0f);  // the device gives its tilt
   runFrames(1);
   EXPECT_FALSE(controls.right->held());
   EXPECT_EQ(controls.steerInput(), 0.0f) << "tilt steering leaves no on-screen steering";
