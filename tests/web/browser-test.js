@@ -1,0 +1,343 @@
+// The browser build played in headless Chromium the way a phone plays it: touches through the
+// welcome bonus and the menus into level 1, a thumb held on Gas through the checkpoints to the end
+// of the level, then a reload that must find the coins and the unlock kept, and one offline.
+// State is read through the page's bridge (window.curbside.command), never guessed from pixels.
+//
+//   node tests/web/browser-test.js BUILD_WEB_DIR OUT_DIR
+//
+// Needs puppeteer-core on NODE_PATH and Debian's chromium (CURBSIDE_CHROMIUM overrides the path);
+// scripts/browser-test sets both up. Writes level1.png and timings.json into OUT_DIR.
+'use strict';
+
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const puppeteer = require('puppeteer-core');
+
+const [webDir, outDir] = process.argv.slice(2);
+const chromium = process.env.CURBSIDE_CHROMIUM || '/usr/bin/chromium';
+const root = path.resolve(__dirname, '..', '..');
+const WIDTH = 1280;
+const HEIGHT = 720;
+
+let step = 'starting';
+const started = Date.now();
+function say(text) {
+  console.log(`browser-test: [${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
+}
+function fail(why) {
+  throw new Error(`${step}: ${why}`);
+}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Serves the build with the project's own server on a free loopback port; resolves its URL.
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = childProcess.spawn('python3', [path.join(root, 'scripts', 'web-serve'), '--dir', webDir,
+      '--host', '127.0.0.1', '--port', '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
+    let said = '';
+    server.stdout.on('data', (chunk) => {
+      said += chunk;
+      const m = said.match(/(http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (m) resolve({ server, url: m[1] });
+    });
+    server.stderr.on('data', () => {});  // one line a request
+    server.on('exit', (code) => reject(new Error(`web-serve stopped (exit ${code}) before serving`)));
+  });
+}
+
+// Polls `probe` (async, returns a value or undefined) until it gives one; fails after `seconds`.
+async function until(what, seconds, probe) {
+  const deadline = Date.now() + seconds * 1000;
+  let last;
+  for (;;) {
+    last = await probe();
+    if (last !== undefined && last !== false) return last;
+    if (Date.now() > deadline) fail(`${what} did not happen within ${seconds} s`);
+    await sleep(200);
+  }
+}
+
+class Game {
+  constructor(page) {
+    this.page = page;
+    this.client = null;
+  }
+
+  async attach() {
+    this.client = await this.page.createCDPSession();
+  }
+
+  // Runs one automation command through the page's bridge; returns the parsed answer.
+  async command(line) {
+    const text = await this.page.evaluate((l) => window.curbside.command(l), line);
+    let answer;
+    try {
+      answer = JSON.parse(text);
+    } catch (e) {
+      fail(`'${line}' answered no JSON: ${text}`);
+    }
+    return answer;
+  }
+
+  async query(line) {
+    const answer = await this.command(line);
+    if (answer.error) fail(`'${line}' failed: ${answer.error}`);
+    return answer.value;
+  }
+
+  async active(objectPath) {
+    const answer = await this.command(`active ${objectPath}`);
+    return !answer.error && answer.value === true;
+  }
+
+  // Returns the CSS point at the centre of a screen-UI element (rect answers in drawable pixels).
+  async centreOf(objectPath) {
+    const [x, y, w, h] = await this.query(`rect ${objectPath}`);
+    const scale = await this.page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return c.width > 0 ? c.clientWidth / c.width : 1;
+    });
+    return { x: (x + w / 2) * scale, y: (y + h / 2) * scale };
+  }
+
+  // Touch events as a phone's screen sends them; `points` are every finger down after the event.
+  async touch(type, points) {
+    await this.client.send('Input.dispatchTouchEvent', {
+      type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 4, radiusY: 4, force: 1 })),
+    });
+  }
+
+  // Taps an element with a finger, over a few frames as a real tap takes.
+  async tap(objectPath) {
+    const at = await this.centreOf(objectPath);
+    await this.touch('touchStart', [{ ...at, id: 1 }]);
+    await sleep(80);
+    await this.touch('touchEnd', []);
+  }
+
+  // Taps `objectPath` once it shows, again until `done` says the tap took (a panel still sliding
+  // in may not take the first one).
+  async tapUntil(objectPath, what, done, seconds = 60) {
+    step = `tapping ${objectPath}`;
+    await until(`${objectPath} showing`, seconds, () => this.active(objectPath));
+    const deadline = Date.now() + seconds * 1000;
+    for (;;) {
+      // Gone since the last tap (a scene loading): that tap took, so only wait.
+      if (await this.active(objectPath)) await this.tap(objectPath);
+      const waitUntil = Date.now() + 2500;
+      while (Date.now() < waitUntil) {
+        if (await done()) {
+          say(`tapped ${objectPath}: ${what}`);
+          return;
+        }
+        await sleep(150);
+      }
+      if (Date.now() > deadline) fail(`${what} did not follow the taps within ${seconds} s`);
+    }
+  }
+
+  async waitStarted(seconds) {
+    step = 'loading the page';
+    await until('window.curbside.started', seconds,
+      () => this.page.evaluate(() => !!(window.curbside && window.curbside.started)));
+  }
+
+  async scene() {
+    const answer = await this.command('scene');
+    return answer.error ? undefined : answer.value;
+  }
+
+  async prefs() {
+    return {
+      coins: await this.query('coins'),
+      unlocked: await this.query('pref UnlockedLevelsCount'),
+      bonusClaimed: await this.query('pref WelcomeBonusClaimed'),
+    };
+  }
+}
+
+// Returns how many distinct colours (4 bits a channel) a PNG screenshot has and its share of the
+// most common one, reading the file with zlib alone.
+function pictureVariety(png) {
+  let offset = 8;
+  let width = 0, height = 0, colourType = 0;
+  const idat = [];
+  while (offset < png.length) {
+    const length = png.readUInt32BE(offset);
+    const kind = png.toString('ascii', offset + 4, offset + 8);
+    const data = png.subarray(offset + 8, offset + 8 + length);
+    if (kind === 'IHDR') {
+      width = data.readUInt32BE(0);
+      height = data.readUInt32BE(4);
+      colourType = data[9];
+      if (data[8] !== 8 || data[12] !== 0) fail('the screenshot is not an 8-bit, non-interlaced PNG');
+    }
+    if (kind === 'IDAT') idat.push(data);
+    offset += 12 + length;
+  }
+  const channels = { 2: 3, 6: 4 }[colourType];
+  if (!channels) fail(`the screenshot's PNG colour type ${colourType} is not RGB or RGBA`);
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = width * channels;
+  const rows = [];
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const left = i >= channels ? line[i - channels] : 0;
+      const up = previous[i];
+      const upLeft = i >= channels ? previous[i - channels] : 0;
+      let add = 0;
+      if (filter === 1) add = left;
+      else if (filter === 2) add = up;
+      else if (filter === 3) add = (left + up) >> 1;
+      else if (filter === 4) {
+        const p = left + up - upLeft;
+        const pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+        add = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      }
+      line[i] = (line[i] + add) & 0xff;
+    }
+    rows.push(line);
+    previous = line;
+  }
+  const counts = new Map();
+  for (const line of rows) {
+    for (let i = 0; i < stride; i += channels) {
+      const key = ((line[i] >> 4) << 8) | ((line[i + 1] >> 4) << 4) | (line[i + 2] >> 4);
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+  }
+  const most = Math.max(...counts.values());
+  return { colours: counts.size, commonest: most / (width * height) };
+}
+
+async function main() {
+  if (!webDir || !outDir) throw new Error('usage: node tests/web/browser-test.js BUILD_WEB_DIR OUT_DIR');
+  for (const file of ['index.html', 'curbside.js', 'curbside.wasm', 'curbside.data', 'manifest.webmanifest',
+    'service-worker.js']) {
+    if (!fs.existsSync(path.join(webDir, file))) throw new Error(`${file} is missing from ${webDir}: build it with scripts/web --build-only`);
+  }
+  fs.mkdirSync(outDir, { recursive: true });
+  const { server, url } = await serve();
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'curbside-browser-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    protocolTimeout: 120000,
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+      '--no-sandbox', '--autoplay-policy=no-user-gesture-required', `--window-size=${WIDTH},${HEIGHT}`],
+  });
+  const timings = {};
+  const pageErrors = [];
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => pageErrors.push(String(error)));
+    page.on('console', (message) => {
+      if (message.type() === 'error') pageErrors.push(message.text());
+    });
+    await page.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+    const game = new Game(page);
+    await game.attach();
+
+    step = 'loading the page';
+    const loadStart = Date.now();
+    await page.goto(url, { waitUntil: 'load', timeout: 120000 });
+    await game.waitStarted(120);
+    await until('the main menu', 60, async () => (await game.scene()) === 'MainMenu');
+    timings.loadToMainMenuSeconds = (Date.now() - loadStart) / 1000;
+    say(`main menu after ${timings.loadToMainMenuSeconds.toFixed(1)} s`);
+
+    const before = await game.prefs();
+    await game.tapUntil('WelcomeBonusDialog/Panel/ClaimButton', 'the bonus claimed',
+      async () => (await game.query('pref WelcomeBonusClaimed')) === 1);
+    const bonus = await game.query('coins');
+    if (!(bonus > (before.coins || 0))) fail(`the welcome bonus paid nothing (coins ${before.coins} → ${bonus})`);
+    await game.tapUntil('Canvas/MainPanel/PlayButton', 'the level grid shown',
+      () => game.active('Canvas/LevelSelectionPanel/Levels/Level0'));
+    await game.tapUntil('Canvas/LevelSelectionPanel/Levels/Level0', 'level 1 loading',
+      async () => (await game.scene()) === 'GamePlay', 90);
+    await game.tapUntil('Canvas/ObjectivePanel/OkButton', 'the objective confirmed',
+      async () => !(await game.active('Canvas/ObjectivePanel')), 90);
+
+    // A thumb on Gas, held down (fingers stay down between touch events) through the level.
+    step = 'holding Gas';
+    const gas = await game.centreOf('Canvas/Touch Controls/Gas');
+    await game.touch('touchStart', [{ ...gas, id: 1 }]);
+    const driveStart = Date.now();
+    const counter = 'text Canvas/Hud/CheckpointCount';
+    const firstCount = await until('the first checkpoint counting', 120, async () => {
+      const text = await game.query(counter);
+      return /^[1-9]\d* \/ \d+$/.test(text) ? text : undefined;
+    });
+    timings.gasToFirstCheckpointSeconds = (Date.now() - driveStart) / 1000;
+    say(`checkpoints ${firstCount} after ${timings.gasToFirstCheckpointSeconds.toFixed(1)} s of Gas`);
+    const shot = path.join(outDir, 'level1.png');
+    await page.screenshot({ path: shot });
+    const variety = pictureVariety(fs.readFileSync(shot));
+    say(`level 1 screenshot ${shot}: ${variety.colours} colours, the commonest ${(100 * variety.commonest).toFixed(0)} %`);
+    if (variety.colours < 64 || variety.commonest > 0.6) fail(`the screenshot ${shot} looks blank (${variety.colours} colours, one covers ${(100 * variety.commonest).toFixed(0)} %)`);
+
+    // Frames the page drew in two seconds of driving, SwiftShader drawing WebGL 2 on the CPU.
+    timings.drivingFrameMilliseconds = await page.evaluate(() => new Promise((resolve) => {
+      let frames = 0;
+      const t0 = performance.now();
+      function tick(now) {
+        if (now - t0 >= 2000) resolve(Math.round((now - t0) / Math.max(frames, 1)));
+        else {
+          ++frames;
+          requestAnimationFrame(tick);
+        }
+      }
+      requestAnimationFrame(tick);
+    }));
+    say(`driving: ${timings.drivingFrameMilliseconds} ms a frame`);
+    await until('the end of level 1', 180, async () => (await game.scene()) === 'GameComplete');
+    await game.touch('touchEnd', []);
+    timings.gasToLevelEndSeconds = (Date.now() - driveStart) / 1000;
+    const earned = await game.prefs();
+    say(`level 1 complete after ${timings.gasToLevelEndSeconds.toFixed(1)} s: coins ${earned.coins}, unlocked ${earned.unlocked}`);
+    if (!(earned.coins > bonus)) fail(`completing level 1 paid nothing (coins ${bonus} → ${earned.coins})`);
+    if (!(earned.unlocked >= 1)) fail(`completing level 1 unlocked nothing (UnlockedLevelsCount ${earned.unlocked})`);
+
+    // Only a finished copy to IndexedDB is promised to survive.
+    step = 'saving';
+    await until('the store copied to IndexedDB', 30, () => page.evaluate(() => !window.curbside.syncPending()));
+    for (const [how, offline] of [['reloaded', false], ['reloaded offline', true]]) {
+      step = `the page ${how}`;
+      await until('the offline copy ready', 60,
+        () => page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active)));
+      await page.setOfflineMode(offline);
+      await page.reload({ waitUntil: 'load', timeout: 120000 });
+      await game.waitStarted(120);
+      step = `the page ${how}`;
+      await until('the main menu', 60, async () => (await game.scene()) === 'MainMenu');
+      const kept = await game.prefs();
+      if (kept.coins !== earned.coins || kept.unlocked !== earned.unlocked || kept.bonusClaimed !== 1) {
+        fail(`progress lost: coins ${earned.coins} → ${kept.coins}, unlocked ${earned.unlocked} → ${kept.unlocked}, bonus claimed ${kept.bonusClaimed}`);
+      }
+      say(`${how}: coins ${kept.coins} and unlocked ${kept.unlocked} kept`);
+    }
+    await page.setOfflineMode(false);
+    if (pageErrors.length) fail(`the page reported errors:\n  ${pageErrors.join('\n  ')}`);
+    fs.writeFileSync(path.join(outDir, 'timings.json'), JSON.stringify(timings, null, 2) + '\n');
+    say(`timings ${JSON.stringify(timings)}`);
+  } finally {
+    await browser.close().catch(() => {});
+    server.kill();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().then(() => {
+  console.log('browser-test: 1 passed, 0 failed');
+}, (error) => {
+  console.error(`browser-test: FAILED: ${error.message}`);
+  console.log('browser-test: 0 passed, 1 failed');
+  process.exit(1);
+});
