@@ -1,5 +1,7 @@
 #include "level/LevelGhost.h"
 
+#include <vector>
+
 #include "foundation/PrefsConstants.h"
 #include "level/LevelRecords.h"
 #include "platform/core/Log.h"
@@ -28,7 +30,10 @@ void copyParts(const engine::Transform& from, engine::GameObject& to,
     copy.transform().setLocalScale(part.localScale());
     if (const auto* mesh = part.gameObject().getComponent<engine::MeshFilter>()) {
       copy.addComponent<engine::MeshFilter>().setSharedMesh(mesh->sharedMesh());
-      copy.addComponent<engine::MeshRenderer>().setSharedMaterial(look);
+      // One slot a sub-mesh, or a model's glass, trim and lights would go undrawn.
+      const int slots = mesh->sharedMesh() ? mesh->sharedMesh()->subMeshCount() : 1;
+      copy.addComponent<engine::MeshRenderer>().setSharedMaterials(
+          std::vector<std::shared_ptr<engine::Material>>(static_cast<std::size_t>(slots), look));
     }
     copyParts(part, copy, look);
   }

@@ -6,6 +6,8 @@
 #include "level/LevelGhost.h"
 #include "level/RunRecorder.h"
 #include "platform/core/Time.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/game/GameFixture.h"
 
 namespace {
@@ -55,6 +57,11 @@ TEST_F(LevelGhostTest, TheBestRunDrivesAgainInTime) {
   const engine::Vector3 shown = find("Ghost")->transform().position();
   EXPECT_LT((shown - expected).magnitude(), 0.05f);
   EXPECT_TRUE(find("Ghost")->transform().childCount() > 0) << "a copy of the vehicle";
+  for (const auto* part : find("Ghost")->getComponentsInChildren<engine::MeshRenderer>()) {
+    const auto* mesh = part->gameObject().getComponent<engine::MeshFilter>();
+    EXPECT_EQ(static_cast<int>(part->sharedMaterials().size()), mesh->sharedMesh()->subMeshCount())
+        << part->gameObject().name() << " drawn whole";
+  }
 }
 
 TEST_F(LevelGhostTest, ASlowerRunKeepsTheGhost) {
