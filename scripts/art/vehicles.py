@@ -53,7 +53,8 @@ class Palette:
         self.tyre = doc.material("Tyre", (0.07, 0.07, 0.075), roughness=0.95)
         self.plate = doc.material("Plate", (0.93, 0.93, 0.88), roughness=0.5)
         self.head = doc.material("Head Light", (1.0, 0.97, 0.86), roughness=0.2, emissive=(0.8, 0.78, 0.62))
-        self.tail = doc.material("Tail Light", (0.92, 0.1, 0.07), roughness=0.3, emissive=(0.55, 0.03, 0.015))
+        # A low glow: the game lights them up while braking.
+        self.tail = doc.material("Tail Light", (0.55, 0.05, 0.04), roughness=0.3, emissive=(0.1, 0.004, 0.002))
         self.box = doc.material("Roof Box", (0.1, 0.1, 0.11), roughness=0.5, metallic=0.3)
 
 

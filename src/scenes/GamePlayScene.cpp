@@ -8,6 +8,7 @@
 #include "level/LevelGhost.h"
 #include "level/RunRecorder.h"
 #include "level/Timer.h"
+#include "level/BrakeLights.h"
 #include "level/VehicleSounds.h"
 #include "foundation/SceneMusic.h"
 #include "menus/ExitDialogButtonHandler.h"
@@ -216,6 +217,7 @@ void buildGamePlayScene() {
     auto& vehicle = engine::VehicleFactory::create(entry.drivingBlueprint(), &vehicles.transform());
     roofBox(vehicle);
     vehicle.gameObject().addComponent<VehicleSounds>();
+    vehicle.gameObject().addComponent<BrakeLights>();
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));
   }
   auto& followCamera = GameObject::create("VehicleCamera");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "level/BrakeLights.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/FixedJoint.h"
@@ -93,6 +94,29 @@ TEST_F(VehicleModelsTest, EachRosterVehicleDrivesOnItsOwnModelBuiltRoundItsBodyB
     EXPECT_GT(roofBox->position().y, hi.y);
     engine::destroy(*fresh);
   }
+}
+
+// The tail lights glow brighter while the vehicle brakes, in its own copy of their material.
+TEST_F(VehicleModelsTest, TheTailLightsGlowWhileBraking) {
+  engine::GameObject& ground = engine::GameObject::create("Ground");
+  ground.transform().setPosition({0, -1, 0});
+  ground.addComponent<engine::BoxCollider>().setSize({200, 2, 200});
+  engine::VehicleController& vehicle = engine::VehicleFactory::create(vehicleRoster()[1].drivingBlueprint());
+  auto& lights = vehicle.gameObject().addComponent<BrakeLights>();
+  const auto* tail = vehicle.transform().find("Body/Tail Lights")->gameObject().getComponent<engine::MeshRenderer>();
+  const auto glow = [&] { return tail->sharedMaterial()->colorProperty("_EmissionColor").r; };
+  engine().input().setAxis("Throttle", 1);
+  runSeconds(1.5);
+  EXPECT_FALSE(lights.lit());
+  const float cruising = glow();
+  engine().input().setAxis("Throttle", 0);
+  engine().input().setAxis("Brake", 1);
+  runFrames(3);
+  EXPECT_TRUE(lights.lit());
+  EXPECT_GT(glow(), cruising + 0.3f);
+  runSeconds(3.0);  // stopped, then reversing on the pedal
+  EXPECT_FALSE(lights.lit());
+  EXPECT_FLOAT_EQ(glow(), cruising);
 }
 
 // A model that can't be read still gives a vehicle that drives, drawn from primitives, with the
