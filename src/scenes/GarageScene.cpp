@@ -53,7 +53,7 @@ CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look) {
   CarWithProperties car;
   car.price = look.price;
   car.defaultColor = look.paint;
-  Ref<GameObject> model = look.look().instantiate(&parent.transform());
+  Ref<GameObject> model = look.model().instantiate(&parent.transform());
   if (model) {
     model->setName(look.name);
     car.carModel = model;

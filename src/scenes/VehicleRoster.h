@@ -15,10 +15,10 @@ struct RosterVehicle {
   engine::Vector3 body;  // size of the body box the vehicle drives on, metres
   float mass;            // kg
   float engineForce;     // N at full throttle
-  const char* model;     // assets/models/<model>.gltf, built round the body box (scripts/art/vehicles.py)
+  const char* modelFile;  // assets/models/<modelFile>.gltf, built round the body box (scripts/art/vehicles.py)
 
   /// Returns the prefab of this vehicle's model (read once; a placeholder box when it can't be).
-  engine::Prefab look() const;
+  engine::Prefab model() const;
   /// Returns what the vehicle factory needs to build this vehicle for driving.
   engine::VehicleBlueprint drivingBlueprint() const;
 };

@@ -53,7 +53,7 @@ TEST_F(VehicleModelsTest, EachRosterVehicleDrivesOnItsOwnModelBuiltRoundItsBodyB
     engine::Transform& car = vehicle.transform();
     SCOPED_TRACE(entry.name);
     EXPECT_LT(trianglesUnder(vehicle.gameObject()), 5000);
-    engine::Ref<engine::GameObject> fresh = entry.look().instantiate();
+    engine::Ref<engine::GameObject> fresh = entry.model().instantiate();
     ASSERT_TRUE(fresh);
 
     for (const char* name : kWheels) {
@@ -126,7 +126,7 @@ TEST_F(VehicleModelsTest, AMissingModelGivesOneErrorLineAndAPrimitiveVehicle) {
   ground.transform().setPosition({0, -1, 0});
   ground.addComponent<engine::BoxCollider>().setSize({200, 2, 200});
   RosterVehicle missing = vehicleRoster()[0];
-  missing.model = "no_such_vehicle";
+  missing.modelFile = "no_such_vehicle";
   engine::VehicleController& vehicle = engine::VehicleFactory::create(missing.drivingBlueprint());
   EXPECT_EQ(log.errorCount(), 1) << testing::PrintToString(log.errors());
   EXPECT_EQ(log.countContaining("no_such_vehicle.gltf"), 1);
