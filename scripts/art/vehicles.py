@@ -156,10 +156,11 @@ def lights(doc, body_node, chassis, palette, front_z, rear_z, head_y, tail_y, he
     doc.node("Tail Lights", tail, parent=body_node)
 
 
-def bumpers(mesh, chassis, palette, front_z, rear_z, height=0.2, depth=0.16, lift=0.03):
-    """Dark bumpers across both ends, number plates on them, and sills between the arches."""
+def bumpers(mesh, chassis, palette, front_z, rear_z, height=0.2, depth=0.16, lift=0.03, inset=-0.03):
+    """Dark bumpers across both ends (`inset` in from the sides), number plates on them, and sills
+    between the arches."""
     c = chassis
-    w = c.width / 2 + 0.03
+    w = c.width / 2 - inset
     y0, y1 = c.bottom + lift, c.bottom + lift + height
     mesh.box(palette.trim, (-w, y0, front_z - depth / 2), (w, y1, front_z + depth / 2))
     mesh.box(palette.trim, (-w, y0, rear_z - depth / 2), (w, y1, rear_z + depth / 2))
@@ -369,7 +370,7 @@ def monster_truck(path):
     cabin = Cabin([(rear + 0.12, t), (1.0, t), (0.72, t + 0.78), (rear + 0.16, t + 0.78)], 1.0, 0.06, t)
     cabin.build(body, pal, glazed_edges=(1, 3), pillars=(0.05, -1.1))
     mirrors(body, pal, cabin, 0.85)
-    bumpers(body, c, pal, front + 0.04, rear - 0.04, height=0.26, depth=0.2)
+    bumpers(body, c, pal, front + 0.04, rear - 0.04, height=0.26, depth=0.2, inset=0.36)  # tyres show past them
     body.box(pal.trim, (-0.55, t - 0.42, front), (0.55, t - 0.12, front + 0.02))  # grille
     for x in (-0.35, 0.0, 0.35):
         body.box(pal.chrome, (x - 0.03, t - 0.4, front + 0.02), (x + 0.03, t - 0.14, front + 0.03))
