@@ -37,17 +37,22 @@ struct ShatterScene {
   std::unique_ptr<engine::Engine> engine;
   MeshBreaker* breaker = nullptr;
 
+  // Loads the scene as the game loads its scenes, so the engine starts counting from it.
   ShatterScene() {
     engine = bench::makeQuietEngine();
-    GameObject& floor = GameObject::create("Floor");
-    floor.transform().setPosition({0.0f, -3.0f, 0.0f});
-    floor.addComponent<engine::BoxCollider>().setSize({200.0f, 1.0f, 200.0f});
-    GameObject& tank = GameObject::create("Tank");
-    tank.addComponent<engine::MeshFilter>().setSharedMesh(engine::PrimitiveMesh::cylinder(kSegments));
-    tank.addComponent<engine::MeshRenderer>().setSharedMaterial(
-        std::make_shared<engine::Material>("Steel"));
-    tank.addComponent<engine::BoxCollider>();
-    breaker = &tank.addComponent<MeshBreaker>();
+    engine->registerScene("Shatter", [this] {
+      GameObject& floor = GameObject::create("Floor");
+      floor.transform().setPosition({0.0f, -3.0f, 0.0f});
+      floor.addComponent<engine::BoxCollider>().setSize({200.0f, 1.0f, 200.0f});
+      GameObject& tank = GameObject::create("Tank");
+      tank.addComponent<engine::MeshFilter>().setSharedMesh(
+          engine::PrimitiveMesh::cylinder(kSegments));
+      tank.addComponent<engine::MeshRenderer>().setSharedMaterial(
+          std::make_shared<engine::Material>("Steel"));
+      tank.addComponent<engine::BoxCollider>();
+      breaker = &tank.addComponent<MeshBreaker>();
+    });
+    engine->loadScene("Shatter");
     for (int i = 0; i < 10; ++i) engine->frame(kFrame);
   }
   // Starts the shattering; the next frame makes the pieces.

@@ -232,23 +232,12 @@ void Engine::destroyNow(GameObject& go) {
     scene.objects_[o->sceneIndex_].reset();
   }
   objectsRemoved_ = true;
-  freedSinceTrim_ += subtree.size();
+  burstRelease_.freed(subtree.size());
 }
 
 void Engine::returnMemoryAfterBurst() {
-  // Once a scene has held a burst, acts each time the objects alive fell to half their peak, so
-  // the trims cost about as much as two walks over the heap at its largest, and the burst's
-  // last stragglers are still given back.
   const std::size_t alive = active_->objects_.size() + kept_->objects_.size();
-  peakObjects_ = std::max(peakObjects_, alive);
-  burstPeakObjects_ = std::max(burstPeakObjects_, alive);
-  if (burstPeakObjects_ < kBurstObjects || freedSinceTrim_ < kTrimAfterFreedObjects ||
-      alive * 2 > peakObjects_) {
-    return;
-  }
-  returnFreedMemory();
-  freedSinceTrim_ = 0;
-  peakObjects_ = alive;
+  if (burstRelease_.releaseDue(alive)) returnFreedMemory();
 }
 
 void Engine::endOfFrame() {
@@ -351,9 +340,7 @@ void Engine::performLoad(const std::string& name) {
   endBuild();
   forEachModule([&](EngineModule& m) { m.sceneLoaded(); });
   returnFreedMemory();  // the old scene is gone
-  freedSinceTrim_ = 0;
-  peakObjects_ = 0;
-  burstPeakObjects_ = 0;
+  burstRelease_.reset(active_->objects_.size() + kept_->objects_.size());
 }
 
 void Engine::unloadActive() {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/BurstReleasePolicy.h"
 #include "platform/core/EngineModule.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Input.h"
@@ -152,13 +153,8 @@ class Engine {
   std::vector<std::pair<Component*, Handle>> destroyComponents_;
   bool objectsRemoved_ = false;
   // Freed memory goes back to the system as a burst of objects (a shattering's pieces) dies, so
-  // resident memory doesn't stay at the burst's peak: in a scene that has held kBurstObjects,
-  // after every kTrimAfterFreedObjects or more destroyed that halved the count.
-  static constexpr std::size_t kBurstObjects = 1000;
-  static constexpr std::size_t kTrimAfterFreedObjects = 32;
-  std::size_t freedSinceTrim_ = 0;
-  std::size_t peakObjects_ = 0;       // objects alive at most since the last trim
-  std::size_t burstPeakObjects_ = 0;  // and since the scene loaded
+  // resident memory doesn't stay at the burst's peak.
+  BurstReleasePolicy burstRelease_;
   bool quitRequested_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/RunStatic.h"
+#include "platform/core/SpareCapacity.h"
 
 namespace engine {
 
@@ -14,8 +15,12 @@ template <class T>
 class EnabledList {
  public:
   void add(T* item) { items_->push_back(item); }
-  /// Removes `item` keeping the others' order (cameras are looked through first-come).
-  void remove(T* item) { std::erase(*items_, item); }
+  /// Removes `item` keeping the others' order (cameras are looked through first-come); gives
+  /// the room back once a burst of them (a shattering's pieces) has mostly gone.
+  void remove(T* item) {
+    std::erase(*items_, item);
+    releaseSpareCapacity(*items_);
+  }
   const std::vector<T*>& items() const { return items_.get(); }
 
  private:
