@@ -3,28 +3,29 @@
 #include <cstdlib>
 
 #include "app/GameStart.h"
-#include "platform/desktop/FramePng.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/Window.h"
-#include "platform/ui/Screen.h"
 
-std::unique_ptr<OffscreenRenderer> OffscreenRenderer::start(int width, int height) {
+std::unique_ptr<OffscreenRenderer> OffscreenRenderer::start(int width, int height, engine::GraphicsQuality quality) {
   // The offscreen driver renders through EGL without any display server, on any machine.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  // Captures show what a player sees at the default quality: multisampled.
-  auto window = engine::Window::open("Curbside", width, height, false, multisamplesFor(engine::GraphicsQuality::High));
+  // Nobody sees these frames but captures, so the window has no multisampling (on llvmpipe 4
+  // samples of 1280 x 720 hold about 50 MB for the whole run); a capture at the high quality
+  // draws its frame again multisampled, as a player sees it.
+  auto window = engine::Window::open("Curbside", width, height, false, 0);
   if (!window) return nullptr;
   auto& renderer = engine::GlRenderer::install();
   renderer.setFinishEachFrame(true);
   renderer.setQualitySource(storedGraphicsQuality);
-  return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(window)));
+  renderer.setCaptureSamples(multisamplesFor(quality));
+  return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(window), renderer));
 }
 
-OffscreenRenderer::OffscreenRenderer(std::unique_ptr<engine::Window> window) : window_(std::move(window)) {}
+OffscreenRenderer::OffscreenRenderer(std::unique_ptr<engine::Window> window, engine::GlRenderer& renderer)
+    : window_(std::move(window)), renderer_(renderer) {}
 
 OffscreenRenderer::~OffscreenRenderer() = default;
 
 bool OffscreenRenderer::capture(const std::filesystem::path& file, std::string& error) {
-  // Frames are never swapped, so the back buffer still holds the last one drawn.
-  return engine::writeFramePng(file, engine::Screen::width(), engine::Screen::height(), error);
+  return renderer_.captureLastFrame(file, error);
 }

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "app/FrameCapture.h"
+#include "platform/render/GraphicsQuality.h"
 
 namespace engine {
+class GlRenderer;
 class Window;
 }
 
@@ -13,15 +15,17 @@ class Window;
 class OffscreenRenderer : public FrameCapture {
  public:
   /// Opens a hidden `width` × `height` pixel GL context and adds the renderer to the running
-  /// engine; returns null after an error line when no context can be had. Must outlive the engine.
-  static std::unique_ptr<OffscreenRenderer> start(int width, int height);
+  /// engine, its captures multisampled when `quality` is High; returns null after an error line when no context
+  /// can be had. Must outlive the engine.
+  static std::unique_ptr<OffscreenRenderer> start(int width, int height, engine::GraphicsQuality quality);
   ~OffscreenRenderer() override;
 
-  /// Writes the frame drawn last to `file` as a PNG of the screen size.
+  /// Writes the frame drawn last to `file` as a PNG of the screen size (drawn again for it).
   bool capture(const std::filesystem::path& file, std::string& error) override;
 
  private:
-  explicit OffscreenRenderer(std::unique_ptr<engine::Window> window);
+  OffscreenRenderer(std::unique_ptr<engine::Window> window, engine::GlRenderer& renderer);
 
   std::unique_ptr<engine::Window> window_;
+  engine::GlRenderer& renderer_;  // the engine's; captures only come while it runs
 };

@@ -18,7 +18,7 @@ std::string sizeText(int width, int height) { return std::to_string(width) + " x
 
 }  // namespace
 
-GlFramebuffer::GlFramebuffer(int width, int height, std::string& error) {
+GlFramebuffer::GlFramebuffer(int width, int height, std::string& error, int samples) {
   const int largest = largestSide();
   if (width < 1 || height < 1 || width > largest || height > largest) {
     error = sizeText(width, height) + " pixels is beyond what this GPU draws in one piece (" +
@@ -29,10 +29,10 @@ GlFramebuffer::GlFramebuffer(int width, int height, std::string& error) {
   }  // earlier errors are not this one's
   glGenRenderbuffers(1, &color_);
   glBindRenderbuffer(GL_RENDERBUFFER, color_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -6,13 +6,15 @@
 
 namespace engine {
 
-/// An offscreen colour (RGBA8) and depth framebuffer of one size, without multisampling, made
-/// with OpenGL ES 3.0 calls only; freed with the object.
+/// An offscreen colour (RGBA8) and depth framebuffer of one size, multisampled or not, made with
+/// OpenGL ES 3.0 calls only; freed with the object. A multisampled one is read after resolving
+/// it (glBlitFramebuffer) into one that is not.
 class GlFramebuffer {
  public:
-  /// Makes a `width` × `height` framebuffer. When the GPU can't (beyond its largest renderbuffer
-  /// or viewport, or incomplete) valid() is false and `error` says why.
-  GlFramebuffer(int width, int height, std::string& error);
+  /// Makes a `width` × `height` framebuffer with `samples` samples a pixel (0: one). When the
+  /// GPU can't (beyond its largest renderbuffer or viewport, or incomplete) valid() is false
+  /// and `error` says why.
+  GlFramebuffer(int width, int height, std::string& error, int samples = 0);
   ~GlFramebuffer();
   GlFramebuffer(const GlFramebuffer&) = delete;
   GlFramebuffer& operator=(const GlFramebuffer&) = delete;

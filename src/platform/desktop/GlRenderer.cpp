@@ -102,28 +102,8 @@ void GlRenderer::writeCaptures() {
     if (std::find(scales.begin(), scales.end(), r.superSize) == scales.end()) scales.push_back(r.superSize);
   }
   for (int scale : scales) {
-    // Absurd multiples stay absurd rather than wrap round; the framebuffer then refuses them.
-    const auto side = [scale](int screen) {
-      return static_cast<int>(std::min<long long>(static_cast<long long>(screen) * scale, INT_MAX));
-    };
-    const int width = side(Screen::width());
-    const int height = side(Screen::height());
     std::string error;
-    FramePixels pixels;
-    if (scale == 1) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-      pixels = readFramePixels(width, height);
-    } else {
-      // Drawn in one piece without multisampling, and freed before the encoding, which bounds
-      // the memory: 4x of 1280 x 720 takes about 60 MB each of colour and depth, then 44 MB of
-      // pixels.
-      GlFramebuffer target(width, height, error);
-      if (target.valid()) {
-        redraw(width, height, scale, target.id());
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.id());
-        pixels = readFramePixels(width, height);
-      }
-    }
+    const FramePixels pixels = capturePixels(scale, error);
     // Encoding a large PNG takes longer than drawing it: further files of the same picture are
     // copies of the first one written.
     const std::filesystem::path* written = nullptr;
@@ -143,6 +123,47 @@ void GlRenderer::writeCaptures() {
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+FramePixels GlRenderer::capturePixels(int scale, std::string& error) {
+  // Absurd multiples stay absurd rather than wrap round; the framebuffer then refuses them.
+  const auto side = [scale](int screen) {
+    return static_cast<int>(std::min<long long>(static_cast<long long>(screen) * scale, INT_MAX));
+  };
+  const int width = side(Screen::width());
+  const int height = side(Screen::height());
+  FramePixels pixels;
+  if (scale == 1 && captureSamples_ == 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return readFramePixels(width, height);
+  }
+  if (scale == 1) {
+    // Multisampled only while capturing, then resolved into the window's own framebuffer of the
+    // same size: about 30 MB for 4 samples of 1280 x 720, held for the capture alone.
+    GlFramebuffer target(width, height, error, captureSamples_);
+    if (!target.valid()) return pixels;
+    redraw(width, height, 1, target.id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return readFramePixels(width, height);
+  }
+  // Drawn in one piece without multisampling, and freed before the encoding, which bounds the
+  // memory: 4x of 1280 x 720 takes about 60 MB each of colour and depth, then 44 MB of pixels.
+  GlFramebuffer target(width, height, error);
+  if (target.valid()) {
+    redraw(width, height, scale, target.id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.id());
+    pixels = readFramePixels(width, height);
+  }
+  return pixels;
+}
+
+bool GlRenderer::captureLastFrame(const std::filesystem::path& file, std::string& error) {
+  const FramePixels pixels = capturePixels(1, error);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return !pixels.rgb.empty() && writePng(file, pixels, error);
 }
 
 void GlRenderer::redraw(int width, int height, int scale, GLuint target) {

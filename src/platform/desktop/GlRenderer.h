@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/core/EngineModule.h"
 #include "platform/desktop/FontLibrary.h"
+#include "platform/desktop/FramePng.h"
 #include "platform/desktop/GlFontTexture.h"
 #include "platform/desktop/GlSpriteCache.h"
 #include "platform/desktop/WorldPass.h"
@@ -46,6 +48,13 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   /// running game); without one the quality is High. Multisampling is the window's, fixed when
   /// it opened.
   void setQualitySource(std::function<GraphicsQuality()> source) { quality_ = std::move(source); }
+  /// Makes screen-sized captures draw the frame again into a framebuffer with `samples` samples
+  /// a pixel and resolve it, instead of reading the frame as drawn: for runs whose frames nobody
+  /// sees but captures, which then need no multisampled window (0: read the frame as drawn).
+  void setCaptureSamples(int samples) { captureSamples_ = samples; }
+  /// Writes the frame drawn last to `file` as a PNG of the screen size, at the capture samples;
+  /// false with `error` saying why when it can't.
+  bool captureLastFrame(const std::filesystem::path& file, std::string& error);
 
  private:
   // Starts the UI frame for a `width` × `height` screen and paints the screen UI into it.
@@ -56,6 +65,9 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   void writeCaptures();
   // Draws the whole frame again into `target`, `width` × `height`: `scale` times the screen.
   void redraw(int width, int height, int scale, GLuint target);
+  // Returns the frame's pixels at `scale` times the screen: read as drawn at 1x without capture
+  // samples, else drawn again; empty with `error` set when that can't be done.
+  FramePixels capturePixels(int scale, std::string& error);
 
   WorldPass world_;
   ImGuiContext* imgui_;
@@ -65,6 +77,7 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   bool fontsUploaded_ = false;
   bool frameOpen_ = false;
   bool finishEachFrame_ = false;
+  int captureSamples_ = 0;
   std::function<GraphicsQuality()> quality_;
   std::vector<ScreenCapture::Request> captures_;
 };

@@ -82,7 +82,7 @@ class GlRendererTest : public testing_support::EngineFixture {
                       "Mesa llvmpipe); the error line above says why";
     }
     engine::Screen::setSize(kWidth, kHeight);
-    engine::GlRenderer::install();
+    renderer_ = &engine::GlRenderer::install();
     auto sky = std::make_shared<engine::Material>("Sky");
     sky->setColor(kSky);
     engine::RenderSettings::setSkybox(sky);
@@ -151,6 +151,7 @@ class GlRendererTest : public testing_support::EngineFixture {
   }
 
   static std::unique_ptr<engine::Window> window_;
+  engine::GlRenderer* renderer_ = nullptr;
 };
 
 std::unique_ptr<engine::Window> GlRendererTest::window_;
@@ -543,3 +544,29 @@ TEST_F(GlRendererTest, AnOpaqueDrawAfterATransparentOneStaysBehindNearerOpaqueGe
 }
 
 }  // namespace
+
+// The suite's window has one sample a pixel; with capture samples, a capture draws its frame
+// again multisampled, so a slanted edge gets pixels between the cube's red and the sky's blue.
+TEST_F(GlRendererTest, CaptureSamplesSmoothTheEdgesOfACaptureOfAnUnsampledFrame) {
+  camera();
+  redCube().transform().setEulerAngles({0, 0, 30});
+  runFrames(1);
+  testing_support::TempFolder folder;
+  const auto blends = [&](int samples) {
+    renderer_->setCaptureSamples(samples);
+    const std::filesystem::path file = folder.path() / ("frame" + std::to_string(samples) + ".png");
+    std::string error;
+    EXPECT_TRUE(renderer_->captureLastFrame(file, error)) << error;
+    const Png png(file);
+    int between = 0;
+    for (int y = 0; png.pixels && y < png.height; ++y) {
+      for (int x = 0; x < png.width; ++x) {
+        const Pixel p = png.at(x, y);
+        between += p.g < 20 && p.r > 40 && p.b > 40;  // part red, part sky
+      }
+    }
+    return between;
+  };
+  EXPECT_EQ(blends(0), 0);
+  EXPECT_GT(blends(4), 20);
+}
