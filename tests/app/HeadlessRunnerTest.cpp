@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
 #include "scenes/LevelTable.h"
+#include "scenes/VehicleRoster.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -128,8 +129,8 @@ TEST_F(HeadlessRunnerTest, TheBotCompletesEveryLevelWithinItsTime) {
 // Every vehicle of the garage completes every level with 20-50% of its time left: the
 // countdown asks for a good drive with each of them, never a perfect one.
 TEST_F(HeadlessRunnerTest, EveryVehicleCompletesEveryLevelWithAFairMargin) {
-  for (int vehicle = 0; vehicle < 4; ++vehicle) {
-    SCOPED_TRACE(vehicle);
+  for (int vehicle = 0; vehicle < static_cast<int>(vehicleRoster().size()); ++vehicle) {
+    SCOPED_TRACE(vehicleRoster()[static_cast<std::size_t>(vehicle)].name);
     {
       auto store = engine::PrefStore::openFile(storeOfRun(runs));
       store->setInt(Ravelin::PrefsConstants::SELECTED_VEHICLE, vehicle);
