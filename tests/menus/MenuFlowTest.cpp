@@ -9,7 +9,7 @@
 namespace menus_test {
 namespace {
 
-const std::string kLevels = "Canvas/LevelSelectionPanel/Levels/";
+const std::string kLevelButtons = "Canvas/LevelSelectionPanel/Levels/";
 
 // The game as the autoplay bot plays it: from the start-up scene on, tapping by object path.
 class MenuFlowTest : public MenuFixture {
@@ -22,7 +22,7 @@ class MenuFlowTest : public MenuFixture {
     tap("Canvas/MainPanel/PlayButton");
     ASSERT_LE(runUntilScene("LevelSelection", 0.2), 0.2) << "loads asynchronously at once";
     runFrames(1);
-    tap(kLevels + "Level0");
+    tap(kLevelButtons + "Level0");
     runFrames(1);
     ASSERT_EQ(sceneName(), "Loading");
     runSeconds(3.9);
@@ -50,8 +50,8 @@ TEST_F(MenuFlowTest, ACompletedLevelPaysShowsTheRewardAndNextLevelReturnsToLevel
   EXPECT_LE(runUntilScene("LevelSelection", 0.2), 0.2);
   runFrames(1);
   EXPECT_EQ(prefs().getInt("SelectedLevel", -1), 0);
-  EXPECT_FALSE(active(kLevels + "Level1/Lock")) << "level 1 is open now";
-  tap(kLevels + "Level1");
+  EXPECT_FALSE(active(kLevelButtons + "Level1/Lock")) << "level 1 is open now";
+  tap(kLevelButtons + "Level1");
   EXPECT_EQ(prefs().getInt("SelectedLevel", -1), 1);
   EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
 }

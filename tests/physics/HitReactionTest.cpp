@@ -16,7 +16,6 @@ using engine::Vector3;
 constexpr float kCarMass = 10.0f;      // kg
 constexpr float kApproachSpeed = 1.0f;  // m/s, slow so the contact itself adds little
 constexpr float kTolerance = 0.5f;     // m/s left to the contact's own impulses
-constexpr float kStep = 0.02f;         // s
 
 // An obstacle at the origin and a car 2 m away along `side` driving into it.
 class HitReactionTest : public PhysicsFixture {

@@ -15,6 +15,8 @@ class PhysicsFixture : public testing_support::EngineFixture {
  protected:
   PhysicsFixture();
 
+  static constexpr float kStep = 0.02f;  // s, the fixed physics step
+
   /// Returns a static solid box of `size` metres at `position`.
   static engine::GameObject& solidBox(const std::string& name, engine::Vector3 position,
                                       engine::Vector3 size = engine::Vector3::one());

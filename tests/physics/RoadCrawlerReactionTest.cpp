@@ -9,8 +9,6 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float kStep = 0.02f;  // s
-
 class RoadCrawlerReactionTest : public PhysicsFixture {
  protected:
   engine::GameObject& crawler = solidBox("Crawler", Vector3::zero());

@@ -15,7 +15,7 @@ struct BannerState {
   AdSlot slot{AdKind::Banner};
   BannerView view;
 };
-RunStatic<BannerState> state;
+RunStatic<BannerState> bannerState;
 
 bool isSingleFlagOrNone(int flags) { return (flags & (flags - 1)) == 0; }
 
@@ -33,11 +33,13 @@ int normalised(int alignment) {
 
 }  // namespace
 
-void BannerAd::setCallback(AdCallback callback) { state->slot.setCallback(std::move(callback)); }
+void BannerAd::setCallback(AdCallback callback) {
+  bannerState->slot.setCallback(std::move(callback));
+}
 
-void BannerAd::load() { state->slot.load("BannerAd::load"); }
+void BannerAd::load() { bannerState->slot.load("BannerAd::load"); }
 
-bool BannerAd::isLoaded() { return state->slot.isLoaded(); }
+bool BannerAd::isLoaded() { return bannerState->slot.isLoaded(); }
 
 void BannerAd::show(int alignment) { show(alignment, 0, 0); }
 
@@ -49,30 +51,30 @@ void BannerAd::show(int alignment, int offsetX, int offsetY) {
                " is not one horizontal and one vertical flag; ignored");
     return;
   }
-  BannerView& v = state->view;
-  if (!v.visible && !state->slot.hasAd()) {
-    state->slot.raise(AdEventType::Error, {AdErrorCode::NotLoaded, "No banner is loaded"});
+  BannerView& v = bannerState->view;
+  if (!v.visible && !bannerState->slot.hasAd()) {
+    bannerState->slot.raise(AdEventType::Error, {AdErrorCode::NotLoaded, "No banner is loaded"});
     return;
   }
   const AdNetworkSimulation& sim = AdSdk::simulation();
   bool wasVisible = v.visible;
   v = {true, flags, offsetX, offsetY, sim.bannerWidth, sim.bannerHeight,
        AdSdk::configuration().adaptiveBanners};
-  if (!wasVisible) state->slot.raise(AdEventType::Opened);
+  if (!wasVisible) bannerState->slot.raise(AdEventType::Opened);
 }
 
 void BannerAd::hide() {
-  if (!AdSdk::requireInitialize("BannerAd::hide") || !state->view.visible) return;
-  state->view.visible = false;
-  state->slot.raise(AdEventType::Closed);
+  if (!AdSdk::requireInitialize("BannerAd::hide") || !bannerState->view.visible) return;
+  bannerState->view.visible = false;
+  bannerState->slot.raise(AdEventType::Closed);
 }
 
 void BannerAd::destroy() {
   if (!AdSdk::requireInitialize("BannerAd::destroy")) return;
   hide();
-  state->slot.take();
+  bannerState->slot.take();
 }
 
-BannerView BannerAd::view() { return state->view; }
+BannerView BannerAd::view() { return bannerState->view; }
 
 }  // namespace engine

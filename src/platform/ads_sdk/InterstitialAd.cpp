@@ -12,39 +12,42 @@ struct InterstitialState {
   AdSlot slot{AdKind::Interstitial};
   InterstitialView view;
 };
-RunStatic<InterstitialState> state;
+RunStatic<InterstitialState> interstitialState;
 
 }  // namespace
 
-void InterstitialAd::setCallback(AdCallback callback) { state->slot.setCallback(std::move(callback)); }
+void InterstitialAd::setCallback(AdCallback callback) {
+  interstitialState->slot.setCallback(std::move(callback));
+}
 
-void InterstitialAd::load() { state->slot.load("InterstitialAd::load"); }
+void InterstitialAd::load() { interstitialState->slot.load("InterstitialAd::load"); }
 
-bool InterstitialAd::isLoaded() { return state->slot.isLoaded(); }
+bool InterstitialAd::isLoaded() { return interstitialState->slot.isLoaded(); }
 
 void InterstitialAd::show(std::string_view placement) {
   if (!AdSdk::requireInitialize("InterstitialAd::show")) return;
-  if (state->view.visible) {
+  if (interstitialState->view.visible) {
     Log::error("InterstitialAd::show: an interstitial is already on screen; ignored");
     return;
   }
-  if (!state->slot.take()) {
-    state->slot.raise(AdEventType::Error, {AdErrorCode::NotLoaded, "No interstitial is loaded"});
+  if (!interstitialState->slot.take()) {
+    interstitialState->slot.raise(AdEventType::Error,
+                                  {AdErrorCode::NotLoaded, "No interstitial is loaded"});
     return;
   }
-  state->view = {true, std::string(placement)};
-  state->slot.raise(AdEventType::Opened);
+  interstitialState->view = {true, std::string(placement)};
+  interstitialState->slot.raise(AdEventType::Opened);
 }
 
 void InterstitialAd::close() {
-  if (!state->view.visible) {
+  if (!interstitialState->view.visible) {
     Log::error("InterstitialAd::close: no interstitial is on screen");
     return;
   }
-  state->view.visible = false;
-  state->slot.raise(AdEventType::Closed);
+  interstitialState->view.visible = false;
+  interstitialState->slot.raise(AdEventType::Closed);
 }
 
-InterstitialView InterstitialAd::view() { return state->view; }
+InterstitialView InterstitialAd::view() { return interstitialState->view; }
 
 }  // namespace engine

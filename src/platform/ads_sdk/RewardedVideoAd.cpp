@@ -16,53 +16,56 @@ struct RewardedState {
   double endsAt = 0.0;  // real seconds since the run began
   int showing = 0;      // counts shows, so a stale end timer is recognised
 };
-RunStatic<RewardedState> state;
+RunStatic<RewardedState> rewardedState;
 
 }  // namespace
 
-void RewardedVideoAd::setCallback(AdCallback callback) { state->slot.setCallback(std::move(callback)); }
+void RewardedVideoAd::setCallback(AdCallback callback) {
+  rewardedState->slot.setCallback(std::move(callback));
+}
 
-void RewardedVideoAd::load() { state->slot.load("RewardedVideoAd::load"); }
+void RewardedVideoAd::load() { rewardedState->slot.load("RewardedVideoAd::load"); }
 
-bool RewardedVideoAd::isLoaded() { return state->slot.isLoaded(); }
+bool RewardedVideoAd::isLoaded() { return rewardedState->slot.isLoaded(); }
 
 void RewardedVideoAd::show() {
   if (!AdSdk::requireInitialize("RewardedVideoAd::show")) return;
-  if (state->visible) {
+  if (rewardedState->visible) {
     Log::error("RewardedVideoAd::show: a rewarded video is already playing; ignored");
     return;
   }
-  if (!state->slot.take()) {
-    state->slot.raise(AdEventType::Error, {AdErrorCode::NotLoaded, "No rewarded video is loaded"});
+  if (!rewardedState->slot.take()) {
+    rewardedState->slot.raise(AdEventType::Error,
+                              {AdErrorCode::NotLoaded, "No rewarded video is loaded"});
     return;
   }
   double seconds = AdSdk::simulation().rewardedVideoSeconds;
-  state->visible = true;
-  state->endsAt = AdSdk::now() + seconds;
-  int showing = ++state->showing;
-  state->slot.raise(AdEventType::Opened);
+  rewardedState->visible = true;
+  rewardedState->endsAt = AdSdk::now() + seconds;
+  int showing = ++rewardedState->showing;
+  rewardedState->slot.raise(AdEventType::Opened);
   AdSdk::postAfter(seconds, [showing] { finish(showing); });
 }
 
 void RewardedVideoAd::close() {
-  if (!state->visible) {
+  if (!rewardedState->visible) {
     Log::error("RewardedVideoAd::close: no rewarded video is playing");
     return;
   }
-  state->visible = false;
-  state->slot.raise(AdEventType::Closed);
+  rewardedState->visible = false;
+  rewardedState->slot.raise(AdEventType::Closed);
 }
 
 RewardedVideoView RewardedVideoAd::view() {
-  if (!state->visible) return {};
-  return {true, std::max(0.0, state->endsAt - AdSdk::now())};
+  if (!rewardedState->visible) return {};
+  return {true, std::max(0.0, rewardedState->endsAt - AdSdk::now())};
 }
 
 void RewardedVideoAd::finish(int showing) {
-  if (!state->visible || showing != state->showing) return;
-  state->visible = false;
-  state->slot.raise(AdEventType::Reward);
-  state->slot.raise(AdEventType::Closed);
+  if (!rewardedState->visible || showing != rewardedState->showing) return;
+  rewardedState->visible = false;
+  rewardedState->slot.raise(AdEventType::Reward);
+  rewardedState->slot.raise(AdEventType::Closed);
 }
 
 }  // namespace engine

@@ -27,7 +27,7 @@ struct ReachabilityState {
   double readAt = 0.0;  // real seconds since the run began
   std::function<NetworkReachability(NetworkReachability)> hook;
 };
-RunStatic<ReachabilityState> state;
+RunStatic<ReachabilityState> reachabilityState;
 
 #ifdef __EMSCRIPTEN__
 // 0: offline, 1: online over a mobile network, 2: online otherwise. The page keeps the answer
@@ -68,25 +68,25 @@ NetworkReachability readInterfaces() {
 
 NetworkReachability Reachability::current() {
   const NetworkReachability answer = reading();
-  return state->hook ? state->hook(answer) : answer;
+  return reachabilityState->hook ? reachabilityState->hook(answer) : answer;
 }
 
 void Reachability::setAnswerHook(std::function<NetworkReachability(NetworkReachability)> hook) {
-  state->hook = std::move(hook);
+  reachabilityState->hook = std::move(hook);
 }
 
 NetworkReachability Reachability::reading() {
-  if (state->override) return *state->override;
+  if (reachabilityState->override) return *reachabilityState->override;
   double now = Time::realtimeSinceStartup();
-  if (!state->reading || now - state->readAt >= kRefreshSeconds) {
-    state->reading = readInterfaces();
-    state->readAt = now;
+  if (!reachabilityState->reading || now - reachabilityState->readAt >= kRefreshSeconds) {
+    reachabilityState->reading = readInterfaces();
+    reachabilityState->readAt = now;
   }
-  return *state->reading;
+  return *reachabilityState->reading;
 }
 
 void Reachability::setOverride(std::optional<NetworkReachability> reachability) {
-  state->override = reachability;
+  reachabilityState->override = reachability;
 }
 
 }  // namespace engine

@@ -29,7 +29,7 @@ struct OpenerState {
   std::string launcher = "xdg-open";
   std::vector<std::string> opened;
 };
-RunStatic<OpenerState> state;
+RunStatic<OpenerState> openerState;
 
 constexpr std::array<std::string_view, 3> kAllowedSchemes{"http", "https", "market"};
 
@@ -102,17 +102,17 @@ void UrlOpener::open(std::string_view url) {
     Log::error("Refused to open URL '" + std::string(url) + "': nothing follows the scheme");
     return;
   }
-  state->opened.emplace_back(url);
+  openerState->opened.emplace_back(url);
   Log::info("Opening URL: " + std::string(url));
-  if (!state->headless) launch(state->launcher, std::string(url));
+  if (!openerState->headless) launch(openerState->launcher, std::string(url));
 }
 
-const std::vector<std::string>& UrlOpener::openedUrls() { return state->opened; }
+const std::vector<std::string>& UrlOpener::openedUrls() { return openerState->opened; }
 
-void UrlOpener::setHeadless(bool headless) { state->headless = headless; }
+void UrlOpener::setHeadless(bool headless) { openerState->headless = headless; }
 
-bool UrlOpener::isHeadless() { return state->headless; }
+bool UrlOpener::isHeadless() { return openerState->headless; }
 
-void UrlOpener::setLauncher(std::string program) { state->launcher = std::move(program); }
+void UrlOpener::setLauncher(std::string program) { openerState->launcher = std::move(program); }
 
 }  // namespace engine

@@ -4,11 +4,11 @@
 
 namespace engine {
 namespace {
-EnabledList<Camera> g_enabled;
+EnabledList<Camera> g_enabledCameras;
 }  // namespace
 
-const std::vector<Camera*>& Camera::enabledCameras() { return g_enabled.items(); }
-void Camera::onEnable() { g_enabled.add(this); }
-void Camera::onDisable() { g_enabled.remove(this); }
+const std::vector<Camera*>& Camera::enabledCameras() { return g_enabledCameras.items(); }
+void Camera::onEnable() { g_enabledCameras.add(this); }
+void Camera::onDisable() { g_enabledCameras.remove(this); }
 
 }  // namespace engine

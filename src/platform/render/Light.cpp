@@ -4,11 +4,11 @@
 
 namespace engine {
 namespace {
-EnabledList<Light> g_enabled;
+EnabledList<Light> g_enabledLights;
 }  // namespace
 
-const std::vector<Light*>& Light::enabledLights() { return g_enabled.items(); }
-void Light::onEnable() { g_enabled.add(this); }
-void Light::onDisable() { g_enabled.remove(this); }
+const std::vector<Light*>& Light::enabledLights() { return g_enabledLights.items(); }
+void Light::onEnable() { g_enabledLights.add(this); }
+void Light::onDisable() { g_enabledLights.remove(this); }
 
 }  // namespace engine

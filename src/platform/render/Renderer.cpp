@@ -4,11 +4,11 @@
 
 namespace engine {
 namespace {
-EnabledList<Renderer> g_enabled;
+EnabledList<Renderer> g_enabledRenderers;
 }  // namespace
 
-const std::vector<Renderer*>& Renderer::enabledRenderers() { return g_enabled.items(); }
-void Renderer::onEnable() { g_enabled.add(this); }
-void Renderer::onDisable() { g_enabled.remove(this); }
+const std::vector<Renderer*>& Renderer::enabledRenderers() { return g_enabledRenderers.items(); }
+void Renderer::onEnable() { g_enabledRenderers.add(this); }
+void Renderer::onDisable() { g_enabledRenderers.remove(this); }
 
 }  // namespace engine
