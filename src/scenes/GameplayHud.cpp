@@ -109,9 +109,9 @@ GameplayHud GameplayHud::build() {
 
   // Bottom centre, between the steering and the pedals.
   GameObject& speedometer = pin(element(hud, "Speedometer", {0, -262}, {170, 170}), {0.5f, 0.0f});
-  // A dark disc behind the dial, so the road's centre line doesn't run through the number.
+  // A dark disc behind the dial, nearly opaque: the road's bright centre line runs right under it.
   auto& disc = speedometer.addComponent<engine::Image>();
-  disc.setColor(kDarkBacking);
+  disc.setColor({kDarkBacking.r, kDarkBacking.g, kDarkBacking.b, 0.94f});
   disc.setCornerRadius(85.0f);
   disc.setRaycastTarget(false);
   ring(speedometer, "Track", {1, 1, 1, 0.2f}).setFillAmount(0.75f);
