@@ -216,10 +216,15 @@ void buildGarageScene() {
   engine::Button& back = menu_widgets::button(ui, "BackButton", "Back", {-530, 320}, {180, 70});
   menu_widgets::pinBelowBanner(back.gameObject(), 0.0f);
   back.onClick.add(target, &GarageManager::backToMainMenu);
-  menu_widgets::pin(menu_widgets::button(ui, "PrevButton", "<", {-560, 0}, {100, 120}).gameObject(), {0.0f, 0.5f})
-      .getComponent<engine::Button>()->onClick.add(target, &GarageManager::selectCarPrevBtn);
-  menu_widgets::pin(menu_widgets::button(ui, "NextButton", ">", {560, 0}, {100, 120}).gameObject(), {1.0f, 0.5f})
-      .getComponent<engine::Button>()->onClick.add(target, &GarageManager::selectCarNextBtn);
+  // Browsing arrows drawn as the touch controls' triangles, not as "<" and ">" in the font.
+  auto arrowButton = [&](const std::string& name, const std::string& icon, float x, float side) -> engine::Button& {
+    engine::Button& arrow = menu_widgets::button(ui, name, "", {x, 0}, {100, 120});
+    menu_widgets::picture(arrow.gameObject(), "Icon", icon, {0, 0}, {54, 54});
+    menu_widgets::pin(arrow.gameObject(), {side, 0.5f});
+    return arrow;
+  };
+  arrowButton("PrevButton", "SteerLeft", -560, 0.0f).onClick.add(target, &GarageManager::selectCarPrevBtn);
+  arrowButton("NextButton", "SteerRight", 560, 1.0f).onClick.add(target, &GarageManager::selectCarNextBtn);
   engine::Button& paintButton =
       menu_widgets::pinToBottom(menu_widgets::button(ui, "PaintButton", "Paint", {-500, -280}, {200, 80}));
   paintButton.onClick.add(target, &GarageManager::toggleColorSelection);
