@@ -282,7 +282,7 @@ void WorldPass::collect(const Camera& camera, const glm::mat4& viewProjection, c
     const float distance = glm::distance(eye, (min + max) * 0.5f);
     for (std::size_t s = 0; s < gpu.subMeshes.size() && s < materials.size(); ++s) {
       if (!materials[s] || gpu.subMeshes[s].count == 0) continue;
-      const Item item{&gpu, static_cast<int>(s), materials[s].get(), model, distance, !renderer->castsShadows()};
+      const Item item{&gpu, static_cast<int>(s), materials[s].get(), model, distance, !renderer->castsShadows(), max.y};
       const bool opaque = materials[s]->color().a >= 1.0f;
       if (opaque && castsHere) casters_.push_back(item);
       if (visible) (opaque ? opaque_ : transparent_).push_back(item);
@@ -290,9 +290,11 @@ void WorldPass::collect(const Camera& camera, const glm::mat4& viewProjection, c
   }
   // Near to far in bands, so the depth test rejects hidden fragments early (llvmpipe pays for
   // every shaded one), grouped by material and mesh inside a band to cut state changes; flat
-  // ground-like surfaces, under everything else, come last.
+  // ground-like surfaces, under everything else, come last, the higher first (paint, then the
+  // lot, then the ground beneath it), so what lies under another layer is never shaded.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
     if (a.flat != b.flat) return b.flat;
+    if (a.flat && a.top != b.top) return a.top > b.top;
     const int bandA = static_cast<int>(std::log2(1.0f + a.distance)), bandB = static_cast<int>(std::log2(1.0f + b.distance));
     if (bandA != bandB) return bandA < bandB;
     return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;

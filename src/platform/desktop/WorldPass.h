@@ -43,6 +43,7 @@ class WorldPass {
     glm::mat4 model;
     float distance;  // from the camera, metres
     bool flat;       // casts no shadow: ground-like, drawn after the rest
+    float top;       // the world height of its highest point, metres
   };
   struct Sun {
     glm::vec3 toSun;
