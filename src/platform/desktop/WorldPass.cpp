@@ -100,11 +100,16 @@ void main() {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     float facing = max(dot(n, uToSun), 0.0);
     float sun = facing > 0.0 ? facing * sunVisibility(facing) : 0.0;
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec3 halfway = normalize(uToSun + toEye);
-    float shininess = exp2(10.0 * (1.0 - uRoughness) + 1.0);
-    float highlight = uSpecular * (shininess + 8.0) / 25.0 * pow(max(dot(n, halfway), 0.0), shininess);
-    color = base.rgb * (ambient + uSunColor * sun) + uSunColor * highlight * sun;
+    color = base.rgb * (ambient + uSunColor * sun);
+    // Most surfaces (ground, lot, paint) have no highlight: a branch the whole draw takes alike,
+    // so llvmpipe skips the pow for them.
+    if (uSpecular > 0.0 && sun > 0.0) {
+      vec3 toEye = normalize(uCameraPosition - vWorld);
+      vec3 halfway = normalize(uToSun + toEye);
+      float shininess = exp2(10.0 * (1.0 - uRoughness) + 1.0);
+      float highlight = uSpecular * (shininess + 8.0) / 25.0 * pow(max(dot(n, halfway), 0.0), shininess);
+      color += uSunColor * highlight * sun;
+    }
   }
   color += uEmission * texture(uEmissionMap, uv).rgb;
   if (uFogRange.y > 0.0) {
