@@ -1,6 +1,7 @@
 // The browser build played in headless Chromium the way a phone plays it: touches through the
 // welcome bonus and the menus into level 1, a thumb held on Gas through the checkpoints to the end
-// of the level, then a reload that must find the coins and the unlock kept, and one offline.
+// of the level while another finger pauses and resumes, then a reload that must find the coins
+// and the unlock kept, and one offline.
 // State is read through the page's bridge (window.curbside.command), never guessed from pixels.
 //
 //   node tests/web/browser-test.js BUILD_WEB_DIR OUT_DIR
@@ -103,30 +104,30 @@ class Game {
     return { x: (x + w / 2) * scale, y: (y + h / 2) * scale };
   }
 
-  // Touch events as a phone's screen sends them; `points` are every finger down after the event.
-  async touch(type, points) {
+  // One finger's touch event ('touchStart', 'touchMove', 'touchEnd'); the others stay as they are.
+  async touch(type, finger) {
     await this.client.send('Input.dispatchTouchEvent', {
-      type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 4, radiusY: 4, force: 1 })),
+      type, touchPoints: [{ x: finger.x, y: finger.y, id: finger.id, radiusX: 4, radiusY: 4, force: 1 }],
     });
   }
 
-  // Taps an element with a finger, over a few frames as a real tap takes.
-  async tap(objectPath) {
-    const at = await this.centreOf(objectPath);
-    await this.touch('touchStart', [{ ...at, id: 1 }]);
-    await sleep(80);
-    await this.touch('touchEnd', []);
+  // Taps an element with finger `id`, over a few frames as a real tap takes.
+  async tap(objectPath, id = 1) {
+    const finger = { ...(await this.centreOf(objectPath)), id };
+    await this.touch('touchStart', finger);
+    await sleep(150);
+    await this.touch('touchEnd', finger);
   }
 
   // Taps `objectPath` once it shows, again until `done` says the tap took (a panel still sliding
   // in may not take the first one).
-  async tapUntil(objectPath, what, done, seconds = 60) {
+  async tapUntil(objectPath, what, done, seconds = 60, finger = 1) {
     step = `tapping ${objectPath}`;
     await until(`${objectPath} showing`, seconds, () => this.active(objectPath));
     const deadline = Date.now() + seconds * 1000;
     for (;;) {
       // Gone since the last tap (a scene loading): that tap took, so only wait.
-      if (await this.active(objectPath)) await this.tap(objectPath);
+      if (await this.active(objectPath)) await this.tap(objectPath, finger);
       const waitUntil = Date.now() + 2500;
       while (Date.now() < waitUntil) {
         if (await done()) {
@@ -268,7 +269,8 @@ async function main() {
     // A thumb on Gas, held down (fingers stay down between touch events) through the level.
     step = 'holding Gas';
     const gas = await game.centreOf('Canvas/Touch Controls/Gas');
-    await game.touch('touchStart', [{ ...gas, id: 1 }]);
+    const thumb = { ...gas, id: 1 };
+    await game.touch('touchStart', thumb);
     const driveStart = Date.now();
     const counter = 'text Canvas/Hud/CheckpointCount';
     const firstCount = await until('the first checkpoint counting', 120, async () => {
@@ -277,8 +279,17 @@ async function main() {
     });
     timings.gasToFirstCheckpointSeconds = (Date.now() - driveStart) / 1000;
     say(`checkpoints ${firstCount} after ${timings.gasToFirstCheckpointSeconds.toFixed(1)} s of Gas`);
+    // The other hand pauses and resumes while the thumb stays on Gas.
+    await game.tapUntil('Canvas/Hud/PauseButton', 'paused with Gas held',
+      () => game.active('PauseCanvas/PauseScreen'), 60, 2);
+    await game.tapUntil('PauseCanvas/PauseScreen/ResumeButton', 'resumed with Gas held',
+      async () => !(await game.active('PauseCanvas/PauseScreen')), 60, 2);
+
     const shot = path.join(outDir, 'level1.png');
-    await page.screenshot({ path: shot });
+    // Straight from the protocol: puppeteer's own screenshot re-applies the viewport, which
+    // lets go of the thumb on Gas.
+    const capture = await game.client.send('Page.captureScreenshot', { format: 'png' });
+    fs.writeFileSync(shot, Buffer.from(capture.data, 'base64'));
     const variety = pictureVariety(fs.readFileSync(shot));
     say(`level 1 screenshot ${shot}: ${variety.colours} colours, the commonest ${(100 * variety.commonest).toFixed(0)} %`);
     if (variety.colours < 64 || variety.commonest > 0.6) fail(`the screenshot ${shot} looks blank (${variety.colours} colours, one covers ${(100 * variety.commonest).toFixed(0)} %)`);
@@ -298,7 +309,7 @@ async function main() {
     }));
     say(`driving: ${timings.drivingFrameMilliseconds} ms a frame`);
     await until('the end of level 1', 180, async () => (await game.scene()) === 'GameComplete');
-    await game.touch('touchEnd', []);
+    await game.touch('touchEnd', thumb);
     timings.gasToLevelEndSeconds = (Date.now() - driveStart) / 1000;
     const earned = await game.prefs();
     say(`level 1 complete after ${timings.gasToLevelEndSeconds.toFixed(1)} s: coins ${earned.coins}, unlocked ${earned.unlocked}`);
