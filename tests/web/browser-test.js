@@ -111,11 +111,20 @@ class Game {
     });
   }
 
-  // Taps an element with finger `id`, over a few frames as a real tap takes.
+  // Resolves once the page has drawn `count` more frames (the game runs one a frame).
+  async frames(count) {
+    await this.page.evaluate((n) => new Promise((resolve) => {
+      const tick = () => (--n <= 0 ? resolve() : requestAnimationFrame(tick));
+      requestAnimationFrame(tick);
+    }), count);
+  }
+
+  // Taps an element with finger `id`, held over a few frames as a real tap is: on a slow machine
+  // a fixed hold could start and end within one game frame.
   async tap(objectPath, id = 1) {
     const finger = { ...(await this.centreOf(objectPath)), id };
     await this.touch('touchStart', finger);
-    await sleep(150);
+    await Promise.all([sleep(150), this.frames(3)]);
     await this.touch('touchEnd', finger);
   }
 
@@ -272,18 +281,34 @@ async function main() {
     const thumb = { ...gas, id: 1 };
     await game.touch('touchStart', thumb);
     const driveStart = Date.now();
+    // The other hand pauses and resumes while the thumb stays on Gas, before the first checkpoint
+    // so that even a slow machine is still driving the level.
+    await game.tapUntil('Canvas/Hud/PauseButton', 'paused with Gas held',
+      () => game.active('PauseCanvas/PauseScreen'), 60, 2);
+    await game.tapUntil('PauseCanvas/PauseScreen/ResumeButton', 'resumed with Gas held',
+      async () => !(await game.active('PauseCanvas/PauseScreen')), 60, 2);
+    // Frames the page draws while driving (SwiftShader drawing WebGL 2 on the CPU), counted up
+    // to the first checkpoint so that measuring costs no time of a level a slow machine drives
+    // through in a few seconds.
+    await page.evaluate(() => {
+      const count = { frames: 0, start: performance.now(), running: true };
+      const tick = () => { if (count.running) { ++count.frames; requestAnimationFrame(tick); } };
+      requestAnimationFrame(tick);
+      window.drivingFrames = count;
+    });
     const counter = 'text Canvas/Hud/CheckpointCount';
     const firstCount = await until('the first checkpoint counting', 120, async () => {
       const text = await game.query(counter);
       return /^[1-9]\d* \/ \d+$/.test(text) ? text : undefined;
     });
     timings.gasToFirstCheckpointSeconds = (Date.now() - driveStart) / 1000;
+    timings.drivingFrameMilliseconds = await page.evaluate(() => {
+      const count = window.drivingFrames;
+      count.running = false;
+      return Math.round((performance.now() - count.start) / Math.max(count.frames, 1));
+    });
     say(`checkpoints ${firstCount} after ${timings.gasToFirstCheckpointSeconds.toFixed(1)} s of Gas`);
-    // The other hand pauses and resumes while the thumb stays on Gas.
-    await game.tapUntil('Canvas/Hud/PauseButton', 'paused with Gas held',
-      () => game.active('PauseCanvas/PauseScreen'), 60, 2);
-    await game.tapUntil('PauseCanvas/PauseScreen/ResumeButton', 'resumed with Gas held',
-      async () => !(await game.active('PauseCanvas/PauseScreen')), 60, 2);
+    say(`driving: ${timings.drivingFrameMilliseconds} ms a frame`);
 
     const shot = path.join(outDir, 'level1.png');
     // Straight from the protocol: puppeteer's own screenshot re-applies the viewport, which
@@ -294,20 +319,6 @@ async function main() {
     say(`level 1 screenshot ${shot}: ${variety.colours} colours, the commonest ${(100 * variety.commonest).toFixed(0)} %`);
     if (variety.colours < 64 || variety.commonest > 0.6) fail(`the screenshot ${shot} looks blank (${variety.colours} colours, one covers ${(100 * variety.commonest).toFixed(0)} %)`);
 
-    // Frames the page drew in two seconds of driving, SwiftShader drawing WebGL 2 on the CPU.
-    timings.drivingFrameMilliseconds = await page.evaluate(() => new Promise((resolve) => {
-      let frames = 0;
-      const t0 = performance.now();
-      function tick(now) {
-        if (now - t0 >= 2000) resolve(Math.round((now - t0) / Math.max(frames, 1)));
-        else {
-          ++frames;
-          requestAnimationFrame(tick);
-        }
-      }
-      requestAnimationFrame(tick);
-    }));
-    say(`driving: ${timings.drivingFrameMilliseconds} ms a frame`);
     await until('the end of level 1', 180, async () => (await game.scene()) === 'GameComplete');
     await game.touch('touchEnd', thumb);
     timings.gasToLevelEndSeconds = (Date.now() - driveStart) / 1000;
