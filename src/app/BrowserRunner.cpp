@@ -32,9 +32,9 @@ EM_JS(void, announceQuit, (), {
 
 }  // namespace
 
-BrowserRunner::BrowserRunner(RunOptions options, std::unique_ptr<engine::Window> window,
+BrowserRunner::BrowserRunner(const RunOptions& options, std::unique_ptr<engine::Window> window,
                              const std::string& storeFile)
-    : options_(std::move(options)), window_(std::move(window)), engine_(engine::EngineConfig{options_.seed}) {
+    : window_(std::move(window)), engine_(engine::EngineConfig{options.seed}) {
   startGame(engine_, storeFile, false);
   engine::PrefStore::setCommitListener(requestStoreSync);
   engine::UrlOpener::setHeadless(false);
@@ -42,7 +42,7 @@ BrowserRunner::BrowserRunner(RunOptions options, std::unique_ptr<engine::Window>
   engine::UiEventSystem::install();
   engine::GlRenderer::install().setQualitySource(storedGraphicsQuality);
   engine::ScreenCapture::setFolder("/captures");
-  session_ = std::make_unique<AutomationSession>(engine_, options_.frameTime, answers_);
+  session_ = std::make_unique<AutomationSession>(engine_, options.frameTime, answers_);
   engine::TiltSensor::install(std::make_unique<BrowserTiltSensor>());
 }
 

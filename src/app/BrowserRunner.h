@@ -19,7 +19,7 @@ class AutomationSession;
 class BrowserRunner {
  public:
   /// Prepares the game in `window`; the store is at `storeFile`, inside the page's IndexedDB mount.
-  BrowserRunner(RunOptions options, std::unique_ptr<engine::Window> window,
+  BrowserRunner(const RunOptions& options, std::unique_ptr<engine::Window> window,
                 const std::string& storeFile);
   ~BrowserRunner();
   BrowserRunner(const BrowserRunner&) = delete;
@@ -37,7 +37,6 @@ class BrowserRunner {
   // One frame of real time; called by the browser.
   void frame();
 
-  RunOptions options_;
   std::unique_ptr<engine::Window> window_;
   engine::Engine engine_;
   std::ostringstream answers_;  // what automation queries print, taken by command()

@@ -69,12 +69,15 @@ void DesktopRunner::restoreWindow() {
     window_.setWindowedSize(width, height);
   }
   engine::Screen::setFullScreen(Ravelin::PlayerSettings::fullScreen());
+  fullScreenSeen_ = engine::Screen::fullScreen();
 }
 
 void DesktopRunner::rememberFullScreen() {
   // F11 and Alt+Enter switch the screen without the settings screen: keep the store in step.
-  if (engine::Screen::fullScreen() != Ravelin::PlayerSettings::fullScreen()) {
-    Ravelin::PlayerSettings::setFullScreen(engine::Screen::fullScreen());
+  // A switch made on the settings screen is stored already; storing it again is harmless.
+  if (engine::Screen::fullScreen() != fullScreenSeen_) {
+    fullScreenSeen_ = engine::Screen::fullScreen();
+    Ravelin::PlayerSettings::setFullScreen(fullScreenSeen_);
   }
 }
 

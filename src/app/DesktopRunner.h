@@ -24,11 +24,13 @@ class DesktopRunner {
 
   // Brings back the window size and fullscreen stored by the last run.
   void restoreWindow();
-  // Stores a fullscreen switch made with F11 or Alt+Enter.
+  // Stores a fullscreen switch made with F11 or Alt+Enter; called each frame, so it compares
+  // against the state last seen rather than reading the store.
   void rememberFullScreen();
   // Stores the windowed size for the next run.
   void rememberWindowSize();
 
   RunOptions options_;
   engine::Window& window_;
+  bool fullScreenSeen_ = false;  // the screen's fullscreen state as last stored or restored
 };

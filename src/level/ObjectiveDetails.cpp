@@ -1,15 +1,10 @@
 #include "level/ObjectiveDetails.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "level/GameController.h"
+#include "level/Timer.h"
 
 std::string ObjectiveDetails::levelLine(int level, float seconds) {
-  const long whole = std::max(0L, std::lround(seconds));
-  char time[32];
-  std::snprintf(time, sizeof time, "%02ld:%02ld", whole / 60, whole % 60);
-  return "Level " + std::to_string(level + 1) + "  \u00b7  Time limit " + time;
+  return "Level " + std::to_string(level + 1) + "  \u00b7  Time limit " + Timer::format(seconds, false);
 }
 
 void ObjectiveDetails::lateUpdate() {

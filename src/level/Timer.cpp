@@ -18,10 +18,12 @@ std::string d2(std::int64_t value) {
   return value < 0 ? "-" + digits : digits;
 }
 
+}  // namespace
+
 // Splits seconds into a time span's hours (0-23), minutes and seconds: rounded to the nearest
 // millisecond (halves away from zero), each component truncated toward zero, so a negative time
 // has components of 0 or below.
-std::string formatTimeSpan(double seconds, bool withHours) {
+std::string Timer::format(double seconds, bool withHours) {
   // About 10.7 million days, the most a span of 64-bit 100 ns ticks holds; clamping there (and
   // reading NaN as 0) keeps the conversion below defined for any float.
   constexpr double kMaxMilliseconds = 922337203685477.0;
@@ -34,8 +36,6 @@ std::string formatTimeSpan(double seconds, bool withHours) {
   if (withHours) return d2(hours) + ":" + d2(minutes) + ":" + d2(secs);
   return d2(minutes) + ":" + d2(secs);
 }
-
-}  // namespace
 
 engine::RunStatic<engine::Ref<Timer>> Timer::instance;
 
@@ -74,7 +74,7 @@ void Timer::TimerTickMS() {
 }
 
 std::string Timer::GetTImeValueFormated() {
-  std::string text = formatTimeSpan(CurrentTime, isCheckPointFormat);
+  std::string text = format(CurrentTime, isCheckPointFormat);
   if (CurrentTime <= 1.0f && isHurry) {
     engine::Log::info("Hide HurryTrue");
     HideHurry();

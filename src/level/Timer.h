@@ -14,6 +14,8 @@ class Timer : public engine::Component {
  public:
   /// Returns the timer of the current gameplay scene; null before one is created.
   static engine::Ref<Timer> Instance();
+  /// Returns `seconds` as "mm:ss", or "hh:mm:ss" with `withHours`, as the countdown shows it.
+  static std::string format(double seconds, bool withHours);
 
   float MaxTime = 0.0f;             // seconds ResetTimer restores
   float CurrentTime = 0.0f;         // seconds remaining

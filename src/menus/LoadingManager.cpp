@@ -41,7 +41,7 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
   if (sceneName == PrefsConstants::MAIN_MENU_SCENE_NAME()) {
     waitStartedAt_ = engine::Time::time();
     waitSeconds_ = 2.0;
-    co_await engine::waitSeconds(2.0);
+    co_await engine::waitSeconds(waitSeconds_);
     engine.loadScene(sceneName);
     co_return;
   }
@@ -49,7 +49,7 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
     GameServices::placeAd(&AdsHandler::showLoadingAd, "loading ad");
     waitStartedAt_ = engine::Time::time();
     waitSeconds_ = 4.0;
-    co_await engine::waitSeconds(4.0);
+    co_await engine::waitSeconds(waitSeconds_);
     engine.loadScene(sceneName);
     co_return;
   }

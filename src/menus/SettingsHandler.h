@@ -13,8 +13,6 @@ namespace Ravelin {
 /// at once; the texts show the stored values. Resetting progress asks first.
 class SettingsHandler : public engine::Component {
  public:
-  static constexpr float kVolumeStep = 0.1f;
-
   engine::Ref<engine::GameObject> settingsScreen;  // inactive until opened
   engine::Ref<engine::GameObject> resetDialog;     // the confirmation; inactive until asked
   engine::Ref<engine::GameObject> fullScreenRow;   // shown only where a window can go fullscreen
@@ -26,7 +24,7 @@ class SettingsHandler : public engine::Component {
   void open();
   /// Hides the screen; clicks.
   void close();
-  /// Lower or raise a volume by kVolumeStep; click.
+  /// Lower or raise a volume by a tenth; click.
   void musicDown();
   void musicUp();
   void effectsDown();

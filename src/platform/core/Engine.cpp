@@ -40,7 +40,7 @@ bool Engine::exists() { return g_current != nullptr; }
 // ---- frame ---------------------------------------------------------------------------------
 
 void Engine::frame(double realSeconds) {
-  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->frameStarting(realSeconds);
+  forEachModule([&](EngineModule& m) { m.frameStarting(realSeconds); });
   realSeconds = std::max(0.0, realSeconds);
   TimeState& t = time_;
   ++t.frameCount;

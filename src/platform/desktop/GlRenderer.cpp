@@ -33,7 +33,6 @@ GlRenderer::GlRenderer() : imgui_(ImGui::CreateContext()) {
   ImGui::GetIO().IniFilename = nullptr;  // nothing of ImGui's own is kept between runs
   ImGui::StyleColorsDark();
   fonts_ = std::make_unique<FontLibrary>(*ImGui::GetIO().Fonts, Resources::root() / "fonts");
-  sprites_ = std::make_unique<GlSpriteCache>();
   ImGui_ImplOpenGL3_Init(std::string(GlShaderSource::versionLine()).c_str());
   ScreenCapture::setWriter(this);
 }
@@ -78,7 +77,7 @@ void GlRenderer::openUiFrame(int width, int height) {
   }
   ImGui::NewFrame();
   frameOpen_ = true;
-  CanvasPainter::paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(height), *fonts_, *sprites_);
+  CanvasPainter::paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(height), *fonts_, sprites_);
 }
 
 void GlRenderer::closeUiFrame(float scale, GLuint target) {

@@ -72,7 +72,7 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   WorldPass world_;
   ImGuiContext* imgui_;
   std::unique_ptr<FontLibrary> fonts_;
-  std::unique_ptr<GlSpriteCache> sprites_;
+  GlSpriteCache sprites_;
   GlFontTexture fontTexture_;
   bool fontsUploaded_ = false;
   bool frameOpen_ = false;

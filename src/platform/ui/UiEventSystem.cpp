@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerClickHandler.h"
@@ -113,7 +114,12 @@ void UiEventSystem::setFocus(GameObject* object) {
 GameObject* UiEventSystem::hoveredObject() const {
   if (!pointerMoved_) return nullptr;
   const Vector3 p = Engine::current().input().pointerPosition();
-  return handlerObjectAt({p.x, p.y});
+  const Vector2 point{p.x, p.y};
+  const std::uint64_t frame = Time::frameCount();
+  if (hover_.frame != frame || hover_.point.x != point.x || hover_.point.y != point.y) {
+    hover_ = {frame, point, Ref<GameObject>(handlerObjectAt(point))};
+  }
+  return hover_.object.get();
 }
 
 GameObject* UiEventSystem::handlerObjectFrom(GameObject* object) {

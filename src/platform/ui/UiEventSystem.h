@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/EngineModule.h"
@@ -38,6 +39,7 @@ class UiEventSystem : public EngineModule {
   GameObject* pressedObject() const;
   /// Returns the handler object under the engine's pointer (drawn hovered on the desktop); null
   /// until the pointer has moved, so a headless run hovers nothing.
+  /// Walks the UI once a frame and pointer position; the painter asks for every button it draws.
   GameObject* hoveredObject() const;
 
   /// Returns the button object the keyboard or gamepad focus is on, drawn with a ring; null when
@@ -63,6 +65,12 @@ class UiEventSystem : public EngineModule {
   };
   std::vector<Press> presses_;  // one a held pointer that went down on a handler, in pressing order
   bool pointerMoved_ = false;
+  struct Hover {
+    std::uint64_t frame = ~std::uint64_t{0};
+    Vector2 point;
+    Ref<GameObject> object;
+  };
+  mutable Hover hover_;  // hoveredObject()'s answer for this frame and point
   Ref<GameObject> focused_;
   bool focusShown_ = false;
   Vector2 lastPointer_;
