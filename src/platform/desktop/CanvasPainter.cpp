@@ -31,6 +31,13 @@ namespace {
 
 ImU32 toImColor(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
+ImTextureID imTexture(const GlTexture& texture) {
+  return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture.id()));
+}
+
+// The width of a face's focus ring and of its shadow's steps, in pixels: both follow its size.
+float edgeSize(ImVec2 min, ImVec2 max) { return std::max(3.0f, std::min(max.x - min.x, max.y - min.y) * 0.06f); }
+
 // Lines of a text are this many font sizes apart: DejaVu's ascent and descent span 1.16 em.
 constexpr float kLineSpacing = 1.17f;
 // A text shrinks to at most this share of its size to fit its widest word.
@@ -95,12 +102,11 @@ void CanvasPainter::paintImage(const Image& image, const RectTransform& rect) {
   const float rounding = std::min(image.cornerRadius() * rect.screenScale().y, std::min(r.width, r.height) * 0.5f);
   const ImVec2 min(r.x, screenHeight_ - r.y - r.height), max(r.x + r.width, screenHeight_ - r.y);
   if (image.shadow()) paintShadow(min, max, rounding, image.color().a);
-  const GlTexture* pixels = image.sprite() ? sprites_.texture(*image.sprite()) : nullptr;
-  if (pixels) {
-    list_.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(pixels->id())), min, max, uvMin,
-                          uvMax, toImColor(lookOf(image)), rounding);
+  const ImU32 look = toImColor(lookOf(image));
+  if (const GlTexture* pixels = image.sprite() ? sprites_.texture(*image.sprite()) : nullptr) {
+    list_.AddImageRounded(imTexture(*pixels), min, max, uvMin, uvMax, look, rounding);
   } else {
-    list_.AddRectFilled(min, max, toImColor(lookOf(image)), rounding);
+    list_.AddRectFilled(min, max, look, rounding);
   }
   if (events_ && events_->focusedObject() == &image.gameObject()) paintFocusRing(min, max, rounding);
 }
@@ -117,8 +123,8 @@ void CanvasPainter::paintTurned(const Image& image, const Rect& r) {
   const ImVec2 p[4] = {corner(-w, -h), corner(w, -h), corner(w, h), corner(-w, h)};
   const ImU32 color = toImColor(lookOf(image));
   if (const GlTexture* pixels = image.sprite() ? sprites_.texture(*image.sprite()) : nullptr) {
-    list_.AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(pixels->id())), p[0], p[1], p[2], p[3],
-                       ImVec2(0, 0), ImVec2(1, 0), ImVec2(1, 1), ImVec2(0, 1), color);
+    list_.AddImageQuad(imTexture(*pixels), p[0], p[1], p[2], p[3], ImVec2(0, 0), ImVec2(1, 0), ImVec2(1, 1),
+                       ImVec2(0, 1), color);
   } else {
     list_.AddQuadFilled(p[0], p[1], p[2], p[3], color);
   }
@@ -126,19 +132,18 @@ void CanvasPainter::paintTurned(const Image& image, const Rect& r) {
 
 // White over a dark edge, a gap outside the face: plain on orange, on white and on the sky alike.
 void CanvasPainter::paintFocusRing(ImVec2 min, ImVec2 max, float rounding) {
-  const float width = std::max(3.0f, std::min(max.x - min.x, max.y - min.y) * 0.06f);
-  const float gap = width;
+  const float width = edgeSize(min, max);  // the gap outside the face is as wide
   auto ring = [&](float out, float thickness, ImU32 color) {
     list_.AddRect(ImVec2(min.x - out, min.y - out), ImVec2(max.x + out, max.y + out), color, rounding + out,
                   ImDrawFlags_None, thickness);
   };
-  ring(gap + width * 0.5f, width + 2.0f, IM_COL32(20, 30, 60, 230));
-  ring(gap + width * 0.5f, width, IM_COL32(255, 255, 255, 255));
+  ring(width * 1.5f, width + 2.0f, IM_COL32(20, 30, 60, 230));
+  ring(width * 1.5f, width, IM_COL32(255, 255, 255, 255));
 }
 
 // Layers of faint black, each a little wider, offset down: a soft shadow.
 void CanvasPainter::paintShadow(ImVec2 min, ImVec2 max, float rounding, float opacity) {
-  const float size = std::max(3.0f, std::min(max.x - min.x, max.y - min.y) * 0.06f);
+  const float size = edgeSize(min, max);
   for (int i = 4; i >= 1; --i) {
     const float grow = size * static_cast<float>(i) * 0.5f;
     const float drop = size * 0.8f;

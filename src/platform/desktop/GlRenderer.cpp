@@ -131,32 +131,25 @@ FramePixels GlRenderer::capturePixels(int scale, std::string& error) {
   };
   const int width = side(Screen::width());
   const int height = side(Screen::height());
-  FramePixels pixels;
   if (scale == 1 && captureSamples_ == 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     return readFramePixels(width, height);
   }
-  if (scale == 1) {
-    // Multisampled only while capturing, then resolved into the window's own framebuffer of the
-    // same size: about 30 MB for 4 samples of 1280 x 720, held for the capture alone.
-    GlFramebuffer target(width, height, error, captureSamples_);
-    if (!target.valid()) return pixels;
-    redraw(width, height, 1, target.id());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.id());
+  // A screen-size capture is multisampled only while capturing (about 30 MB for 4 samples of
+  // 1280 x 720), then resolved into the window's own framebuffer of the same size. A larger one
+  // is drawn in one piece without multisampling and freed before the encoding, which bounds the
+  // memory: 4x of 1280 x 720 takes about 60 MB each of colour and depth, then 44 MB of pixels.
+  const int samples = scale == 1 ? captureSamples_ : 0;
+  GlFramebuffer target(width, height, error, samples);
+  if (!target.valid()) return {};
+  redraw(width, height, scale, target.id());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.id());
+  if (samples > 0) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    return readFramePixels(width, height);
   }
-  // Drawn in one piece without multisampling, and freed before the encoding, which bounds the
-  // memory: 4x of 1280 x 720 takes about 60 MB each of colour and depth, then 44 MB of pixels.
-  GlFramebuffer target(width, height, error);
-  if (target.valid()) {
-    redraw(width, height, scale, target.id());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.id());
-    pixels = readFramePixels(width, height);
-  }
-  return pixels;
+  return readFramePixels(width, height);
 }
 
 bool GlRenderer::captureLastFrame(const std::filesystem::path& file, std::string& error) {
