@@ -34,6 +34,11 @@ GlRenderer::GlRenderer() : imgui_(ImGui::CreateContext()) {
   ImGui::StyleColorsDark();
   fonts_ = std::make_unique<FontLibrary>(*ImGui::GetIO().Fonts, Resources::root() / "fonts");
   ImGui_ImplOpenGL3_Init(std::string(GlShaderSource::versionLine()).c_str());
+  // With the backend's program made too, every program the renderer draws with exists: Mesa's
+  // compiler caches (about 7 MB, its built-in functions) can go. A program made later would
+  // only bring them back for a while.
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  glReleaseShaderCompiler();
   ScreenCapture::setWriter(this);
 }
 
@@ -69,7 +74,7 @@ void GlRenderer::openUiFrame(int width, int height) {
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
   io.DeltaTime = std::max(static_cast<float>(Time::unscaledDeltaTime()), 1e-3f);
   const bool rebaked = fonts_->bakeRequested();
-  ImGui_ImplOpenGL3_NewFrame();  // the first one makes the backend's objects and its RGBA atlas
+  ImGui_ImplOpenGL3_NewFrame();
   if (rebaked || !fontsUploaded_) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     fontTexture_.upload(*ImGui::GetIO().Fonts);
