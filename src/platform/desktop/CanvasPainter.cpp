@@ -289,7 +289,7 @@ void CanvasPainter::paintText(const Text& text, const RectTransform& rect) {
   for (const TextLayout::PlacedRun& run : TextLayout::layout(text.text(), text.color(), box, measure)) {
     // Whole pixels: glyphs were rasterised on the pixel grid.
     const ImVec2 at(std::round(left + run.x), std::round(top + run.y));
-    list_.AddText(font, size, at, toImColor(run.color), run.text.data(), run.text.data() + run.text.size());
+    FontLibrary::addText(list_, *font, size, at, toImColor(run.color), run.text);
   }
 }
 

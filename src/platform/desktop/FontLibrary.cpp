@@ -9,6 +9,7 @@
 #include <imgui_freetype.h>
 
 #include "platform/core/Log.h"
+#include "platform/desktop/FontPage.h"
 
 namespace engine {
 namespace {
@@ -28,8 +29,9 @@ bool readable(const std::filesystem::path& file) { return std::ifstream(file, st
 }  // namespace
 
 FontLibrary::FontLibrary(ImFontAtlas& atlas, std::filesystem::path folder)
-    : atlas_(atlas), regular_(folder / kRegularFile), bold_(folder / kBoldFile) {
-  atlas_.Flags |= ImFontAtlasFlags_NoMouseCursors;
+    : regular_(folder / kRegularFile), bold_(folder / kBoldFile) {
+  atlas.Flags |= ImFontAtlasFlags_NoMouseCursors;
+  pages_.push_back(std::make_unique<FontPage>(atlas));
   for (const std::filesystem::path& face : {regular_, bold_}) {
     if (!readable(face)) {
       Log::error("UI font '" + face.string() + "' can't be read; texts use the built-in font");
@@ -37,12 +39,30 @@ FontLibrary::FontLibrary(ImFontAtlas& atlas, std::filesystem::path folder)
       break;
     }
   }
-  for (float size : kFirstSizes) {
-    wanted_.insert({stepFor(size), Weight::Regular});
-    wanted_.insert({stepFor(size), Weight::Bold});
+  // ImGui's default font, which the GUI pass draws with, is the atlas's first.
+  const Step defaultFont{stepFor(20.0f), Weight::Regular};
+  if (!builtIn_) {
+    std::vector<Step> first{defaultFont};
+    for (float size : kFirstSizes) {
+      for (Weight weight : {Weight::Regular, Weight::Bold}) {
+        if (const Step step{stepFor(size), weight}; step != defaultFont) first.push_back(step);
+      }
+    }
+    if (!bake(atlas, first)) {
+      Log::error("UI fonts could not be rasterised; texts use the built-in font");
+      builtIn_ = true;
+    }
   }
-  bakeRequested();
+  if (builtIn_) {
+    atlas.FontBuilderIO = nullptr;
+    fallback_ = atlas.AddFontDefault();
+    atlas.Build();
+  } else {
+    fallback_ = fonts_.at(defaultFont);
+  }
 }
+
+FontLibrary::~FontLibrary() = default;
 
 int FontLibrary::stepFor(float pixelSize) {
   const float steps = std::log2(std::max(pixelSize, 1.0f) / kSmallestStep) * kStepsPerOctave;
@@ -55,14 +75,18 @@ float FontLibrary::stepSize(int step) {
 
 ImFont& FontLibrary::font(float pixelSize, Weight weight) {
   if (builtIn_) return *fallback_;
-  const std::pair<int, Weight> key{stepFor(pixelSize), weight};
-  if (auto it = fonts_.find(key); it != fonts_.end()) return *it->second;
-  wanted_.insert(key);
+  const Step step{stepFor(pixelSize), weight};
+  if (auto it = fonts_.find(step); it != fonts_.end()) return *it->second;
+  wanted_.insert(step);
+  return nearest(step);
+}
+
+ImFont& FontLibrary::nearest(Step step) const {
   ImFont* nearest = fallback_;
   int distance = kLastStep + 1;
   for (const auto& [baked, font] : fonts_) {
-    if (baked.second == weight && std::abs(baked.first - key.first) < distance) {
-      distance = std::abs(baked.first - key.first);
+    if (baked.second == step.second && std::abs(baked.first - step.first) < distance) {
+      distance = std::abs(baked.first - step.first);
       nearest = font;
     }
   }
@@ -70,43 +94,50 @@ ImFont& FontLibrary::font(float pixelSize, Weight weight) {
 }
 
 bool FontLibrary::bakeRequested() {
-  if (wanted_.empty() && fallback_) return false;
-  baked_.insert(wanted_.begin(), wanted_.end());
+  if (wanted_.empty()) return false;
+  const std::vector<Step> steps(wanted_.begin(), wanted_.end());
   wanted_.clear();
-  rebuild();
+  auto page = std::make_unique<FontPage>();
+  page->atlas().Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoBakedLines;  // shapes use the first page's
+  if (!bake(page->atlas(), steps)) {
+    // The faces rasterised before: this is no reason to drop every baked size.
+    Log::error("UI fonts could not be rasterised at a new size; those texts keep the nearest baked size");
+    for (const Step& step : steps) fonts_[step] = &nearest(step);
+    return false;
+  }
+  pages_.push_back(std::move(page));
   return true;
 }
 
-void FontLibrary::rebuild() {
-  atlas_.Clear();
-  fonts_.clear();
-  if (!builtIn_) {
-    atlas_.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-    atlas_.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
-    // The regular 20 px step first: ImGui's default font, which the GUI pass draws with.
-    std::vector<std::pair<int, Weight>> order(baked_.begin(), baked_.end());
-    std::stable_partition(order.begin(), order.end(),
-                          [](const auto& key) { return key == std::pair{stepFor(20.0f), Weight::Regular}; });
-    for (const auto& key : order) {
-      ImFontConfig config;
-      config.PixelSnapH = true;
-      const std::string file = (key.second == Weight::Bold ? bold_ : regular_).string();
-      fonts_[key] = atlas_.AddFontFromFileTTF(file.c_str(), stepSize(key.first), &config, kGlyphRanges);
-    }
-    if (!atlas_.Build()) {
-      Log::error("UI fonts could not be rasterised; texts use the built-in font");
-      builtIn_ = true;
-      atlas_.Clear();
-      fonts_.clear();
-    }
+bool FontLibrary::bake(ImFontAtlas& atlas, const std::vector<Step>& steps) {
+  atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+  atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+  std::vector<std::pair<Step, ImFont*>> added;
+  for (const Step& step : steps) {
+    ImFontConfig config;
+    config.PixelSnapH = true;
+    const std::string file = (step.second == Weight::Bold ? bold_ : regular_).string();
+    added.emplace_back(step, atlas.AddFontFromFileTTF(file.c_str(), stepSize(step.first), &config, kGlyphRanges));
   }
-  if (builtIn_) {
-    atlas_.FontBuilderIO = nullptr;
-    fallback_ = atlas_.AddFontDefault();
-    atlas_.Build();
-  } else {
-    fallback_ = fonts_.at({stepFor(20.0f), Weight::Regular});
+  if (!atlas.Build()) {
+    atlas.Clear();
+    return false;
   }
+  fonts_.insert(added.begin(), added.end());
+  return true;
+}
+
+void FontLibrary::upload() {
+  for (; uploaded_ < pages_.size(); ++uploaded_) pages_[uploaded_]->upload();
+}
+
+void FontLibrary::addText(ImDrawList& list, const ImFont& font, float pixelSize, const ImVec2& at, unsigned int color,
+                          std::string_view text) {
+  // A draw list's text must come from the texture it draws with; pushing the one it already
+  // has starts no new draw command.
+  list.PushTextureID(font.ContainerAtlas->TexID);
+  list.AddText(&font, pixelSize, at, color, text.data(), text.data() + text.size());
+  list.PopTextureID();
 }
 
 }  // namespace engine

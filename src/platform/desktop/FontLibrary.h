@@ -1,21 +1,32 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+struct ImDrawList;
 struct ImFont;
 struct ImFontAtlas;
+struct ImVec2;
 
 namespace engine {
 
-/// The UI's TrueType faces (regular and bold) rasterised by FreeType into an ImGui font atlas,
-/// baked at the pixel sizes texts are drawn at. Sizes come from a ladder a quarter octave apart;
-/// a text takes the step at or above its size and is drawn scaled down by at most 16 %, so it
-/// stays sharp at every canvas scale. A step seen for the first time is baked before the next
-/// frame (bakeRequested), meanwhile the nearest baked step stands in. When a face can't be read
-/// the library logs one error line and every text uses ImGui's built-in bitmap font instead.
+class FontPage;
+
+/// The UI's TrueType faces (regular and bold) rasterised by FreeType at the pixel sizes texts are
+/// drawn at. Sizes come from a ladder a quarter octave apart; a text takes the step at or above
+/// its size and is drawn scaled down by at most 16 %, so it stays sharp at every canvas scale.
+/// The first steps are baked into ImGui's own atlas, the regular 20 px first as ImGui's default
+/// font; a step seen for the first time is baked before the next frame (bakeRequested), together
+/// with the others seen since, onto a new FontPage, meanwhile the nearest baked step stands in.
+/// Pages are never rebuilt, so a bake costs only its new sizes, and a font once returned stays
+/// valid for the library's life. When a face can't be read the library logs one error line and
+/// every text uses ImGui's built-in bitmap font instead.
 class FontLibrary {
  public:
   enum class Weight { Regular, Bold };
@@ -23,29 +34,46 @@ class FontLibrary {
   static constexpr const char* kRegularFile = "DejaVuSans.ttf";
   static constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
 
-  /// Reads both faces from `folder` into `atlas` (which it then owns the contents of) and bakes
-  /// the first steps of the ladder.
+  /// Reads both faces from `folder` and bakes the first steps of the ladder into `atlas` (ImGui's
+  /// own, whose contents it then owns; the atlas outlives the library).
   FontLibrary(ImFontAtlas& atlas, std::filesystem::path folder);
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
 
   /// Returns whether the built-in font stands in for missing faces.
   bool builtIn() const { return builtIn_; }
   /// Returns the font to draw text of `pixelSize` in, and notes the step for baking.
   ImFont& font(float pixelSize, Weight weight);
-  /// Bakes the steps asked for since the last bake; returns whether the atlas changed, in which
-  /// case its texture must be uploaded again.
+  /// Bakes the steps asked for since the last bake onto a new page; returns whether it made one,
+  /// which then waits for upload. Rasterises on the CPU only.
   bool bakeRequested();
+  /// Uploads the pages baked since the last upload and frees their CPU pixels. Needs a current GL
+  /// context from the first call until the library is gone.
+  void upload();
+  /// Adds `text` in `font` at `pixelSize` to `list`, drawn from the texture of the font's page.
+  /// `color` is ImGui's packed RGBA.
+  static void addText(ImDrawList& list, const ImFont& font, float pixelSize, const ImVec2& at, unsigned int color,
+                      std::string_view text);
 
  private:
+  using Step = std::pair<int, Weight>;
+
   // Returns the index of the ladder step for `pixelSize`.
   static int stepFor(float pixelSize);
   static float stepSize(int step);
-  void rebuild();
+  // Rasterises `steps` into `atlas` and files their fonts; false, the atlas emptied, when
+  // FreeType can't.
+  bool bake(ImFontAtlas& atlas, const std::vector<Step>& steps);
+  // Returns the baked font of the step nearest to `step` of its weight (the fallback if none).
+  ImFont& nearest(Step step) const;
 
-  ImFontAtlas& atlas_;
   std::filesystem::path regular_, bold_;
   bool builtIn_ = false;
-  std::set<std::pair<int, Weight>> baked_, wanted_;
-  std::map<std::pair<int, Weight>, ImFont*> fonts_;
+  std::vector<std::unique_ptr<FontPage>> pages_;  // the first over ImGui's atlas
+  std::size_t uploaded_ = 0;  // pages_ before this have their texture
+  std::set<Step> wanted_;
+  std::map<Step, ImFont*> fonts_;
   ImFont* fallback_ = nullptr;
 };
 

@@ -6,11 +6,10 @@ struct ImFontAtlas;
 
 namespace engine {
 
-/// The font atlas on the GPU as one channel of coverage, read as white with that alpha, which is
+/// A font atlas on the GPU as one channel of coverage, read as white with that alpha, which is
 /// what ImGui's RGBA atlas holds at a quarter of its memory (in the browser, which has no texture
-/// swizzle, as luminance-alpha at half). The atlas's CPU pixels are freed
-/// once uploaded: the atlas's baked glyphs stay, a rebuild makes new pixels. Needs a current
-/// context for its whole life.
+/// swizzle, as luminance-alpha at half). The atlas's CPU pixels are freed once uploaded: its baked
+/// glyphs stay. Needs a current context from its upload until it is gone.
 class GlFontTexture {
  public:
   GlFontTexture() = default;

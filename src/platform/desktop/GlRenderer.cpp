@@ -39,6 +39,7 @@ GlRenderer::GlRenderer() : imgui_(ImGui::CreateContext()) {
   // only bring them back for a while.
   ImGui_ImplOpenGL3_CreateDeviceObjects();
   glReleaseShaderCompiler();
+  ImGui_ImplOpenGL3_DestroyFontsTexture();  // the backend's RGBA atlas: the font pages have their own
   ScreenCapture::setWriter(this);
 }
 
@@ -46,6 +47,7 @@ GlRenderer::~GlRenderer() {
   ScreenCapture::setWriter(nullptr);
   ImGui::SetCurrentContext(imgui_);
   if (frameOpen_) ImGui::EndFrame();
+  fonts_.reset();  // its pages point into the context's atlas
   ImGui_ImplOpenGL3_Shutdown();
   ImGui::DestroyContext(imgui_);
 }
@@ -73,13 +75,9 @@ void GlRenderer::openUiFrame(int width, int height) {
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
   io.DeltaTime = std::max(static_cast<float>(Time::unscaledDeltaTime()), 1e-3f);
-  const bool rebaked = fonts_->bakeRequested();
+  fonts_->bakeRequested();
   ImGui_ImplOpenGL3_NewFrame();
-  if (rebaked || !fontsUploaded_) {
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    fontTexture_.upload(*ImGui::GetIO().Fonts);
-    fontsUploaded_ = true;
-  }
+  fonts_->upload();
   ImGui::NewFrame();
   frameOpen_ = true;
   CanvasPainter::paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(height), *fonts_, sprites_);

@@ -8,7 +8,6 @@
 #include "platform/core/EngineModule.h"
 #include "platform/desktop/FontLibrary.h"
 #include "platform/desktop/FramePng.h"
-#include "platform/desktop/GlFontTexture.h"
 #include "platform/desktop/GlSpriteCache.h"
 #include "platform/desktop/WorldPass.h"
 #include "platform/render/GraphicsQuality.h"
@@ -73,8 +72,6 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   ImGuiContext* imgui_;
   std::unique_ptr<FontLibrary> fonts_;
   GlSpriteCache sprites_;
-  GlFontTexture fontTexture_;
-  bool fontsUploaded_ = false;
   bool frameOpen_ = false;
   bool finishEachFrame_ = false;
   int captureSamples_ = 0;

@@ -21,11 +21,11 @@ void GuiPainter::paint(ImDrawList& list, const std::vector<GuiModule::Element>& 
     if (e.kind == GuiModule::Element::Kind::Button) {
       list.AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_Button), style.FrameRounding * scale);
       list.AddRect(min, max, ImGui::GetColorU32(ImGuiCol_Border), style.FrameRounding * scale, 0, scale);
-      list.AddText(&font, fontSize,
-                   ImVec2(min.x + (max.x - min.x - size.x) * 0.5f, min.y + (max.y - min.y - size.y) * 0.5f), text,
-                   e.text.c_str());
+      FontLibrary::addText(list, font, fontSize,
+                           ImVec2(min.x + (max.x - min.x - size.x) * 0.5f, min.y + (max.y - min.y - size.y) * 0.5f),
+                           text, e.text);
     } else {
-      list.AddText(&font, fontSize, ImVec2(min.x, min.y + (max.y - min.y - size.y) * 0.5f), text, e.text.c_str());
+      FontLibrary::addText(list, font, fontSize, ImVec2(min.x, min.y + (max.y - min.y - size.y) * 0.5f), text, e.text);
     }
   }
 }
