@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <functional>
@@ -315,6 +316,38 @@ TEST_F(GlRendererTest, TextsAreDrawnInTheirColourInsideTheirRectangle) {
   }
   EXPECT_GT(green, 20);
   EXPECT_EQ(other, 0);  // nothing outside the rectangle
+}
+
+// A size first seen is drawn from the page baked for it, beside a size of ImGui's own atlas in
+// the same frame: each glyph from its page's texture, so an "I" is an upright bar in both.
+TEST_F(GlRendererTest, TextsOfSizesBakedLaterAreDrawnFromTheirOwnPage) {
+  constexpr int kSizes[] = {20, 40};
+  for (int i = 0; i < 2; ++i) {
+    auto& text = uiElement({32.0f * static_cast<float>(i), 0, 32, kHeight}).addComponent<engine::Text>();
+    text.setText("<color=#00ff00>I</color>");
+    text.setFontSize(kSizes[i]);
+  }
+  runFrames(2);
+  for (int i = 0; i < 2; ++i) {
+    int rows = 0, left = kWidth, right = -1, stray = 0;  // stray: neither sky nor a green blend
+    for (int y = 0; y < kHeight; ++y) {
+      bool inRow = false;
+      for (int x = 32 * i; x < 32 * (i + 1); ++x) {
+        const Pixel p = read(x, y);
+        if (p.g > 128 && p.r < 60 && p.b < 128) {
+          inRow = true;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        } else if (!isSky(p) && p.g <= p.r) {
+          ++stray;
+        }
+      }
+      rows += inRow;
+    }
+    EXPECT_GE(rows, kSizes[i] / 2) << "size " << kSizes[i];
+    EXPECT_LE(right - left, kSizes[i] / 5) << "size " << kSizes[i];
+    EXPECT_EQ(stray, 0) << "size " << kSizes[i];
+  }
 }
 
 struct GuiButtonDrawer : engine::Component {

@@ -56,6 +56,40 @@ TEST_F(TextDrawingTest, TheGameFontIsProportionalAndBakedNearTheAskedSize) {
   EXPECT_FALSE(fonts.bakeRequested());
 }
 
+// A bake puts only the sizes asked for since the last one on a page of its own: the fonts baked
+// before stay where they were, glyphs and all, and ImGui's atlas keeps its default font first.
+TEST_F(TextDrawingTest, ABakeAddsOnlyTheNewSizesOnAPageOfTheirOwn) {
+  FontLibrary& fonts = library();
+  ImFontAtlas& main = *ImGui::GetIO().Fonts;
+  ImFont& first = fonts.font(kSize, FontLibrary::Weight::Regular);
+  ASSERT_EQ(first.ContainerAtlas, &main);
+  const int mainFonts = main.Fonts.Size;
+  const float width = measureWith(first)("Level");
+
+  fonts.font(150.0f, FontLibrary::Weight::Regular);
+  fonts.font(150.0f, FontLibrary::Weight::Bold);
+  ASSERT_TRUE(fonts.bakeRequested());
+  ImFont& big = fonts.font(150.0f, FontLibrary::Weight::Regular);
+  ImFontAtlas* page = big.ContainerAtlas;
+  EXPECT_NE(page, &main);
+  EXPECT_EQ(fonts.font(150.0f, FontLibrary::Weight::Bold).ContainerAtlas, page);
+  EXPECT_EQ(page->Fonts.Size, 2) << "the page holds the new size's two weights and nothing baked before";
+  EXPECT_NE(page->TexPixelsAlpha8, nullptr) << "its pixels wait for the upload";
+  EXPECT_EQ(main.Fonts.Size, mainFonts);
+  EXPECT_FLOAT_EQ(main.Fonts[0]->FontSize, 20.0f) << "ImGui's default font";
+  EXPECT_EQ(&fonts.font(kSize, FontLibrary::Weight::Regular), &first);
+  EXPECT_FLOAT_EQ(measureWith(first)("Level"), width);
+
+  fonts.font(60.0f, FontLibrary::Weight::Regular);
+  ASSERT_TRUE(fonts.bakeRequested());
+  const ImFontAtlas* third = fonts.font(60.0f, FontLibrary::Weight::Regular).ContainerAtlas;
+  EXPECT_NE(third, page);
+  EXPECT_NE(third, &main);
+  EXPECT_EQ(third->Fonts.Size, 1);
+  EXPECT_EQ(page->Fonts.Size, 2);
+  EXPECT_EQ(&fonts.font(150.0f, FontLibrary::Weight::Regular), &big);
+}
+
 // Each line fits, the breaks fall on spaces (which go), no line could have taken the next word,
 // and the text's own break still starts a line.
 TEST_F(TextDrawingTest, ALineWiderThanItsRectangleBreaksAtASpaceInsideIt) {
