@@ -100,7 +100,7 @@ bool FontLibrary::bakeRequested() {
   auto page = std::make_unique<FontPage>();
   page->atlas().Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoBakedLines;  // shapes use the first page's
   if (!bake(page->atlas(), steps)) {
-    // The faces rasterised before: this is no reason to drop every baked size.
+    // The sizes baked before still draw: no reason to fall back to the built-in font.
     Log::error("UI fonts could not be rasterised at a new size; those texts keep the nearest baked size");
     for (const Step& step : steps) fonts_[step] = &nearest(step);
     return false;
