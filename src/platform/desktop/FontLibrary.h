@@ -52,7 +52,8 @@ class FontLibrary {
   /// context from the first call until the library is gone.
   void upload();
   /// Adds `text` in `font` at `pixelSize` to `list`, drawn from the texture of the font's page.
-  /// `color` is ImGui's packed RGBA.
+  /// `color` is ImGui's packed RGBA. Costs: text of a later page between shapes (which draw from
+  /// the first page) splits the list's draw call in three.
   static void addText(ImDrawList& list, const ImFont& font, float pixelSize, const ImVec2& at, unsigned int color,
                       std::string_view text);
 
