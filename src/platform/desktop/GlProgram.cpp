@@ -41,6 +41,11 @@ GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSou
 
 GlProgram::~GlProgram() { glDeleteProgram(id_); }
 
+void GlProgram::bindUniformBlock(const char* name, GLuint binding) const {
+  const GLuint index = glGetUniformBlockIndex(id_, name);
+  if (index != GL_INVALID_INDEX) glUniformBlockBinding(id_, index, binding);
+}
+
 GLuint GlProgram::compile(GLenum stage, std::string_view body) {
   const GLuint shader = glCreateShader(stage);
   const std::string full = GlShaderSource::compose(body);

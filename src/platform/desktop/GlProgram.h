@@ -23,6 +23,8 @@ class GlProgram {
   void use() const { glUseProgram(id_); }
   /// Returns a uniform's location (-1 when the program has none of that name).
   GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  /// Reads the uniform block `name` (when the program has one) from buffer binding `binding`.
+  void bindUniformBlock(const char* name, GLuint binding) const;
 
  private:
   static GLuint compile(GLenum stage, std::string_view body);

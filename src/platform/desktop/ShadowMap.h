@@ -27,8 +27,6 @@ class ShadowMap {
   /// Returns the centre and radius the box was fitted to (casters outside are skipped).
   const glm::vec3& centre() const { return centre_; }
   float radius() const { return radius_; }
-  /// Returns one texel's width in texture coordinates (the filter's step).
-  float texel() const { return 1.0f / static_cast<float>(size_); }
 
   /// Binds the framebuffer and clears its depth; the caller draws the casters.
   void beginCasters() const;

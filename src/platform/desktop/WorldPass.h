@@ -14,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class LitShader;
 class Material;
 class Renderer;
 
@@ -28,6 +29,9 @@ class WorldPass {
  public:
   /// Builds the shaders; needs a current GL 3.3 (or ES 3.0) context.
   WorldPass();
+  ~WorldPass();
+  WorldPass(const WorldPass&) = delete;
+  WorldPass& operator=(const WorldPass&) = delete;
 
   /// Draws the frame into a `width` × `height` pixel viewport of framebuffer `target`.
   void draw(int width, int height, GLuint target = 0);
@@ -40,6 +44,7 @@ class WorldPass {
     const GlMeshCache::Entry* mesh;
     int subMesh;
     const Material* material;
+    const LitShader* shader;
     glm::mat4 model;
     float distance;  // from the camera, metres
     bool flat;       // casts no shadow: ground-like, drawn after the rest
@@ -51,16 +56,26 @@ class WorldPass {
     bool shadows;
   };
 
-  // Fills the draw lists for `camera`, sorted, and fits the shadow map around its view.
-  void collect(const Camera& camera, const glm::mat4& viewProjection, const glm::vec3& toSun);
+  // The "Frame" uniform block, as std140 lays it out.
+  struct FrameBlock {
+    glm::mat4 viewProjection, shadowMatrix;
+    glm::vec4 toSun, sunColor, ambientSky, ambientGround, cameraPosition, fogColor, fogShadow;
+  };
+
+  // Fills the draw lists for `camera`, sorted, with shadowed shaders when `shadowed`, and fits
+  // the shadow map around its view.
+  void collect(const Camera& camera, const glm::mat4& viewProjection, const glm::vec3& toSun, bool shadowed);
   void drawShadows();
-  void setFrameUniforms(const Camera& camera, const glm::mat4& viewProjection, const Sun& sun, bool shadowed);
+  // Fills the "Frame" block every lit shader reads and binds the shadow map.
+  void setFrameUniforms(const Camera& camera, const glm::mat4& viewProjection, const Sun& sun);
   void drawItems(const std::vector<Item>& items);
-  void setMaterial(const Material& material);
+  // Sets `material`'s uniforms and textures on `shader`, the current program.
+  void setMaterial(const LitShader& shader, const Material& material);
   static Sun sun();
 
-  GlProgram lit_;
+  std::vector<std::unique_ptr<LitShader>> lit_;  // indexed by their features
   GlProgram depth_;
+  GLuint frameBlock_ = 0;
   GlMeshCache meshes_;
   GlTextureCache textures_;
   ShadowMap shadowMap_;
@@ -69,11 +84,6 @@ class WorldPass {
   std::vector<Item> opaque_;
   std::vector<Item> transparent_;
   std::vector<Item> casters_;
-  struct {
-    GLint model, viewProjection, normalMatrix, shadowMatrix, baseColor, baseMap, emission, emissionMap,
-        specular, roughness, tileSize, toSun, sunColor, ambientSky, ambientGround, cameraPosition, fogColor,
-        fogRange, shadowMap, shadowStrength, shadowTexel;
-  } u_{};
   GLint depthModel_, depthLight_;
 };
 

@@ -1,0 +1,171 @@
+#include "platform/desktop/LitShader.h"
+
+#include <string>
+
+#include "platform/render/Material.h"
+
+namespace engine {
+namespace {
+
+// Shared by both stages, which must declare the block alike.
+constexpr const char* kFrameBlock = R"(
+layout(std140) uniform Frame {
+  mat4 uViewProjection;
+  mat4 uShadowMatrix;   // world to shadow-map texture space (orthographic: w stays 1)
+  vec4 uToSun;          // xyz: unit vector toward the sun
+  vec4 uSunColor;       // rgb: linear, times intensity
+  vec4 uAmbientSky;     // rgb: linear
+  vec4 uAmbientGround;  // rgb: linear
+  vec4 uCameraPosition; // xyz: world metres
+  vec4 uFogColor;       // rgb: linear
+  vec4 uFogShadow;      // x, y: fog amount = clamp(distance * x + y); z: shadow strength
+};
+)";
+
+constexpr const char* kVertexBody = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform float uTileSize;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vLight;
+#ifdef SHADOWED
+out vec3 vShadow;
+#endif
+#ifdef SPECULAR
+out vec3 vNormal;
+#endif
+
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 n = uNormalMatrix * aNormal;
+  float len = length(n);
+  // rgb: the ambient light, a: how squarely the sun shines on it. Meshes without normals come
+  // out with a zero normal and are drawn unlit: their colour as it is, no sun.
+  if (len > 0.001) {
+    n /= len;
+    vLight = vec4(mix(uAmbientGround.rgb, uAmbientSky.rgb, n.y * 0.5 + 0.5), max(dot(n, uToSun.xyz), 0.0));
+  } else {
+    n = vec3(0.0, 1.0, 0.0);
+    vLight = vec4(1.0, 1.0, 1.0, 0.0);
+  }
+  // "_TileSize" maps the texture from the world position on the face's dominant plane, so big
+  // boxes (ground, walls, roads) tile at one size whatever their scale.
+  vUv = aUv;
+  if (uTileSize > 0.0) {
+    vec3 a = abs(n);
+    vUv = (a.y >= a.x && a.y >= a.z ? world.xz : (a.x >= a.z ? world.zy : world.xy)) / uTileSize;
+  }
+  vWorld = world.xyz;
+#ifdef SHADOWED
+  vShadow = (uShadowMatrix * world).xyz;
+#endif
+#ifdef SPECULAR
+  vNormal = n;
+#endif
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Colours arrive in linear light; the output is gamma-encoded here because ES 3.0 has no sRGB
+// default framebuffer.
+constexpr const char* kFragmentBody = R"(
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vLight;
+#ifdef SHADOWED
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+#endif
+#ifdef SPECULAR
+in vec3 vNormal;
+uniform float uSpecular;
+uniform float uRoughness;
+#endif
+uniform vec4 uBaseColor;
+#ifdef TEXTURED
+uniform sampler2D uBaseMap;
+#endif
+#ifdef EMISSIVE
+uniform vec3 uEmission;
+uniform sampler2D uEmissionMap;
+#endif
+out vec4 fragColor;
+
+#ifdef SHADOWED
+// 1 in full sun, toward 0 in shadow. One bilinear comparison, a 2 x 2 filter: its edge is a
+// texel wide (7 cm, several pixels near the car). Each further tap costs llvmpipe about 6 % of
+// a driving frame, on every pixel. Outside the map there is sun.
+float sunVisibility(float facing) {
+  vec3 p = vShadow;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  p.z -= mix(0.0015, 0.0004, facing);
+  return mix(1.0, texture(uShadowMap, p), uFogShadow.z);
+}
+#endif
+
+void main() {
+#ifdef TEXTURED
+  vec4 base = uBaseColor * texture(uBaseMap, vUv);
+#else
+  vec4 base = uBaseColor;
+#endif
+  float sun = vLight.a;
+#ifdef SHADOWED
+  if (sun > 0.0) sun *= sunVisibility(sun);
+#endif
+  vec3 color = base.rgb * (vLight.rgb + uSunColor.rgb * sun);
+#ifdef SPECULAR
+  if (sun > 0.0) {
+    vec3 n = normalize(vNormal);
+    vec3 halfway = normalize(uToSun.xyz + normalize(uCameraPosition.xyz - vWorld));
+    float shininess = exp2(10.0 * (1.0 - uRoughness) + 1.0);
+    float highlight = uSpecular * (shininess + 8.0) / 25.0 * pow(max(dot(n, halfway), 0.0), shininess);
+    color += uSunColor.rgb * highlight * sun;
+  }
+#endif
+#ifdef EMISSIVE
+  color += uEmission * texture(uEmissionMap, vUv).rgb;
+#endif
+  float fog = clamp(length(vWorld - uCameraPosition.xyz) * uFogShadow.x + uFogShadow.y, 0.0, 1.0);
+  color = mix(color, uFogColor.rgb, fog * fog * (3.0 - 2.0 * fog));
+  fragColor = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
+}
+)";
+
+std::string defines(unsigned features) {
+  std::string text;
+  if (features & LitShader::kTextured) text += "#define TEXTURED\n";
+  if (features & LitShader::kEmissive) text += "#define EMISSIVE\n";
+  if (features & LitShader::kSpecular) text += "#define SPECULAR\n";
+  if (features & LitShader::kShadowed) text += "#define SHADOWED\n";
+  return text + kFrameBlock;
+}
+
+}  // namespace
+
+unsigned LitShader::featuresOf(const Material& material) {
+  unsigned features = 0;
+  if (material.mainTexture()) features |= kTextured;
+  if (material.hasProperty("_EmissionColor")) features |= kEmissive;
+  if (material.floatProperty("_Specular", 0.0f) > 0.0f) features |= kSpecular;
+  return features;
+}
+
+LitShader::LitShader(unsigned features)
+    : features_(features), program_(defines(features) + kVertexBody, defines(features) + kFragmentBody) {
+  if (!program_.valid()) return;
+  program_.bindUniformBlock("Frame", kFrameBinding);
+  program_.use();
+  glUniform1i(program_.uniform("uBaseMap"), kBaseUnit);
+  glUniform1i(program_.uniform("uEmissionMap"), kEmissionUnit);
+  glUniform1i(program_.uniform("uShadowMap"), kShadowUnit);
+  u_ = {program_.uniform("uModel"),     program_.uniform("uNormalMatrix"), program_.uniform("uTileSize"),
+        program_.uniform("uBaseColor"), program_.uniform("uEmission"),     program_.uniform("uSpecular"),
+        program_.uniform("uRoughness")};
+}
+
+}  // namespace engine
