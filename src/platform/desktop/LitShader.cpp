@@ -26,10 +26,9 @@ constexpr const char* kVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in mat4 aModel;  // per instance
 uniform float uTileSize;
-out vec3 vWorld;
+out vec3 vFromEye;  // world metres from the camera
 out vec2 vUv;
 out vec4 vLight;
 #ifdef SHADOWED
@@ -40,13 +39,16 @@ out vec3 vNormal;
 #endif
 
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vec3 n = uNormalMatrix * aNormal;
-  float len = length(n);
+  vec4 world = aModel * vec4(aPosition, 1.0);
   // rgb: the ambient light, a: how squarely the sun shines on it. Meshes without normals come
   // out with a zero normal and are drawn unlit: their colour as it is, no sun.
-  if (len > 0.001) {
-    n /= len;
+  vec3 n;
+  if (dot(aNormal, aNormal) > 1e-6) {
+    // Normals go through the cofactor matrix, the inverse transpose times the determinant:
+    // right under any scale, with the determinant's sign put back for mirrored objects.
+    mat3 m = mat3(aModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    n = normalize(cofactor * aNormal) * sign(dot(m[0], cofactor[0]));
     vLight = vec4(mix(uAmbientGround.rgb, uAmbientSky.rgb, n.y * 0.5 + 0.5), max(dot(n, uToSun.xyz), 0.0));
   } else {
     n = vec3(0.0, 1.0, 0.0);
@@ -59,7 +61,7 @@ void main() {
     vec3 a = abs(n);
     vUv = (a.y >= a.x && a.y >= a.z ? world.xz : (a.x >= a.z ? world.zy : world.xy)) / uTileSize;
   }
-  vWorld = world.xyz;
+  vFromEye = world.xyz - uCameraPosition.xyz;
 #ifdef SHADOWED
   vShadow = (uShadowMatrix * world).xyz;
 #endif
@@ -73,7 +75,7 @@ void main() {
 // Colours arrive in linear light; the output is gamma-encoded here because ES 3.0 has no sRGB
 // default framebuffer.
 constexpr const char* kFragmentBody = R"(
-in vec3 vWorld;
+in vec3 vFromEye;
 in vec2 vUv;
 in vec4 vLight;
 #ifdef SHADOWED
@@ -121,7 +123,7 @@ void main() {
 #ifdef SPECULAR
   if (sun > 0.0) {
     vec3 n = normalize(vNormal);
-    vec3 halfway = normalize(uToSun.xyz + normalize(uCameraPosition.xyz - vWorld));
+    vec3 halfway = normalize(uToSun.xyz + normalize(-vFromEye));
     float shininess = exp2(10.0 * (1.0 - uRoughness) + 1.0);
     float highlight = uSpecular * (shininess + 8.0) / 25.0 * pow(max(dot(n, halfway), 0.0), shininess);
     color += uSunColor.rgb * highlight * sun;
@@ -130,9 +132,12 @@ void main() {
 #ifdef EMISSIVE
   color += uEmission * texture(uEmissionMap, vUv).rgb;
 #endif
-  float fog = clamp(length(vWorld - uCameraPosition.xyz) * uFogShadow.x + uFogShadow.y, 0.0, 1.0);
-  color = mix(color, uFogColor.rgb, fog * fog * (3.0 - 2.0 * fog));
-  fragColor = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
+  float fog = clamp(length(vFromEye) * uFogShadow.x + uFogShadow.y, 0.0, 1.0);
+  color = max(mix(color, uFogColor.rgb, fog * fog * (3.0 - 2.0 * fog)), vec3(0.0));
+  // Gamma 1/2.2 within 0.8 of an 8-bit level from two square roots: llvmpipe's pow is a log
+  // and an exponential, each a long polynomial.
+  vec3 root = sqrt(color);
+  fragColor = vec4(0.977391 * root + 0.084471 * sqrt(root) - 0.063341 * color, base.a);
 }
 )";
 
@@ -163,9 +168,8 @@ LitShader::LitShader(unsigned features)
   glUniform1i(program_.uniform("uBaseMap"), kBaseUnit);
   glUniform1i(program_.uniform("uEmissionMap"), kEmissionUnit);
   glUniform1i(program_.uniform("uShadowMap"), kShadowUnit);
-  u_ = {program_.uniform("uModel"),     program_.uniform("uNormalMatrix"), program_.uniform("uTileSize"),
-        program_.uniform("uBaseColor"), program_.uniform("uEmission"),     program_.uniform("uSpecular"),
-        program_.uniform("uRoughness")};
+  u_ = {program_.uniform("uTileSize"), program_.uniform("uBaseColor"), program_.uniform("uEmission"),
+        program_.uniform("uSpecular"), program_.uniform("uRoughness")};
 }
 
 }  // namespace engine

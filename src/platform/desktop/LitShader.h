@@ -12,7 +12,7 @@ class Material;
 /// every pixel of every surface. Lighting that varies slowly (hemisphere ambient, the sun's
 /// facing) is worked out per vertex: the world is low-poly and mostly flat-faced, where that is
 /// exact. Per-frame values come from the "Frame" uniform block (`kFrameBinding`), filled once a
-/// frame by WorldPass for every variant.
+/// frame by WorldPass for every variant; model matrices are per instance (InstanceBuffer).
 class LitShader {
  public:
   /// What a variant computes; a variant's index is the OR of its features.
@@ -43,7 +43,7 @@ class LitShader {
 
   /// Uniform locations (-1 where the variant has none of them).
   struct Uniforms {
-    GLint model, normalMatrix, tileSize, baseColor, emission, specular, roughness;
+    GLint tileSize, baseColor, emission, specular, roughness;
   };
   const Uniforms& uniforms() const { return u_; }
 

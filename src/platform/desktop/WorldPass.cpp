@@ -22,9 +22,9 @@ namespace {
 
 constexpr const char* kDepthVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;  // per instance
 uniform mat4 uLight;
-void main() { gl_Position = uLight * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLight * aModel * vec4(aPosition, 1.0); }
 )";
 
 constexpr const char* kDepthFragmentShader = R"(
@@ -74,7 +74,6 @@ void setColor(GLint location, Color c) {
 WorldPass::WorldPass()
     : depth_(kDepthVertexShader, kDepthFragmentShader),
       shadowMap_(kShadowMapSize),
-      depthModel_(depth_.uniform("uModel")),
       depthLight_(depth_.uniform("uLight")) {
   lit_.reserve(LitShader::kVariants);
   for (unsigned features = 0; features < LitShader::kVariants; ++features) {
@@ -129,7 +128,7 @@ void WorldPass::draw(int width, int height, GLuint target) {
   glFrontFace(GL_CW);  // front faces wind clockwise on screen, the mirror keeps it so
   glDisable(GL_BLEND);
   setFrameUniforms(*camera, viewProjection, light);
-  drawItems(opaque_);
+  drawBatches(opaqueBatches_);
 
   sky_.draw(RenderSettings::skybox(), viewProjection, textures_);
 
@@ -139,7 +138,7 @@ void WorldPass::draw(int width, int height, GLuint target) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);  // what lies behind a glass pane still shows through the next one
-  drawItems(transparent_);
+  drawBatches(transparentBatches_);
 
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
@@ -183,21 +182,67 @@ void WorldPass::collect(const Camera& camera, const glm::mat4& viewProjection, c
       if (visible) (opaque ? opaque_ : transparent_).push_back(item);
     }
   }
-  // Near to far in bands, so the depth test rejects hidden fragments early (llvmpipe pays for
-  // every shaded one), grouped by shader, material and mesh inside a band to cut state changes; flat
+  batch();
+  shadowMap_.fit(shadowCentre, shadowRadius, toSun);
+}
+
+void WorldPass::batch() {
+  // A batch draws its instances in one call, near to far. Opaque batches go near to far in
+  // bands of their nearest instance, so the depth test rejects hidden fragments early (llvmpipe
+  // pays for every shaded one), by shader and material inside a band to cut state changes; flat
   // ground-like surfaces, under everything else, come last, the higher first (paint, then the
   // lot, then the ground beneath it), so what lies under another layer is never shaded.
-  std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+  const auto group = [](const Item& a, const Item& b) {
     if (a.flat != b.flat) return b.flat;
     if (a.flat && a.top != b.top) return a.top > b.top;
-    const int bandA = static_cast<int>(std::log2(1.0f + a.distance)), bandB = static_cast<int>(std::log2(1.0f + b.distance));
-    if (bandA != bandB) return bandA < bandB;
     if (a.shader != b.shader) return a.shader < b.shader;
-    return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
+    if (a.material != b.material) return a.material < b.material;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+    return a.distance < b.distance;
+  };
+  std::sort(opaque_.begin(), opaque_.end(), group);
+  gather(opaque_, opaqueBatches_, true);
+  const auto band = [](const Batch& b) { return static_cast<int>(std::log2(1.0f + b.first->distance)); };
+  std::stable_sort(opaqueBatches_.begin(), opaqueBatches_.end(), [&band](const Batch& a, const Batch& b) {
+    if (a.first->flat != b.first->flat) return b.first->flat;
+    if (a.first->flat) return false;  // already highest first
+    return band(a) < band(b);
   });
+  // Transparent ones strictly back to front; neighbours alike still share a call.
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Item& a, const Item& b) { return a.distance > b.distance; });
-  shadowMap_.fit(shadowCentre, shadowRadius, toSun);
+  gather(transparent_, transparentBatches_, true);
+  // Depth alone: the mesh is all that tells casters apart.
+  std::sort(casters_.begin(), casters_.end(), [](const Item& a, const Item& b) {
+    return a.mesh != b.mesh ? a.mesh < b.mesh : a.subMesh < b.subMesh;
+  });
+  gather(casters_, casterBatches_, false);
+
+  models_.clear();
+  for (std::vector<Batch>* batches : {&casterBatches_, &opaqueBatches_, &transparentBatches_}) {
+    for (Batch& b : *batches) {
+      b.instance = models_.size();
+      for (GLsizei i = 0; i < b.count; ++i) models_.push_back(b.first[i].model);
+    }
+  }
+  instances_.upload(models_);
+}
+
+void WorldPass::gather(const std::vector<Item>& items, std::vector<Batch>& batches, bool byMaterial) {
+  batches.clear();
+  for (const Item& item : items) {
+    if (!batches.empty()) {
+      const Item& head = *batches.back().first;
+      if (head.mesh == item.mesh && head.subMesh == item.subMesh && head.flat == item.flat &&
+          (!byMaterial || (head.material == item.material && head.shader == item.shader &&
+                           (!head.flat || head.top == item.top)))) {
+        ++batches.back().count;
+        continue;
+      }
+    }
+    batches.push_back({&item, 1, 0});
+  }
 }
 
 void WorldPass::drawShadows() {
@@ -210,14 +255,17 @@ void WorldPass::drawShadows() {
   glPolygonOffset(1.5f, 3.0f);
   depth_.use();
   glUniformMatrix4fv(depthLight_, 1, GL_FALSE, glm::value_ptr(shadowMap_.lightMatrix()));
-  for (const Item& item : casters_) {
-    glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(item.model));
-    glBindVertexArray(item.mesh->vertexArray);
-    const GlMeshCache::Range& range = item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
-    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(range.offset) * sizeof(GLuint)));
-  }
+  for (const Batch& b : casterBatches_) drawInstances(b);
   glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void WorldPass::drawInstances(const Batch& b) const {
+  glBindVertexArray(b.first->mesh->vertexArray);
+  instances_.point(b.instance);
+  const GlMeshCache::Range& range = b.first->mesh->subMeshes[static_cast<std::size_t>(b.first->subMesh)];
+  glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(static_cast<std::size_t>(range.offset) * sizeof(GLuint)),
+                          b.count);
 }
 
 void WorldPass::setFrameUniforms(const Camera& camera, const glm::mat4& viewProjection, const Sun& light) {
@@ -264,31 +312,20 @@ void WorldPass::setMaterial(const LitShader& shader, const Material& material) {
   if (emissionMap) emissionMap->bind(LitShader::kEmissionUnit);
 }
 
-void WorldPass::drawItems(const std::vector<Item>& items) {
+void WorldPass::drawBatches(const std::vector<Batch>& batches) {
   const LitShader* shader = nullptr;
   const Material* material = nullptr;
-  const GlMeshCache::Entry* bound = nullptr;
-  for (const Item& item : items) {
-    if (item.shader != shader) {
-      shader = item.shader;
+  for (const Batch& b : batches) {
+    if (b.first->shader != shader) {
+      shader = b.first->shader;
       shader->use();
       material = nullptr;  // material uniforms belong to the program
     }
-    if (item.material != material) {
-      material = item.material;
+    if (b.first->material != material) {
+      material = b.first->material;
       setMaterial(*shader, *material);
     }
-    if (item.mesh != bound) {
-      glBindVertexArray(item.mesh->vertexArray);
-      bound = item.mesh;
-    }
-    const LitShader::Uniforms& u = shader->uniforms();
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    const GlMeshCache::Range& range = item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
-    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(range.offset) * sizeof(GLuint)));
+    drawInstances(b);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/desktop/GlMeshCache.h"
 #include "platform/desktop/GlProgram.h"
 #include "platform/desktop/GlTextureCache.h"
+#include "platform/desktop/InstanceBuffer.h"
 #include "platform/desktop/ShadowMap.h"
 #include "platform/desktop/SkyPass.h"
 
@@ -56,6 +57,12 @@ class WorldPass {
     bool shadows;
   };
 
+  // Items alike (mesh, sub-mesh and, when lit, material and shader), drawn in one instanced call.
+  struct Batch {
+    const Item* first;      // in its list, followed by the rest
+    GLsizei count;
+    std::size_t instance;  // the first's model matrix in the instance buffer
+  };
   // The "Frame" uniform block, as std140 lays it out.
   struct FrameBlock {
     glm::mat4 viewProjection, shadowMatrix;
@@ -65,10 +72,16 @@ class WorldPass {
   // Fills the draw lists for `camera`, sorted, with shadowed shaders when `shadowed`, and fits
   // the shadow map around its view.
   void collect(const Camera& camera, const glm::mat4& viewProjection, const glm::vec3& toSun, bool shadowed);
+  // Sorts the lists into batches in drawing order and uploads their model matrices.
+  void batch();
+  // Fills `batches` from runs of alike neighbours in `items`; `byMaterial` for lit draws.
+  static void gather(const std::vector<Item>& items, std::vector<Batch>& batches, bool byMaterial);
   void drawShadows();
+  // Draws `b`'s instances with the current program.
+  void drawInstances(const Batch& b) const;
   // Fills the "Frame" block every lit shader reads and binds the shadow map.
   void setFrameUniforms(const Camera& camera, const glm::mat4& viewProjection, const Sun& sun);
-  void drawItems(const std::vector<Item>& items);
+  void drawBatches(const std::vector<Batch>& batches);
   // Sets `material`'s uniforms and textures on `shader`, the current program.
   void setMaterial(const LitShader& shader, const Material& material);
   static Sun sun();
@@ -84,7 +97,10 @@ class WorldPass {
   std::vector<Item> opaque_;
   std::vector<Item> transparent_;
   std::vector<Item> casters_;
-  GLint depthModel_, depthLight_;
+  std::vector<Batch> opaqueBatches_, transparentBatches_, casterBatches_;
+  std::vector<glm::mat4> models_;
+  InstanceBuffer instances_;
+  GLint depthLight_;
 };
 
 }  // namespace engine
