@@ -34,9 +34,9 @@ GlRenderer::GlRenderer() : imgui_(ImGui::CreateContext()) {
   ImGui::StyleColorsDark();
   fonts_ = std::make_unique<FontLibrary>(*ImGui::GetIO().Fonts, Resources::root() / "fonts");
   ImGui_ImplOpenGL3_Init(std::string(GlShaderSource::versionLine()).c_str());
-  // With the backend's program made too, every program the renderer draws with exists: Mesa's
-  // compiler caches (about 7 MB, its built-in functions) can go. A program made later would
-  // only bring them back for a while.
+  // With the backend's program made too, the programs a default frame draws with exist: Mesa's
+  // compiler caches (about 7 MB, its built-in functions) can go. A program made later (a lit
+  // variant another quality needs) brings them back until it has been made.
   ImGui_ImplOpenGL3_CreateDeviceObjects();
   glReleaseShaderCompiler();
   ImGui_ImplOpenGL3_DestroyFontsTexture();  // the backend's RGBA atlas: the font pages have their own

@@ -153,11 +153,10 @@ std::string defines(unsigned features) {
 }  // namespace
 
 unsigned LitShader::featuresOf(const Material& material) {
-  unsigned features = 0;
-  if (material.mainTexture()) features |= kTextured;
-  if (material.hasProperty("_EmissionColor")) features |= kEmissive;
-  if (material.floatProperty("_Specular", 0.0f) > 0.0f) features |= kSpecular;
-  return features;
+  if (material.hasProperty("_EmissionColor") || material.floatProperty("_Specular", 0.0f) > 0.0f) {
+    return kTextured | kEmissive | kSpecular;
+  }
+  return material.mainTexture() ? kTextured : 0u;
 }
 
 LitShader::LitShader(unsigned features)

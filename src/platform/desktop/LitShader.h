@@ -23,12 +23,16 @@ class LitShader {
     kShadowed = 8u,  // filters the sun's shadow map
   };
   static constexpr unsigned kVariants = 16;
+  /// The feature sets variants are made with, shadows aside: plain colour, textured, and one
+  /// with everything for the few small surfaces (paint, glass, lamps) that glow or shine. Each
+  /// variant held costs memory whether drawn or not, and those few pixels barely notice the rest.
+  static constexpr unsigned kMadeFeatures[] = {0u, kTextured, kTextured | kEmissive | kSpecular};
   /// The uniform block binding point of the "Frame" block.
   static constexpr unsigned kFrameBinding = 0;
   /// Texture units of the base map, the emission map and the shadow map.
   static constexpr int kBaseUnit = 0, kEmissionUnit = 1, kShadowUnit = 2;
 
-  /// Returns the features `material` needs, shadows aside.
+  /// Returns the features of the made variant that draws `material`, shadows aside.
   static unsigned featuresOf(const Material& material);
 
   /// Compiles the variant with `features`; needs a current GL context.

@@ -75,9 +75,10 @@ WorldPass::WorldPass()
     : depth_(kDepthVertexShader, kDepthFragmentShader),
       shadowMap_(kShadowMapSize),
       depthLight_(depth_.uniform("uLight")) {
-  lit_.reserve(LitShader::kVariants);
-  for (unsigned features = 0; features < LitShader::kVariants; ++features) {
-    lit_.push_back(std::make_unique<LitShader>(features));
+  // The shadowed ones now, for the default quality; each program held costs about 0.8 MB.
+  lit_.resize(LitShader::kVariants);
+  for (const unsigned features : LitShader::kMadeFeatures) {
+    lit_[features | LitShader::kShadowed] = std::make_unique<LitShader>(features | LitShader::kShadowed);
   }
   glGenBuffers(1, &frameBlock_);
   glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_);
@@ -86,6 +87,15 @@ WorldPass::WorldPass()
 }
 
 WorldPass::~WorldPass() { glDeleteBuffers(1, &frameBlock_); }
+
+const LitShader& WorldPass::litShader(unsigned features) {
+  std::unique_ptr<LitShader>& shader = lit_[features];
+  if (!shader) {
+    shader = std::make_unique<LitShader>(features);
+    glReleaseShaderCompiler();  // as the renderer does once its programs exist
+  }
+  return *shader;
+}
 
 WorldPass::Sun WorldPass::sun() {
   const auto& lights = Light::enabledLights();
@@ -174,7 +184,7 @@ void WorldPass::collect(const Camera& camera, const glm::mat4& viewProjection, c
     for (std::size_t s = 0; s < gpu.subMeshes.size() && s < materials.size(); ++s) {
       if (!materials[s] || gpu.subMeshes[s].count == 0) continue;
       const unsigned features = LitShader::featuresOf(*materials[s]) | (shadowed ? LitShader::kShadowed : 0u);
-      const LitShader* shader = lit_[features].get();
+      const LitShader* shader = &litShader(features);
       if (!shader->valid()) continue;
       const Item item{&gpu, static_cast<int>(s), materials[s].get(), shader, model, distance, !renderer->castsShadows(), max.y};
       const bool opaque = materials[s]->color().a >= 1.0f;
@@ -305,7 +315,8 @@ void WorldPass::setMaterial(const LitShader& shader, const Material& material) {
   const GlTexture* emissionMap = nullptr;
   if (shader.features() & LitShader::kTextured) baseMap = &textures_.get(material.mainTexture());
   if (shader.features() & LitShader::kEmissive) {
-    setColor(u.emission, material.colorProperty("_EmissionColor"));
+    setColor(u.emission, material.hasProperty("_EmissionColor") ? material.colorProperty("_EmissionColor")
+                                                                 : Color::black());
     emissionMap = &textures_.get(material.texture("_EmissionMap"));
   }
   if (baseMap) baseMap->bind(LitShader::kBaseUnit);

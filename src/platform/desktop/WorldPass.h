@@ -72,6 +72,8 @@ class WorldPass {
   // Fills the draw lists for `camera`, sorted, with shadowed shaders when `shadowed`, and fits
   // the shadow map around its view.
   void collect(const Camera& camera, const glm::mat4& viewProjection, const glm::vec3& toSun, bool shadowed);
+  // Returns the lit shader variant with `features`, made the first time it is asked for.
+  const LitShader& litShader(unsigned features);
   // Sorts the lists into batches in drawing order and uploads their model matrices.
   void batch();
   // Fills `batches` from runs of alike neighbours in `items`; `byMaterial` for lit draws.
