@@ -127,7 +127,7 @@ void WorldPass::draw(int width, int height, GLuint target) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!drawable) {
-    sky_.draw(RenderSettings::skybox(), glm::mat4(1.0f), textures_);
+    sky_.draw(RenderSettings::skybox(), glm::mat4(1.0f));
     return;
   }
 
@@ -140,7 +140,7 @@ void WorldPass::draw(int width, int height, GLuint target) {
   setFrameUniforms(*camera, viewProjection, light);
   drawBatches(opaqueBatches_);
 
-  sky_.draw(RenderSettings::skybox(), viewProjection, textures_);
+  sky_.draw(RenderSettings::skybox(), viewProjection);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
