@@ -44,8 +44,9 @@ void main() {
 constexpr Color kDefaultSky{0.49f, 0.66f, 0.85f, 1.0f};
 constexpr float kPi = 3.14159265f;
 // Texels of the gradient, from straight down to straight up by the ray's height (sine of the
-// elevation), evenly. 1,025 keeps a step below 1.3 8-bit levels even near the zenith, where
-// the elevation changes fastest with the height, and being odd puts a texel on the horizon.
+// elevation), evenly. With 1,025 the game's skies come out within 1.3 8-bit levels of sampling
+// the texture per pixel; the worst is near the zenith, where the elevation changes fastest with
+// the height. Being odd puts a texel on the horizon.
 constexpr int kGradientSize = 1025;
 
 // Returns an sRGB channel in linear light, as the GPU decodes an sRGB texture before filtering.

@@ -15,6 +15,7 @@
 #include "platform/desktop/FramePng.h"
 #include "platform/desktop/Gl.h"
 #include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/OffscreenContext.h"
 #include "platform/desktop/Window.h"
 #include "platform/desktop/WorldSpace.h"
 #include "platform/render/ImageData.h"
@@ -72,16 +73,12 @@ bool isGreen(Pixel p) { return p.r < 10 && p.g > 245 && p.b < 10; }
 class GlRendererTest : public testing_support::EngineFixture {
  protected:
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    window_ = engine::Window::open("test", kWidth, kHeight, false);
+    window_ = gl_test::openOffscreenWindow(kWidth, kHeight);
   }
   static void TearDownTestSuite() { window_.reset(); }
 
   void SetUp() override {
-    if (!window_) {
-      GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine (SDL offscreen driver, EGL, "
-                      "Mesa llvmpipe); the error line above says why";
-    }
+    if (!window_) GTEST_SKIP() << gl_test::kNoOffscreenContext;
     engine::Screen::setSize(kWidth, kHeight);
     renderer_ = &engine::GlRenderer::install();
     auto sky = std::make_shared<engine::Material>("Sky");

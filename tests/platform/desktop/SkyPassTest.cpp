@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/Gl.h"
+#include "platform/desktop/OffscreenContext.h"
 #include "platform/desktop/SkyPass.h"
 #include "platform/desktop/Window.h"
 #include "platform/render/ImageData.h"
@@ -81,17 +82,9 @@ std::shared_ptr<engine::Material> skyMaterial(std::shared_ptr<engine::Texture> t
 // llvmpipe) and read back.
 class SkyPassTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    window_ = engine::Window::open("test", kSize, kSize, false);
-  }
-  static void TearDownTestSuite() { window_.reset(); }
-
   void SetUp() override {
-    if (!window_) {
-      GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine (SDL offscreen driver, EGL, "
-                      "Mesa llvmpipe); the error line above says why";
-    }
+    window_ = gl_test::openOffscreenWindow(kSize, kSize);
+    if (!window_) GTEST_SKIP() << gl_test::kNoOffscreenContext;
     pass_ = std::make_unique<engine::SkyPass>();
   }
 
@@ -111,11 +104,9 @@ class SkyPassTest : public ::testing::Test {
     return {p[0], p[1], p[2]};
   }
 
-  static std::unique_ptr<engine::Window> window_;
-  std::unique_ptr<engine::SkyPass> pass_;
+  std::unique_ptr<engine::Window> window_;
+  std::unique_ptr<engine::SkyPass> pass_;  // after the window: freed while its context lives
 };
-
-std::unique_ptr<engine::Window> SkyPassTest::window_;
 
 // The colour a ray sees is the image's row at its elevation (blended in linear light between
 // rows, as the GPU filters an sRGB texture), times the tint, gamma-encoded.
