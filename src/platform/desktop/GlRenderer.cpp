@@ -57,7 +57,7 @@ void GlRenderer::render() {
   const int height = Screen::height();
   world_.setShadows(!quality_ || quality_() == GraphicsQuality::High);
   world_.draw(width, height);
-  openUiFrame(width, height);
+  openUiFrame(width, height, 0);
 }
 
 void GlRenderer::gui() {
@@ -69,7 +69,7 @@ void GlRenderer::gui() {
 
 void GlRenderer::queue(ScreenCapture::Request request) { captures_.push_back(std::move(request)); }
 
-void GlRenderer::openUiFrame(int width, int height) {
+void GlRenderer::openUiFrame(int width, int height, GLuint target) {
   ImGui::SetCurrentContext(imgui_);
   if (frameOpen_) ImGui::EndFrame();  // a frame whose GUI step never came
   ImGuiIO& io = ImGui::GetIO();
@@ -78,6 +78,13 @@ void GlRenderer::openUiFrame(int width, int height) {
   fonts_->bakeRequested();
   ImGui_ImplOpenGL3_NewFrame();
   fonts_->upload();
+  // Multisampling smooths the UI's edges already; ImGui's feathered fringes would only add thin
+  // blended triangles, which llvmpipe pays for per sample (about 5 % of a driving frame).
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  ImGuiStyle& style = ImGui::GetStyle();
+  style.AntiAliasedFill = style.AntiAliasedLines = samples == 0;
   ImGui::NewFrame();
   frameOpen_ = true;
   CanvasPainter::paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(height), *fonts_, sprites_);
@@ -168,8 +175,8 @@ void GlRenderer::redraw(int width, int height, int scale, GLuint target) {
   world_.draw(width, height, target);
   // A first paint asks for the text sizes the larger UI needs; the second, after they are
   // baked, draws with them, so texts are as sharp as on a screen of that size.
-  openUiFrame(width, height);
-  openUiFrame(width, height);
+  openUiFrame(width, height, target);
+  openUiFrame(width, height, target);
   closeUiFrame(static_cast<float>(scale), target);
   Screen::setCaptureScale(1);
 }

@@ -56,8 +56,9 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   bool captureLastFrame(const std::filesystem::path& file, std::string& error);
 
  private:
-  // Starts the UI frame for a `width` × `height` screen and paints the screen UI into it.
-  void openUiFrame(int width, int height);
+  // Starts the UI frame for a `width` × `height` screen drawn into `target` and paints the screen
+  // UI into it.
+  void openUiFrame(int width, int height, GLuint target);
   // Paints the GUI pass `scale` times its size and draws the UI frame into `target`.
   void closeUiFrame(float scale, GLuint target);
   // Writes the captures asked for during this frame, then forgets them.
