@@ -40,8 +40,6 @@ ShadowMap::~ShadowMap() {
 }
 
 void ShadowMap::fit(const glm::vec3& centre, float radius, const glm::vec3& toSun) {
-  centre_ = centre;
-  radius_ = radius;
   const glm::vec3 up = std::abs(toSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   const glm::mat4 view = glm::lookAt(glm::vec3(0.0f), -toSun, up);
   glm::vec3 c = glm::vec3(view * glm::vec4(centre, 1.0f));

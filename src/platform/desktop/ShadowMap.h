@@ -24,9 +24,8 @@ class ShadowMap {
   const glm::mat4& lightMatrix() const { return lightMatrix_; }
   /// Returns world -> shadow texture coordinates and depth (0..1), for the lit shaders.
   glm::mat4 textureMatrix() const;
-  /// Returns the centre and radius the box was fitted to (casters outside are skipped).
-  const glm::vec3& centre() const { return centre_; }
-  float radius() const { return radius_; }
+  /// Returns one texel's width in texture coordinates (the filter's step).
+  float texel() const { return 1.0f / static_cast<float>(size_); }
 
   /// Binds the framebuffer and clears its depth; the caller draws the casters.
   void beginCasters() const;
@@ -38,8 +37,6 @@ class ShadowMap {
   GLuint texture_ = 0;
   GLuint framebuffer_ = 0;
   glm::mat4 lightMatrix_{1.0f};
-  glm::vec3 centre_{0.0f};
-  float radius_ = 0.0f;
 };
 
 }  // namespace engine

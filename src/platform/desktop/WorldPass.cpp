@@ -32,7 +32,7 @@ void main() {}
 )";
 
 constexpr int kShadowMapSize = 1024;
-constexpr float kShadowDistance = 60.0f;  // metres ahead of the camera that get shadows
+constexpr float kShadowDistance = 40.0f;  // metres ahead of the camera that get shadows
 constexpr float kShadowStrength = 0.85f;  // how much of the sun a full shadow takes away
 
 // Sunlight from above, a little from the side and from behind a camera looking along +Z.
@@ -292,7 +292,7 @@ void WorldPass::setFrameUniforms(const Camera& camera, const glm::mat4& viewProj
   // none set) there is none.
   const float fogStart = RenderSettings::fogStart(), fogEnd = RenderSettings::fogEnd();
   const float fogScale = fogEnd > 0.0f && fogEnd > fogStart ? 1.0f / (fogEnd - fogStart) : 0.0f;
-  frame.fogShadow = glm::vec4(fogScale, -fogStart * fogScale, kShadowStrength, 0.0f);
+  frame.fogShadow = glm::vec4(fogScale, -fogStart * fogScale, kShadowStrength, shadowMap_.texel());
   glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_);
   glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameBlock), &frame);
   glBindBuffer(GL_UNIFORM_BUFFER, 0);
