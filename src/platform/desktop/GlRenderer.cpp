@@ -78,13 +78,14 @@ void GlRenderer::openUiFrame(int width, int height, GLuint target) {
   fonts_->bakeRequested();
   ImGui_ImplOpenGL3_NewFrame();
   fonts_->upload();
-  // Multisampling smooths the UI's edges already; ImGui's feathered fringes would only add thin
-  // blended triangles, which llvmpipe pays for per sample (about 5 % of a driving frame).
+  // Multisampling smooths filled shapes' edges already; ImGui's feathered fringes would only add
+  // thin blended triangles, which llvmpipe pays for per sample (about 4 % of a driving frame).
+  // Lines keep theirs: without, a thick arc (the speedometer's ring) breaks at every joint.
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLES, &samples);
   ImGuiStyle& style = ImGui::GetStyle();
-  style.AntiAliasedFill = style.AntiAliasedLines = samples == 0;
+  style.AntiAliasedFill = samples == 0;
   ImGui::NewFrame();
   frameOpen_ = true;
   CanvasPainter::paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(height), *fonts_, sprites_);
