@@ -21,7 +21,7 @@ namespace {
 
 using engine::Color;
 
-constexpr int kSize = 33;  // odd, so the centre pixel's ray is the camera's own
+constexpr int kWindowSize = 33;  // odd, so the centre pixel's ray is the camera's own
 
 struct Rgb {
   int r, g, b;
@@ -83,7 +83,7 @@ std::shared_ptr<engine::Material> skyMaterial(std::shared_ptr<engine::Texture> t
 class SkyPassTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_ = gl_test::openOffscreenWindow(kSize, kSize);
+    window_ = gl_test::openOffscreenWindow(kWindowSize, kWindowSize);
     if (!window_) GTEST_SKIP() << gl_test::kNoOffscreenContext;
     pass_ = std::make_unique<engine::SkyPass>();
   }
@@ -95,8 +95,8 @@ class SkyPassTest : public ::testing::Test {
     return glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 500.0f) * view;
   }
 
-  Rgb draw(const std::shared_ptr<engine::Material>& sky, const glm::mat4& viewProjection, int x = kSize / 2,
-           int y = kSize / 2) {
+  Rgb draw(const std::shared_ptr<engine::Material>& sky, const glm::mat4& viewProjection, int x = kWindowSize / 2,
+           int y = kWindowSize / 2) {
     glClear(GL_COLOR_BUFFER_BIT);
     pass_->draw(sky, viewProjection);
     std::array<unsigned char, 4> p{};
@@ -137,7 +137,7 @@ TEST_F(SkyPassTest, TheHorizonColourIsWhatIsDrawnAtTheHorizon) {
     const Rgb horizon = encode(engine::SkyPass::horizonColor(sky));
     EXPECT_TRUE(near(draw(sky, lookingAt(0.0f)), horizon, 1));
     EXPECT_TRUE(near(draw(sky, glm::mat4(1.0f), 0, 0), horizon, 1));
-    EXPECT_TRUE(near(draw(sky, glm::mat4(1.0f), kSize - 1, kSize - 1), horizon, 1));
+    EXPECT_TRUE(near(draw(sky, glm::mat4(1.0f), kWindowSize - 1, kWindowSize - 1), horizon, 1));
   }
   EXPECT_TRUE(near(encode(engine::SkyPass::horizonColor(nullptr)), {125, 168, 217}, 1)) << "the default sky";
 }
