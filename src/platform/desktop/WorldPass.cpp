@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -80,6 +81,8 @@ WorldPass::WorldPass()
   for (const unsigned features : LitShader::kMadeFeatures) {
     lit_[features | LitShader::kShadowed] = std::make_unique<LitShader>(features | LitShader::kShadowed);
   }
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  finishShadows_ = renderer && std::strstr(renderer, "llvmpipe");
   glGenBuffers(1, &frameBlock_);
   glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_);
   glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
@@ -117,7 +120,10 @@ void WorldPass::draw(int width, int height, GLuint target) {
   if (drawable) {
     shadowed = shadows_ && light.shadows && depth_.valid();
     collect(*camera, viewProjection, light.toSun, shadowed);
-    if (shadowed) drawShadows();
+    if (shadowed) {
+      drawShadows();
+      if (finishShadows_) glFinish();
+    }
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, target);
