@@ -20,9 +20,10 @@ class Material;
 class Renderer;
 
 /// Draws the 3D world into the current framebuffer through the first enabled camera, in passes:
-/// the sun's shadow map (when shadows are on), the opaque sub-meshes without blending (near to far
-/// in bands, by material and mesh inside each), the sky where nothing opaque was drawn, then the transparent sub-meshes
-/// (material alpha below 1) blended back to front. Surfaces are lit by the sun (the first enabled
+/// the sun's shadow map (when shadows are on), the opaque sub-meshes without blending (alike ones
+/// in one instanced call, near to far by their nearest), the sky where nothing opaque was drawn,
+/// then the transparent sub-meshes (material alpha below 1) blended back to front. Each draw
+/// uses the LitShader variant its material needs. Surfaces are lit by the sun (the first enabled
 /// Light, or a default one) and the hemisphere ambient, shaded with a simple specular term,
 /// fogged toward the sky's horizon colour and written gamma-corrected. Renderers outside the
 /// camera's frustum, on layers it doesn't see or beyond its far clip are skipped.
