@@ -119,7 +119,9 @@ GameObject& cameraRig() {
   GameObject& camera = GameObject::create("Camera", &rig.transform());
   camera.transform().setLocalPosition({0, 2.2f, -7.5f});
   camera.transform().setLocalEulerAngles({12, 0, 0});
-  camera.addComponent<engine::Camera>();
+  // Nothing lies further than the showroom's far corners (about 25 m); the sun's shadow map is
+  // fitted within the far plane, so a near one keeps the stage's shadows sharp.
+  camera.addComponent<engine::Camera>().setFarClipPlane(32.0f);
   return rig;
 }
 

@@ -18,7 +18,7 @@ layout(std140) uniform Frame {
   vec4 uAmbientGround;  // rgb: linear
   vec4 uCameraPosition; // xyz: world metres
   vec4 uFogColor;       // rgb: linear
-  vec4 uFogShadow;      // x, y: fog amount = clamp(distance * x + y); z: shadow strength; w: shadow texel
+  vec4 uFogShadow;      // x, y: fog amount = clamp(distance * x + y); z: shadow strength
 };
 )";
 
@@ -98,17 +98,15 @@ uniform sampler2D uEmissionMap;
 out vec4 fragColor;
 
 #ifdef SHADOWED
-// 1 in full sun, toward 0 in shadow: two bilinear comparisons (each a 2 x 2 filter) half a
-// texel either way along the map's diagonal, which blurs the staircase of a single one. Each
-// tap costs llvmpipe about 4 % of a driving frame on every pixel; four would soften the edge
-// to 2.5 texels. Outside the map there is sun.
+// 1 in full sun, toward 0 in shadow: one bilinear comparison, a 2 x 2 filter, so the edge is a
+// texel wide. Each further tap costs llvmpipe about 4 % of a driving frame, on every pixel; two
+// along the diagonal would blur the edge's staircase, four soften it to 2.5 texels. Outside the
+// map there is sun.
 float sunVisibility(float facing) {
   vec3 p = vShadow;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   p.z -= mix(0.0015, 0.0004, facing);
-  vec2 d = vec2(0.5 * uFogShadow.w);
-  float lit = texture(uShadowMap, vec3(p.xy - d, p.z)) + texture(uShadowMap, vec3(p.xy + d, p.z));
-  return mix(1.0, lit * 0.5, uFogShadow.z);
+  return mix(1.0, texture(uShadowMap, p), uFogShadow.z);
 }
 #endif
 

@@ -24,8 +24,6 @@ class ShadowMap {
   const glm::mat4& lightMatrix() const { return lightMatrix_; }
   /// Returns world -> shadow texture coordinates and depth (0..1), for the lit shaders.
   glm::mat4 textureMatrix() const;
-  /// Returns one texel's width in texture coordinates (the filter's step).
-  float texel() const { return 1.0f / static_cast<float>(size_); }
 
   /// Binds the framebuffer and clears its depth; the caller draws the casters.
   void beginCasters() const;

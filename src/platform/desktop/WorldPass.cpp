@@ -298,7 +298,7 @@ void WorldPass::setFrameUniforms(const Camera& camera, const glm::mat4& viewProj
   // none set) there is none.
   const float fogStart = RenderSettings::fogStart(), fogEnd = RenderSettings::fogEnd();
   const float fogScale = fogEnd > 0.0f && fogEnd > fogStart ? 1.0f / (fogEnd - fogStart) : 0.0f;
-  frame.fogShadow = glm::vec4(fogScale, -fogStart * fogScale, kShadowStrength, shadowMap_.texel());
+  frame.fogShadow = glm::vec4(fogScale, -fogStart * fogScale, kShadowStrength, 0.0f);
   glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_);
   glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameBlock), &frame);
   glBindBuffer(GL_UNIFORM_BUFFER, 0);
