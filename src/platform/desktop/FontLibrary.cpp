@@ -30,7 +30,8 @@ bool readable(const std::filesystem::path& file) { return std::ifstream(file, st
 
 FontLibrary::FontLibrary(ImFontAtlas& atlas, std::filesystem::path folder)
     : regular_(folder / kRegularFile), bold_(folder / kBoldFile) {
-  atlas.Flags |= ImFontAtlasFlags_NoMouseCursors;
+  // Pages as tall as their glyphs need: a power-of-two height wastes up to half of each.
+  atlas.Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoPowerOfTwoHeight;
   pages_.push_back(std::make_unique<FontPage>(atlas));
   for (const std::filesystem::path& face : {regular_, bold_}) {
     if (!readable(face)) {
@@ -98,7 +99,9 @@ bool FontLibrary::bakeRequested() {
   const std::vector<Step> steps(wanted_.begin(), wanted_.end());
   wanted_.clear();
   auto page = std::make_unique<FontPage>();
-  page->atlas().Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoBakedLines;  // shapes use the first page's
+  // Shapes use the first page's baked lines.
+  page->atlas().Flags |=
+      ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoBakedLines | ImFontAtlasFlags_NoPowerOfTwoHeight;
   if (!bake(page->atlas(), steps)) {
     // The sizes baked before still draw: no reason to fall back to the built-in font.
     Log::error("UI fonts could not be rasterised at a new size; those texts keep the nearest baked size");

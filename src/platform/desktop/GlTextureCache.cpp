@@ -13,12 +13,15 @@ const GlTexture& GlTextureCache::white() {
 }
 
 const GlTexture& GlTextureCache::get(const std::shared_ptr<Texture>& texture, GlTexture::Wrap wrap) {
-  if (!texture || !texture->image() || texture->image()->empty()) return white();
+  if (!texture) return white();
   auto it = entries_.find(texture.get());
   // The address may belong to a new texture that replaced a freed one.
   if (it != entries_.end() && it->second.texture.lock() == texture) return it->second.gpu;
   if (it != entries_.end()) entries_.erase(it);
+  if (!texture->image() || texture->image()->empty()) return white();
   Entry entry{texture, GlTexture(*texture->image(), GlTexture::ColorSpace::Srgb, wrap)};
+  // The GL copy is all drawing needs: the decoded pixels (1 MB for 512 x 512) can go.
+  texture->releasePixels();
   return entries_.emplace(texture.get(), std::move(entry)).first->second.gpu;
 }
 

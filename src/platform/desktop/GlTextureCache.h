@@ -9,8 +9,9 @@ namespace engine {
 
 class Texture;
 
-/// Textures on the GPU: each Texture's pixels are uploaded (with mipmaps) when first drawn; its GL
-/// copy is freed by `dropUnused` once nobody holds the Texture. Placeholders and null draw white.
+/// Textures on the GPU: each Texture's pixels are uploaded (with mipmaps) when first drawn and then
+/// released from the Texture; its GL copy is freed by `dropUnused` once nobody holds the Texture.
+/// Placeholders and null draw white.
 class GlTextureCache {
  public:
   /// Returns the uploaded form of `texture`, or the white texture for null and placeholders. The

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// An image used by materials: its name, size and pixels (the GL backend uploads them once).
-/// A texture without pixels draws as white, so the material's colour shows alone.
+/// An image used by materials: its name, size and pixels (the GL backend uploads them once, then
+/// lets its pixels go: see releasePixels). A texture that never had pixels draws as white, so
+/// the material's colour shows alone.
 class Texture {
  public:
   /// Makes a texture of `width` × `height` with no pixels (a placeholder).
@@ -24,8 +25,12 @@ class Texture {
   const std::string& name() const { return name_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  /// Returns the pixels; null for a placeholder.
+  /// Returns the pixels; null for a placeholder, and once they are released.
   const std::shared_ptr<const ImageData>& image() const { return image_; }
+  /// Lets go of the pixels (size and name stay), for a renderer that holds its own copy: the
+  /// decoded image is then freed once nothing else shares it. Hazard: a renderer made later
+  /// than that upload draws the texture white.
+  void releasePixels() { image_.reset(); }
 
  private:
   std::string name_;
