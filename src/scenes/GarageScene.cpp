@@ -119,9 +119,7 @@ GameObject& cameraRig() {
   GameObject& camera = GameObject::create("Camera", &rig.transform());
   camera.transform().setLocalPosition({0, 2.2f, -7.5f});
   camera.transform().setLocalEulerAngles({12, 0, 0});
-  // Nothing lies further than the showroom's far corners (about 25 m); the sun's shadow map is
-  // fitted within the far plane, so a near one keeps the stage's shadows sharp.
-  camera.addComponent<engine::Camera>().setFarClipPlane(32.0f);
+  camera.addComponent<engine::Camera>();
   return rig;
 }
 

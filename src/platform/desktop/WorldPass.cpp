@@ -32,8 +32,8 @@ constexpr const char* kDepthFragmentShader = R"(
 void main() {}
 )";
 
-constexpr int kShadowMapSize = 1024;
-constexpr float kShadowDistance = 40.0f;  // metres ahead of the camera that get shadows
+constexpr int kShadowMapSize = 768;
+constexpr float kShadowDistance = 30.0f;  // metres ahead of the camera that get shadows
 constexpr float kShadowStrength = 0.85f;  // how much of the sun a full shadow takes away
 
 // Sunlight from above, a little from the side and from behind a camera looking along +Z.
