@@ -117,8 +117,10 @@ double secondsOf(const std::function<void()>& work) {
 }
 
 // Times `frame` in each iteration, paired with a baseline frame just before it, and sets the
-// counters "ratio_to_quad" (median of the pairs' ratios), "ratio_p10" and "ratio_p90".
-void pairedFrames(benchmark::State& state, const std::function<void()>& frame) {
+// counters "ratio_to_quad" (median of the pairs' ratios), "ratio_p10" and "ratio_p90". `between`,
+// when given, runs after each pair, untimed.
+void pairedFrames(benchmark::State& state, const std::function<void()>& frame,
+                  const std::function<void()>& between = {}) {
   const QuadFrame quad;
   std::vector<double> ratios;
   for (auto _ : state) {
@@ -126,6 +128,7 @@ void pairedFrames(benchmark::State& state, const std::function<void()>& frame) {
     const double measured = secondsOf(frame);
     state.SetIterationTime(measured);
     ratios.push_back(measured / baseline);
+    if (between) between();
   }
   if (ratios.empty()) return;
   std::sort(ratios.begin(), ratios.end());
@@ -168,10 +171,12 @@ void BM_DrivingGameplayFrame(benchmark::State& state) {
     state.SkipWithError("the first level did not start with a vehicle to drive");
     return;
   }
-  pairedFrames(state, [&drawn, &drive] {
-    drawn.run.engine->frame(kFrame);
-    if (--drive.framesLeft <= 0) drive = bench::startDrive(drawn.run, kFramesPerDrive);
-  });
+  pairedFrames(
+      state, [&drawn] { drawn.run.engine->frame(kFrame); },
+      [&drawn, &drive] {
+        // A new drive loads two scenes and runs its warm-up frames: no part of a driving frame.
+        if (--drive.framesLeft <= 0) drive = bench::startDrive(drawn.run, kFramesPerDrive);
+      });
   state.counters["error_lines"] = drawn.run.errorLines;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/Window.h"
 
-std::unique_ptr<OffscreenRenderer> OffscreenRenderer::start(int width, int height, engine::GraphicsQuality quality) {
+std::unique_ptr<OffscreenRenderer> OffscreenRenderer::start(int width, int height) {
   // The offscreen driver renders through EGL without any display server, on any machine.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   // Nobody sees these frames but captures, so the window has no multisampling (on llvmpipe 4
@@ -17,7 +17,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::start(int width, int heigh
   auto& renderer = engine::GlRenderer::install();
   renderer.setFinishEachFrame(true);
   renderer.setQualitySource(storedGraphicsQuality);
-  renderer.setCaptureSamples(multisamplesFor(quality));
+  renderer.setCaptureSamples(multisamplesFor(engine::GraphicsQuality::High));
   return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(window), renderer));
 }
 

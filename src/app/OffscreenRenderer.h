@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/FrameCapture.h"
-#include "platform/render/GraphicsQuality.h"
 
 namespace engine {
 class GlRenderer;
@@ -15,9 +14,9 @@ class Window;
 class OffscreenRenderer : public FrameCapture {
  public:
   /// Opens a hidden `width` × `height` pixel GL context and adds the renderer to the running
-  /// engine, its captures multisampled when `quality` is High; returns null after an error line when no context
-  /// can be had. Must outlive the engine.
-  static std::unique_ptr<OffscreenRenderer> start(int width, int height, engine::GraphicsQuality quality);
+  /// engine, its captures multisampled while the stored quality is High; returns null after an
+  /// error line when no context can be had. Must outlive the engine.
+  static std::unique_ptr<OffscreenRenderer> start(int width, int height);
   ~OffscreenRenderer() override;
 
   /// Writes the frame drawn last to `file` as a PNG of the screen size (drawn again for it).

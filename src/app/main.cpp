@@ -40,11 +40,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "curbside: no display for a window; the autoplay bot plays headless\n");
   }
-  // A headless run without --store starts from a fresh store: the default quality.
-  const auto quality = [&options] {
-    return options->storeFile.empty() ? engine::GraphicsQuality::High : graphicsQualityStoredIn(options->storeFile);
-  };
   return HeadlessRunner(*options, std::cout, std::cerr, std::cin,
-                        [&] { return OffscreenRenderer::start(options->screenWidth, options->screenHeight, quality()); })
+                        [&] { return OffscreenRenderer::start(options->screenWidth, options->screenHeight); })
       .run();
 }

@@ -126,10 +126,7 @@ void roofBox(engine::VehicleController& vehicle) {
   if (!filter || !filter->sharedMesh()) return;
   GameObject& box = part->gameObject();
   box.setTag(chassis.tag());
-  const engine::Bounds bounds = filter->sharedMesh()->bounds();
-  auto& collider = box.addComponent<engine::BoxCollider>();
-  collider.setSize(bounds.size());
-  collider.setCenter(bounds.center);
+  box.addComponent<engine::BoxCollider>();  // fits itself to the box's mesh
   box.addComponent<engine::Rigidbody>().setMass(20.0f);
   auto& joint = box.addComponent<engine::FixedJoint>();
   joint.setConnectedBody(Ref<engine::Rigidbody>(*chassis.getComponent<engine::Rigidbody>()));

@@ -72,6 +72,7 @@ GameObject& parkingZone(GameObject& root, Vector3 position, const LevelContent::
   const Vector3 size{6, 2, 8};
   // The trigger volume itself is invisible: what shows is the bay painted on the ground.
   auto& zone = SceneShapes::cube(&root, LevelContent::kParkingZoneName, position, size, nullptr, Body::Trigger);
+  zone.getComponent<engine::MeshRenderer>()->setEnabled(false);
   zone.transform().translate({0, size.y / 2, 0});
   LevelDressing::paintBay(zone, size);
   auto& parking = zone.addComponent<Ravelin::Utilities::ParkingHandler>();

@@ -66,14 +66,8 @@ void AudioSource::onEnable() {
 // One-shots are fire-and-forget once their source goes away: a button's click rings out when the
 // button changes the scene. Switching the source off still silences it all.
 void AudioSource::onDisable() {
-  if (!tearingDown()) {
-    stop();
-    return;
-  }
-  for (const Voice& v : voices_) {
-    if (v.main) AudioOutput::current().stopVoice(v.id);
-  }
-  voices_.clear();
+  if (tearingDown()) std::erase_if(voices_, [](const Voice& v) { return !v.main; });
+  stop();
 }
 
 }  // namespace engine

@@ -47,11 +47,4 @@ bool writePng(const std::filesystem::path& file, const FramePixels& pixels, std:
   return true;
 }
 
-bool writeFramePng(const std::filesystem::path& file, int width, int height, std::string& error) {
-  FramePixels pixels = readFramePixels(width, height);
-  pixels.width = width;  // an empty size is named in the error
-  pixels.height = height;
-  return writePng(file, pixels, error);
-}
-
 }  // namespace engine

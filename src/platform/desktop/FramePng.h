@@ -20,7 +20,5 @@ FramePixels readFramePixels(int width, int height);
 /// Writes `pixels` to `file` as a PNG. Writes exactly that file and creates no folders; returns
 /// false with `error` saying why when there are no pixels or the file can't be written.
 bool writePng(const std::filesystem::path& file, const FramePixels& pixels, std::string& error);
-/// Reads the frame as readFramePixels does and writes it as writePng does.
-bool writeFramePng(const std::filesystem::path& file, int width, int height, std::string& error);
 
 }  // namespace engine

@@ -55,7 +55,7 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::render() {
   const int width = Screen::width();
   const int height = Screen::height();
-  world_.setShadows(!quality_ || quality_() == GraphicsQuality::High);
+  world_.setShadows(quality() == GraphicsQuality::High);
   world_.draw(width, height);
   openUiFrame(width, height, 0);
 }
@@ -142,7 +142,8 @@ FramePixels GlRenderer::capturePixels(int scale, std::string& error) {
   };
   const int width = side(Screen::width());
   const int height = side(Screen::height());
-  if (scale == 1 && captureSamples_ == 0) {
+  const int samples = scale == 1 && quality() == GraphicsQuality::High ? captureSamples_ : 0;
+  if (scale == 1 && samples == 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     return readFramePixels(width, height);
   }
@@ -150,7 +151,6 @@ FramePixels GlRenderer::capturePixels(int scale, std::string& error) {
   // 1280 x 720), then resolved into the window's own framebuffer of the same size. A larger one
   // is drawn in one piece without multisampling and freed before the encoding, which bounds the
   // memory: 4x of 1280 x 720 takes about 60 MB each of colour and depth, then 44 MB of pixels.
-  const int samples = scale == 1 ? captureSamples_ : 0;
   GlFramebuffer target(width, height, error, samples);
   if (!target.valid()) return {};
   redraw(width, height, scale, target.id());

@@ -47,9 +47,10 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   /// running game); without one the quality is High. Multisampling is the window's, fixed when
   /// it opened.
   void setQualitySource(std::function<GraphicsQuality()> source) { quality_ = std::move(source); }
-  /// Makes screen-sized captures draw the frame again into a framebuffer with `samples` samples
-  /// a pixel and resolve it, instead of reading the frame as drawn: for runs whose frames nobody
-  /// sees but captures, which then need no multisampled window (0: read the frame as drawn).
+  /// Makes screen-sized captures at the high quality draw the frame again into a framebuffer with
+  /// `samples` samples a pixel and resolve it, instead of reading the frame as drawn: for runs
+  /// whose frames nobody sees but captures, which then need no multisampled window (0, and at the
+  /// low quality: read the frame as drawn).
   void setCaptureSamples(int samples) { captureSamples_ = samples; }
   /// Writes the frame drawn last to `file` as a PNG of the screen size, at the capture samples;
   /// false with `error` saying why when it can't.
@@ -68,6 +69,8 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   // Returns the frame's pixels at `scale` times the screen: read as drawn at 1x without capture
   // samples, else drawn again; empty with `error` set when that can't be done.
   FramePixels capturePixels(int scale, std::string& error);
+  // Returns the graphics quality this frame is drawn at.
+  GraphicsQuality quality() const { return quality_ ? quality_() : GraphicsQuality::High; }
 
   WorldPass world_;
   ImGuiContext* imgui_;

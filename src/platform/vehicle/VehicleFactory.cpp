@@ -121,13 +121,18 @@ VehicleController& VehicleFactory::create(const VehicleBlueprint& blueprint, Tra
                                        {"Wheel FR", {x, 0, z}, true},
                                        {"Wheel RL", {-x, 0, -z}, false},
                                        {"Wheel RR", {x, 0, -z}, false}}};
-  auto tyreMesh = PrimitiveMesh::cylinder();
-  auto rubber = paint("Tyre Rubber", {0.1f, 0.1f, 0.1f, 1.0f});
+  // Made for the first wheel the model lacks: a roster model brings all four of its own.
+  std::shared_ptr<Mesh> tyreMesh;
+  std::shared_ptr<Material> rubber;
   for (const Corner& c : corners) {
     Transform* modelWheel = root.transform().find(c.name);
     if (modelWheel && fitWheel(*modelWheel, r)) {
       controller.addWheel({c.side.x, mountY, c.side.z}, c.front, Ref<GameObject>(modelWheel->gameObject()));
       continue;
+    }
+    if (!tyreMesh) {
+      tyreMesh = PrimitiveMesh::cylinder();
+      rubber = paint("Tyre Rubber", {0.1f, 0.1f, 0.1f, 1.0f});
     }
     GameObject& wheel = GameObject::create(c.name, &root.transform());
     wheel.setLayer(Layers::kVehicle);

@@ -367,7 +367,7 @@ TEST_F(GlRendererTest, ACaptureHoldsTheDrawnFrameTopRowFirst) {
   testing_support::TempFolder folder;
   const std::filesystem::path file = folder.path() / "frame.png";
   std::string error;
-  ASSERT_TRUE(engine::writeFramePng(file, kWidth, kHeight, error)) << error;
+  ASSERT_TRUE(renderer_->captureLastFrame(file, error)) << error;
 
   int width = 0, height = 0, channels = 0;
   std::unique_ptr<unsigned char, void (*)(void*)> png(
@@ -396,7 +396,7 @@ TEST_F(GlRendererTest, ACaptureThatCannotBeWrittenSaysWhereAndWhy) {
   testing_support::TempFolder folder;
   const std::filesystem::path file = folder.path() / "absent" / "frame.png";
   std::string error;
-  EXPECT_FALSE(engine::writeFramePng(file, kWidth, kHeight, error));
+  EXPECT_FALSE(renderer_->captureLastFrame(file, error));
   EXPECT_EQ(error, "cannot write '" + file.string() + "': No such file or directory");
   EXPECT_FALSE(std::filesystem::exists(file.parent_path()));  // no folder made on the way
 }
