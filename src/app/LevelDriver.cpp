@@ -19,8 +19,8 @@ LevelDriver::LevelDriver(const GameController& controller) : objective_(controll
   if (controller.isFreeMode || level >= controller.levelInfo.size() || level >= levelTable().size()) return;
   const auto& root = controller.levelInfo[level].parentLevelObject;
   if (!root) return;
-  for (const engine::Vector3& local : levelTable()[level].waypoints) {
-    waypoints_.push_back(root->transform().transformPoint(local));
+  for (const Waypoint& local : levelTable()[level].waypoints) {
+    waypoints_.push_back(root->transform().transformPoint(local.position));
   }
 }
 

@@ -241,7 +241,7 @@ LevelInfo LevelContent::build(GameObject& parent, int index, const LevelLayout& 
   auto& root = GameObject::create("Level " + std::to_string(index), &parent.transform());
   GameObject& start = GameObject::create("Start", &root.transform());
 
-  GameObject* zone = layout.parkingZone ? &parkingZone(root, *layout.parkingZone, wiring) : nullptr;
+  GameObject* zone = layout.parkingZone ? &parkingZone(root, layout.parkingZone->position, wiring) : nullptr;
   GameObject* run = nullptr;
   if (!layout.checkpoints.empty()) {
     auto& collectorObject = GameObject::create(kCheckpointsName, &root.transform());

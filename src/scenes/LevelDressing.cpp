@@ -111,7 +111,7 @@ bool underProp(Vector3 at, const LevelLayout& layout) {
 void routeLine(GameObject& root, const LevelLayout& layout) {
   std::vector<Vector3> route{Vector3::zero()};
   route.insert(route.end(), layout.checkpoints.begin(), layout.checkpoints.end());
-  if (layout.parkingZone) route.push_back(*layout.parkingZone);
+  if (layout.parkingZone) route.push_back(layout.parkingZone->position);
   auto& line = GameObject::create("Route Line", &root.transform());
   const auto& paint = WorldMaterials::get().paint;
   for (std::size_t i = 0; i + 1 < route.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "scenes/LevelTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -35,20 +36,36 @@ void parkedRow(Props& props, Vector3 bay, float gap) {
   }
 }
 
+// A layout from the figures every level has; the bay, when given, accepts either direction.
+LevelLayout level(float time, StarTimes stars, Environment_Type environment, std::string objective,
+                  std::vector<Vector3> checkpoints, std::optional<Vector3> bay, Props props,
+                  std::vector<Vector3> waypoints) {
+  LevelLayout layout;
+  layout.levelTime = time;
+  layout.stars = stars;
+  layout.environment = environment;
+  layout.objective = std::move(objective);
+  layout.checkpoints = std::move(checkpoints);
+  if (bay) layout.parkingZone = BayPlacement{*bay};
+  layout.props = std::move(props);
+  for (const Vector3& p : waypoints) layout.waypoints.push_back({p});
+  return layout;
+}
+
 LevelLayout firstGates() {
   Props props;
   line(props, K::Cone, {-9, 0, 20}, {-9, 0, 110}, 6);
   line(props, K::Cone, {11, 0, 20}, {11, 0, 110}, 6);
   props.push_back({K::Fan, {-16, 0, 60}});
-  return {16, {12, 8}, Green, "Drive through the four gates. Steer gently where the road bends.",
-          {{0, 0, 30}, {5, 0, 60}, {0, 0, 90}, {-4, 0, 118}}, std::nullopt, props, {}};
+  return level(16, {12, 8}, Green, "Drive through the four gates. Steer gently where the road bends.",
+          {{0, 0, 30}, {5, 0, 60}, {0, 0, 90}, {-4, 0, 118}}, std::nullopt, props, {});
 }
 
 LevelLayout firstBay() {
   Props props;
   for (float x : {-3.8f, 3.8f}) line(props, K::Cone, {x, 0, 62}, {x, 0, 72}, 3);
-  return {16, {12, 8}, Desert, "Pass the gate, then stop inside the blue bay until it fills.",
-          {{0, 0, 28}}, Vector3{0, 0, 67}, props, {}};
+  return level(16, {12, 8}, Desert, "Pass the gate, then stop inside the blue bay until it fills.",
+          {{0, 0, 28}}, Vector3{0, 0, 67}, props, {});
 }
 
 LevelLayout tightBay() {
@@ -56,8 +73,8 @@ LevelLayout tightBay() {
   parkedRow(props, {12, 0, 84}, 6.4f);
   line(props, K::Barrier, {0, 0, 91}, {24, 0, 91}, 13);
   props.push_back({K::Turntable, {-12, 0, 56}});
-  return {17, {13, 8.5f}, Green, "Park in the tight bay between the parked cars without scraping them.",
-          {{0, 0, 30}, {10, 0, 55}}, Vector3{12, 0, 84}, props, {{12, 0, 66}}};
+  return level(17, {13, 8.5f}, Green, "Park in the tight bay between the parked cars without scraping them.",
+          {{0, 0, 30}, {10, 0, 55}}, Vector3{12, 0, 84}, props, {{12, 0, 66}});
 }
 
 LevelLayout slalom() {
@@ -66,10 +83,10 @@ LevelLayout slalom() {
   for (float x : {-1.9f, 1.9f}) props.push_back({K::Cone, {x, 0, 96}});
   line(props, K::Cone, {-3.8f, 0, 104}, {-3.8f, 0, 112}, 3);
   line(props, K::Cone, {3.8f, 0, 104}, {3.8f, 0, 112}, 3);
-  return {27, {20, 13.5f}, Desert,
+  return level(27, {20, 13.5f}, Desert,
           "Slalom: pass each cone on the side its gate shows, then park at the end.",
           {{-5, 0, 25}, {5, 0, 37}, {-5, 0, 49}, {5, 0, 61}, {-5, 0, 73}, {5, 0, 85}},
-          Vector3{0, 0, 108}, props, {{0, 0, 96}}};
+          Vector3{0, 0, 108}, props, {{0, 0, 96}});
 }
 
 LevelLayout deadEndBay() {
@@ -78,10 +95,10 @@ LevelLayout deadEndBay() {
   line(props, K::Barrier, {12, 0, 25.4f}, {16, 0, 25.4f}, 3);
   line(props, K::Cone, {-4, 0, 40}, {-4, 0, 56}, 3);
   props.push_back({K::PushingObstacle, {-9, 0, 72}});
-  return {25, {19, 12}, Green,
+  return level(25, {19, 12}, Green,
           "Pass the gate, then park in the dead-end bay behind you: there is no room to turn inside it.",
           {{0, 0, 62}}, Vector3{14, 0, 32}, props,
-          {{0, 0, 62}, {8, 0, 74}, {16, 0, 70}, {14, 0, 52}}};
+          {{0, 0, 62}, {8, 0, 74}, {16, 0, 70}, {14, 0, 52}});
 }
 
 LevelLayout laneAndRamps() {
@@ -91,10 +108,10 @@ LevelLayout laneAndRamps() {
   props.push_back({K::Ramp, {2.5f, 0, 82}});
   props.push_back({K::Ramp, {0, 0, 118}});
   props.push_back({K::Fan, {-12, 0, 100}});
-  return {18, {13.5f, 9}, Desert,
+  return level(18, {13.5f, 9}, Desert,
           "Thread the narrow lane between the barriers, then take both ramps to the last gate.",
           {{0, 0, 14}, {2.5f, 0, 70}, {1, 0, 100}, {0, 0, 135}}, std::nullopt, props,
-          {{0, 0, 36}, {2.5f, 0, 50}}};
+          {{0, 0, 36}, {2.5f, 0, 50}});
 }
 
 LevelLayout gateAndWall() {
@@ -103,10 +120,10 @@ LevelLayout gateAndWall() {
   props.push_back({K::ShatteringWall, {8, 0, 75}});
   line(props, K::Barrier, {13, 0, 62}, {13, 0, 88}, 8, kAlongZ);
   props.push_back({K::PushingObstacle, {6, 0, 50}});
-  return {17, {13, 8.5f}, Green,
+  return level(17, {13, 8.5f}, Green,
           "Ram the swinging gate open, smash through the brick wall and reach the gates behind.",
           {{0, 0, 16}, {0, 0, 48}, {8, 0, 92}, {0, 0, 120}}, std::nullopt, props,
-          {{0, 0, 38}, {8, 0, 62}}};
+          {{0, 0, 38}, {8, 0, 62}});
 }
 
 LevelLayout pushersAndBarrier() {
@@ -117,9 +134,9 @@ LevelLayout pushersAndBarrier() {
   props.push_back({K::RoadCrawler, {-6, 0, 64}});
   props.push_back({K::TimedBarrier, {0, 0, 88}});
   lane(props, 0, 80, 104, 11.5f);
-  return {26, {19.5f, 14}, Desert,
+  return level(26, {19.5f, 14}, Desert,
           "Dodge the pushers and the road crawlers, wait for the barrier to open and park behind it.",
-          {{-3, 0, 24}, {3, 0, 40}, {0, 0, 70}}, Vector3{0, 0, 100}, props, {{0, 0, 84}}};
+          {{-3, 0, 24}, {3, 0, 40}, {0, 0, 70}}, Vector3{0, 0, 100}, props, {{0, 0, 84}});
 }
 
 LevelLayout turntablesAndSprings() {
@@ -130,10 +147,10 @@ LevelLayout turntablesAndSprings() {
   for (float z : {108.0f, 124.0f}) props.push_back({K::Spring, {22, 0, z}, kAlongZ});
   lane(props, 18, 96, 128, 12);
   parkedRow(props, {18, 0, 150}, 6.2f);
-  return {28, {21, 14}, Green,
+  return level(28, {21, 14}, Green,
           "Round both turntables, get past the springs and park between the cars.",
           {{-8, 0, 40}, {8, 0, 62}, {26, 0, 80}, {18, 0, 132}}, Vector3{18, 0, 150}, props,
-          {{-8, 0, 30}, {-8, 0, 50}, {4, 0, 60}, {26, 0, 72}, {26, 0, 90}, {18, 0, 96}}};
+          {{-8, 0, 30}, {-8, 0, 50}, {4, 0, 60}, {26, 0, 72}, {26, 0, 90}, {18, 0, 96}});
 }
 
 LevelLayout finalRun() {
@@ -150,12 +167,12 @@ LevelLayout finalRun() {
   lane(props, -14, 196, 214, 6);
   line(props, K::Barrier, {-16, 0, 216}, {-12, 0, 216}, 3);
   parkedRow(props, {-14, 0, 226}, 6.2f);
-  return {40, {30, 19.5f}, Desert,
+  return level(40, {30, 19.5f}, Desert,
           "The final run: the slalom, the narrow lane, the wall and the ramp, then park at the "
           "end of the dead-end bay.",
           {{-5, 0, 30}, {5, 0, 42}, {-5, 0, 54}, {5, 0, 66}, {0, 0, 120}, {-10, 0, 178}},
           Vector3{-14, 0, 208}, props,
-          {{0, 0, 78}, {0, 0, 112}, {0, 0, 150}, {-10, 0, 154}, {-14, 0, 192}}};
+          {{0, 0, 78}, {0, 0, 112}, {0, 0, 150}, {-10, 0, 154}, {-14, 0, 192}});
 }
 
 }  // namespace
@@ -182,8 +199,8 @@ DrivableArea drivableArea(const LevelLayout& layout) {
     area.maxZ = std::max(area.maxZ, p.z);
   };
   for (const engine::Vector3& p : layout.checkpoints) include(p);
-  if (layout.parkingZone) include(*layout.parkingZone);
+  if (layout.parkingZone) include(layout.parkingZone->position);
   for (const PropPlacement& prop : layout.props) include(prop.position);
-  for (const engine::Vector3& p : layout.waypoints) include(p);
+  for (const Waypoint& w : layout.waypoints) include(w.position);
   return {area.minX - kMargin, area.maxX + kMargin, area.minZ - kMargin, area.maxZ + kMargin};
 }

@@ -32,23 +32,58 @@ struct PropPlacement {
   float yawDegrees = 0.0f;
 };
 
-/// What one level of the gameplay scene is made of; the scene builder turns each into objects.
-/// The vehicle starts at the level origin facing +z. Checkpoints come first; a parking zone,
-/// when there is one, opens after the last checkpoint and ends the level.
-struct LevelLayout {
-  float levelTime;  // seconds on the countdown
-  StarTimes stars;
-  Environment_Type environment;
-  std::string objective;                      // shown on the objective screen
-  std::vector<engine::Vector3> checkpoints;   // in order, level-local metres
-  std::optional<engine::Vector3> parkingZone;  // level-local metres
-  std::vector<PropPlacement> props;
-  // The line the autoplay bot drives, in order, before it heads for whatever objective shows:
-  // round cones, into bays. Level-local metres; a player never sees them.
-  std::vector<engine::Vector3> waypoints;
+/// Which way a car must stand in a parking bay to count as parked.
+enum class BayEntry {
+  Any,        // nose-in or reversed in, either counts
+  NoseIn,     // facing along the bay's axis
+  ReverseIn,  // facing against it: backed in
 };
 
+/// A parking bay painted on the ground: its centre (level-local metres, on the ground), its axis
+/// (degrees about up from +z: a car parked nose-in faces along it), the inner size of its lines
+/// and the direction it demands. A parallel bay is one laid along the road between parked cars.
+struct BayPlacement {
+  engine::Vector3 position;
+  float yawDegrees = 0.0f;
+  float width = 3.2f;   // metres across the axis, between the side lines
+  float length = 6.0f;  // metres along the axis, between the end lines
+  BayEntry entry = BayEntry::Any;
+};
 
+/// A point the drivers of the playtest tool and the autoplay bot steer through on the way to the
+/// objective that shows; `reverse` backs up to it (into a reverse or parallel bay).
+struct Waypoint {
+  engine::Vector3 position;  // level-local metres
+  bool reverse = false;
+};
+
+/// A short on-screen hint, shown while the level's objective step is `step`: 0 until the first
+/// checkpoint is passed, k until checkpoint k is passed, the number of checkpoints while the bay
+/// shows.
+struct LevelHint {
+  int step = 0;
+  std::string text;
+};
+
+/// What one level of the gameplay scene is made of; the scene builder turns each into objects.
+/// The vehicle starts at the level origin facing +z. Checkpoints come first; a parking bay,
+/// when there is one, opens after the last checkpoint and ends the level.
+struct LevelLayout {
+  std::string file;        // where it was read from, for error lines; empty for built-in layouts
+  bool available = true;   // false when its file could not be read: the grid shows it locked away
+  std::string name;        // a short title for the grid and the objective panel
+  float levelTime = 0.0f;  // seconds on the countdown
+  StarTimes stars;
+  Environment_Type environment = Environment_Type::Green_Track;
+  std::string objective;                      // shown on the objective screen
+  std::vector<LevelHint> hints;
+  std::vector<engine::Vector3> checkpoints;   // in order, level-local metres
+  std::optional<BayPlacement> parkingZone;
+  std::vector<PropPlacement> props;
+  // The line the drivers take, in order, before they head for whatever objective shows: round
+  // cones, into bays. Level-local metres; a player never sees them.
+  std::vector<Waypoint> waypoints;
+};
 
 /// The rectangle a level's vehicle may drive in, level-local metres on the ground plane.
 struct DrivableArea {

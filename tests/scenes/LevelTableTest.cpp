@@ -19,10 +19,10 @@ TEST(LevelTableTest, DrivableAreaHoldsEveryPlacementWithRoomToTurn) {
     EXPECT_TRUE(insideWithRoom(area, {0, 0, 0}));
     for (const auto& p : levels[i].checkpoints) EXPECT_TRUE(insideWithRoom(area, p));
     if (levels[i].parkingZone) {
-      EXPECT_TRUE(insideWithRoom(area, *levels[i].parkingZone));
+      EXPECT_TRUE(insideWithRoom(area, levels[i].parkingZone->position));
     }
     for (const auto& prop : levels[i].props) EXPECT_TRUE(insideWithRoom(area, prop.position));
-    for (const auto& p : levels[i].waypoints) EXPECT_TRUE(insideWithRoom(area, p));
+    for (const auto& w : levels[i].waypoints) EXPECT_TRUE(insideWithRoom(area, w.position));
   }
 }
 
