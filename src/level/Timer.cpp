@@ -8,6 +8,7 @@
 
 #include "level/GameController.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void Timer::StartTimer(float startTime) {
 }
 
 void Timer::TimerTickMS() {
+  nextTickAt_ += Interval;
   CurrentTime -= Interval;
   formatedTime = GetTImeValueFormated();
   if (TimerText) {
@@ -108,6 +110,7 @@ void Timer::HideHurry() {
 void Timer::PauseTimer() {
   if (!isRunning) return;
   isRunning = false;
+  held_ = false;
   cancelInvoke(&Timer::TimerTickMS);
 }
 
@@ -120,7 +123,23 @@ void Timer::ResumeTimer() {
 
 void Timer::ResetTimer() { CurrentTime = MaxTime; }
 
+void Timer::holdCountdown() {
+  if (held_ || !isInvoking(&Timer::TimerTickMS)) return;
+  tickAfterHold_ = std::max(0.0, nextTickAt_ - engine::Time::time());
+  cancelInvoke(&Timer::TimerTickMS);
+  held_ = true;
+}
+
+void Timer::releaseCountdown() {
+  if (!held_) return;
+  held_ = false;
+  invokeRepeating(&Timer::TimerTickMS, static_cast<float>(tickAfterHold_), Interval);
+  nextTickAt_ = engine::Time::time() + tickAfterHold_;
+}
+
 void Timer::scheduleTicks() {
   invokeRepeating(&Timer::TimerTickMS, Interval, Interval);
+  nextTickAt_ = engine::Time::time() + Interval;
   isRunning = true;
+  held_ = false;  // a countdown started afresh runs, hold or not
 }

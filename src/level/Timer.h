@@ -54,8 +54,20 @@ class Timer : public engine::Component {
   /// Sets CurrentTime back to MaxTime; the schedule and text are left alone.
   void ResetTimer();
 
+  /// Holds the countdown where it is, the remaining time and the part of the current Interval
+  /// already gone both kept; does nothing unless ticks are scheduled. For the pause screen, so a
+  /// paused level can't run out of time.
+  void holdCountdown();
+  /// Lets a held countdown go on: the next tick comes after the rest of the Interval the hold
+  /// cut short. Does nothing unless held.
+  void releaseCountdown();
+
  private:
   void scheduleTicks();
+
+  double nextTickAt_ = 0.0;  // scaled time the next scheduled tick is due
+  double tickAfterHold_ = 0.0;  // scaled seconds from the release to the first tick
+  bool held_ = false;
 
   static engine::RunStatic<engine::Ref<Timer>> instance;
 };

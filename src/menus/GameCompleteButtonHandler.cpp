@@ -12,6 +12,7 @@
 #include "foundation/SoundManager.h"
 #include "level/GameController.h"
 #include "menus/RateUsDialog.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
 
@@ -36,8 +37,11 @@ void GameCompleteButtonHandler::awake() {
 }
 
 void GameCompleteButtonHandler::start() {
-  // The gameplay scene ended the level at the paused time scale.
+  // The gameplay scene ended the level at the paused time scale, muted if it ended under the
+  // pause screen. Only the pause's global mute is undone: the player's music and effects
+  // volumes are channel volumes and stay as set.
   GameServices::resumeTimeScale();
+  engine::AudioListener::setVolume(1.0f);
   if (*GameController::levelCompleteStatus == LevelCompleteStatus::Successful) {
     showSuccess();
   } else {

@@ -8,9 +8,9 @@
 
 namespace Ravelin {
 
-/// The result scene: on its first frame it restores normal speed and shows the level-complete
-/// screen (coin total, floating "+ 1000", rate-us count, success jingle) or the level-failed
-/// screen (rate-us count down, failure jingle), then serves their buttons.
+/// The result scene: on its first frame it restores normal speed and volume and shows the
+/// level-complete screen (coin total, floating "+ 1000", rate-us count, success jingle) or the
+/// level-failed screen (rate-us count down, failure jingle), then serves their buttons.
 class GameCompleteButtonHandler : public engine::Component {
  public:
   int totalLevels = 10;  // read from "TotalLevels" when created; 10 when never stored
@@ -21,7 +21,8 @@ class GameCompleteButtonHandler : public engine::Component {
 
   /// Reads totalLevels from the store.
   void awake() override;
-  /// Restores normal speed and shows the result of the last level.
+  /// Restores normal speed and the global volume a pause may have left at 0, and shows the
+  /// result of the last level.
   void start() override;
 
   /// Clicks, moves "SelectedLevel" on by one (kept within the levels) and opens level selection

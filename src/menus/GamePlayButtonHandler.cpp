@@ -5,6 +5,7 @@
 #include "foundation/PrefsConstants.h"
 #include "platform/audio/AudioListener.h"
 #include "level/GameController.h"
+#include "level/Timer.h"
 #include "menus/BackKeyTarget.h"
 #include "menus/GameBackHandler.h"
 #include "platform/core/Input.h"
@@ -55,6 +56,8 @@ bool GamePlayButtonHandler::isDriving() const {
 void GamePlayButtonHandler::PauseBtnClicked() {
   showPauseScreen(true);
   GameServices::pauseTimeScale();
+  // The paused scale only slows the countdown; held, a long pause can't lose the level.
+  if (auto timer = Timer::Instance()) timer->holdCountdown();
   GameServices::playClickSound();
   GameServices::placeAd(&AdsHandler::showGamePauseAd, "pause ad");
   engine::AudioListener::setVolume(0.0f);
@@ -63,6 +66,7 @@ void GamePlayButtonHandler::PauseBtnClicked() {
 void GamePlayButtonHandler::ResumeBtnClicked() {
   showPauseScreen(false);
   GameServices::resumeTimeScale();
+  if (auto timer = Timer::Instance()) timer->releaseCountdown();
   GameServices::playClickSound();
   engine::AudioListener::setVolume(1.0f);
 }

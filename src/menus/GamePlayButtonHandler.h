@@ -8,7 +8,7 @@
 namespace Ravelin {
 
 /// The gameplay scene's pause button and pause screen. Pausing slows the game to the paused time
-/// scale and silences it; resume, restart and home undo both.
+/// scale, holds the level countdown and silences it; resume, restart and home undo all three.
 class GamePlayButtonHandler : public engine::Component {
  public:
   /// Returns the handler of the current scene; null before one is created.
@@ -26,10 +26,10 @@ class GamePlayButtonHandler : public engine::Component {
   /// or exit panel open.
   bool isDriving() const;
 
-  /// Shows the pause screen, slows time to the paused scale, clicks, marks the pause for ads and
-  /// mutes all audio.
+  /// Shows the pause screen, slows time to the paused scale, holds the level countdown, clicks,
+  /// marks the pause for ads and mutes all audio.
   void PauseBtnClicked();
-  /// Hides the pause screen, restores normal speed, clicks and unmutes.
+  /// Hides the pause screen, restores normal speed, lets the countdown go on, clicks and unmutes.
   void ResumeBtnClicked();
   /// Clicks and restarts the same level through the loading scene at normal speed and volume.
   void RestartBtnClicked();

@@ -180,6 +180,49 @@ TEST_F(TimerTest, PauseAndResumeOnlyActWhenTheStateChanges) {
   EXPECT_FLOAT_EQ(timer.CurrentTime, 59.0f);
 }
 
+// A hold freezes a ticking countdown and leaves a stopped or timed-out one as it is: a release
+// never starts ticks that weren't there (which would fail a timed-out level a second time), and
+// holding or releasing twice schedules nothing twice.
+struct HoldCase {
+  const char* name;
+  int level;
+  void (*before)(Timer&);
+  double runBefore;  // seconds after the level start
+  bool ticksAfterRelease;
+  friend void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TimerHoldTest : public TimerTest, public testing::WithParamInterface<HoldCase> {};
+
+TEST_P(TimerHoldTest, AHoldFreezesOnlyATickingCountdown) {
+  const HoldCase& c = GetParam();
+  startLevel(c.level);
+  c.before(*scene.timer);
+  runSeconds(c.runBefore);
+  const float left = scene.timer->CurrentTime;
+  const int failed = failures();
+  scene.timer->holdCountdown();
+  scene.timer->holdCountdown();
+  runSeconds(5.0);
+  EXPECT_FLOAT_EQ(scene.timer->CurrentTime, left);
+  scene.timer->releaseCountdown();
+  scene.timer->releaseCountdown();
+  runSeconds(3.0);
+  EXPECT_FLOAT_EQ(scene.timer->CurrentTime, left - (c.ticksAfterRelease ? 3.0f : 0.0f));
+  EXPECT_EQ(failures(), failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TimerHoldTest,
+    testing::Values(HoldCase{"Ticking", 0, [](Timer&) {}, 1.5, true},
+                    HoldCase{"Stopped", 0, [](Timer& t) { t.PauseTimer(); }, 1.5, false},
+                    HoldCase{"TimedOut", 1,
+                             [](Timer&) {  // the result scene would take the timer away
+                               GameController::Instance()->gameFailedSceneTime = 60.0f;
+                             },
+                             3.5, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TimerTest, ResetRestoresMaxTimeAndLeavesTextAndScheduleAlone) {
   startLevel(0);
   scene.timer->MaxTime = 90.0f;

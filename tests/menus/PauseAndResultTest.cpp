@@ -6,7 +6,9 @@
 
 #include "app/ObjectPath.h"
 #include "foundation/GameSettings.h"
+#include "foundation/VolumeSettings.h"
 #include "level/GameController.h"
+#include "level/Timer.h"
 #include "menus/GamePlayButtonHandler.h"
 #include "menus/MenuFixture.h"
 #include "platform/audio/AudioListener.h"
@@ -86,6 +88,104 @@ TEST_F(PauseTest, WithoutAPauseScreenPauseAndResumeSaySoAndStillSwitchSpeedAndSo
   EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
   EXPECT_EQ(log.count("Pause Screen Missing!!!"), 2);
 }
+
+// Half an hour in 1/3 s frames (the longest the engine takes): 18.1 s of paused-scale game time,
+// more than the countdown has left, and a hold can't hide behind a whole number of ticks.
+constexpr double kHalfHourAndTen = 1810.0;
+constexpr double kLongFrame = 1.0 / 3.0;
+
+int timeUps(const testing_support::LogCapture& log) {
+  return log.count("Time's Up . . . . .. . . . .  .");
+}
+
+// The pause screen, and the exit dialog over it, hold the countdown however long they stay up;
+// resumed, it goes on from the same second and the same part of it.
+struct HoldCase {
+  const char* name;
+  bool exitDialog;
+  friend void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PauseHoldTest : public PauseTest, public testing::WithParamInterface<HoldCase> {
+ protected:
+  void pressBack() {
+    for (const char* line : {"press back", "frames 1", "release back", "frames 1"}) command(line);
+  }
+};
+
+TEST_P(PauseHoldTest, APausedLevelCantRunOutOfTimeAndResumesFromWhereItWas) {
+  playLevel();
+  Timer& timer = *Timer::Instance();
+  timer.StartTimer(10.0f);
+  runSeconds(0.5);  // half way to the first tick
+  tap("Canvas/Hud/PauseButton");
+  if (GetParam().exitDialog) pressBack();
+  runSeconds(kHalfHourAndTen, kLongFrame);
+  EXPECT_FLOAT_EQ(timer.CurrentTime, 10.0f);
+  EXPECT_EQ(text("Canvas/Hud/TimerText"), "00:10");
+  EXPECT_EQ(timeUps(log), 0);
+  EXPECT_EQ(sceneName(), "GamePlay");
+  if (GetParam().exitDialog) {
+    tap("ExitDialog/Panel/NoButton");
+    runSeconds(kHalfHourAndTen, kLongFrame);
+    EXPECT_FLOAT_EQ(timer.CurrentTime, 10.0f) << "back on the pause screen";
+  }
+
+  tap(kPause + "PauseScreen/ResumeButton");
+  runSeconds(0.45);
+  EXPECT_FLOAT_EQ(timer.CurrentTime, 10.0f);
+  runSeconds(0.1);
+  EXPECT_FLOAT_EQ(timer.CurrentTime, 9.0f) << "the half second left before the pause";
+  runSeconds(1.0);
+  EXPECT_FLOAT_EQ(timer.CurrentTime, 8.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PauseHoldTest,
+                         testing::Values(HoldCase{"PauseScreen", false},
+                                         HoldCase{"ExitDialogOverIt", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PauseTest, UnderTheObjectiveTheCountdownStillRunsAtThePausedScale) {
+  open("GamePlay");
+  Timer& timer = *Timer::Instance();
+  timer.StartTimer(30.0f);
+  runSeconds(kHalfHourAndTen, kLongFrame);
+  EXPECT_FLOAT_EQ(timer.CurrentTime, 12.0f) << "18.1 s of game time";
+}
+
+// A level that ends under the pause screen (a bay filling at the paused scale) opens its result
+// audible: the pause's mute is undone, the player's own volumes are left as they were set.
+class EndWhilePausedTest : public PauseTest,
+                           public testing::WithParamInterface<LevelCompleteStatus> {};
+
+TEST_P(EndWhilePausedTest, TheResultScreenOpensAtFullVolume) {
+  Ravelin::VolumeSettings::setMusic(0.3f);
+  Ravelin::VolumeSettings::setEffects(0.6f);
+  playLevel();
+  tap("Canvas/Hud/PauseButton");
+  ASSERT_FLOAT_EQ(AudioListener::volume(), 0.0f);
+  if (GetParam() == LevelCompleteStatus::Successful) {
+    GameController::Instance()->LevelCompleted();
+  } else {
+    GameController::Instance()->levelFailed();
+  }
+  ASSERT_LE(runUntilScene("GameComplete", 5.0), 5.0);
+  runFrames(1);  // the result screen's first frame
+  EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+  EXPECT_FLOAT_EQ(AudioListener::channelVolume(engine::AudioChannel::Music), 0.3f);
+  EXPECT_FLOAT_EQ(AudioListener::channelVolume(engine::AudioChannel::Effects), 0.6f);
+  const auto jingle = GetParam() == LevelCompleteStatus::Successful
+                          ? GameSettings::getSuccessfulEventSound()
+                          : GameSettings::getUnSuccessfulEventSound();
+  EXPECT_EQ(audio->count(jingle), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, EndWhilePausedTest,
+    testing::Values(LevelCompleteStatus::Successful, LevelCompleteStatus::Fail),
+    [](const auto& info) {
+      return info.param == LevelCompleteStatus::Successful ? "Success" : "Failure";
+    });
 
 // ---- result screens ----------------------------------------------------------------------------
 
