@@ -19,6 +19,7 @@
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/BarrierCountdown.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/WorldMaterials.h"
@@ -147,12 +148,15 @@ void turntable(GameObject& parent, const std::string& name, Vector3 at) {
   SceneShapes::cube(&stand, "Display", {0, 4, 0}, {0.3f, 4, 0.1f}, palette().obstacle, Body::None);
 }
 
+// A sign on top counts down the seconds until it opens.
 void timedBarrier(GameObject& parent, const std::string& name, Vector3 at) {
-  auto& barrier = SceneShapes::cube(&parent, name, at + Vector3{0, 1, 0}, {10, 2, 0.5f}, palette().obstacle);
+  const Vector3 size{10, 2, 0.5f};
+  auto& barrier = SceneShapes::cube(&parent, name, at + Vector3{0, 1, 0}, size, palette().obstacle);
   auto& activator = barrier.addComponent<Ravelin::Utilities::TimedObjectActivator>();
   using Activator = Ravelin::Utilities::TimedObjectActivator;
   activator.entries.entries.push_back(
       Activator::Entry{Ref<GameObject>(barrier), Activator::Action::Deactivate, kBarrierOpensAfter});
+  BarrierCountdown::add(barrier, size, activator, 0);
 }
 
 void ramp(GameObject& parent, const std::string& name, Vector3 at, float yaw) {

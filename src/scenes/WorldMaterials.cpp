@@ -55,6 +55,8 @@ WorldMaterials build() {
   w.building = material("Building", {1, 1, 1, 1}, "concrete", 5.0f);
   w.roof = material("Roof", {0.8f, 0.35f, 0.3f, 1}, "brick", 2.0f);
   w.window = shiny(glowing("Window", {0.55f, 0.75f, 0.95f, 1}, 0.15f), 0.9f, 0.1f);
+  w.countdownBoard = material("Countdown Board", {0.05f, 0.05f, 0.06f, 1});
+  w.countdownDigit = glowing("Countdown Digit", {1.0f, 0.6f, 0.1f, 1}, 0.9f);
   return w;
 }
 

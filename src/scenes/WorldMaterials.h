@@ -12,6 +12,7 @@ struct WorldMaterials {
   std::shared_ptr<engine::Material> obstacle, wood, brick, metal, concrete, cone, barrier, parkedCar;
   std::shared_ptr<engine::Material> asphalt, kerb, paint, fencePost, fenceRail;
   std::shared_ptr<engine::Material> trunk, leaves, darkLeaves, cactus, desertRock, building, roof, window;
+  std::shared_ptr<engine::Material> countdownBoard, countdownDigit;
 
   /// Returns the materials.
   static const WorldMaterials& get();

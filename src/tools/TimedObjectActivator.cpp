@@ -1,13 +1,16 @@
 #include "tools/TimedObjectActivator.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace Ravelin::Utilities {
 
 void TimedObjectActivator::awake() {
+  createdAt_ = engine::Time::time();
   for (const Entry& entry : entries.entries) {
     switch (entry.action) {
       case Action::Activate:
@@ -42,6 +45,12 @@ engine::Routine TimedObjectActivator::ReloadLevel(Entry entry) {
   co_await engine::waitSeconds(entry.delay);
   engine::Engine& current = engine::Engine::current();
   current.loadScene(current.activeScene().name());
+}
+
+double TimedObjectActivator::secondsLeft(const Entry& entry) const {
+  // The sum the routine's wait is due at, so the two agree to the frame.
+  return std::max(0.0, createdAt_ + std::max(0.0, static_cast<double>(entry.delay)) -
+                           engine::Time::time());
 }
 
 bool TimedObjectActivator::hasTarget(const Entry& entry, const char* action) const {

@@ -41,6 +41,10 @@ class TimedObjectActivator : public engine::Component {
   /// Starts every entry's timer.
   void awake() override;
 
+  /// Returns the scaled seconds left before `entry`'s action runs, on the clock its timer runs
+  /// on (from this component's creation); 0 from the frame it runs in on.
+  double secondsLeft(const Entry& entry) const;
+
   /// Returns the routine that activates `entry.target` after its delay.
   engine::Routine Activate(Entry entry);
   /// Returns the routine that deactivates `entry.target` after its delay.
@@ -51,6 +55,8 @@ class TimedObjectActivator : public engine::Component {
  private:
   // Returns whether `entry` has a live target; logs one error line naming `action` if not.
   bool hasTarget(const Entry& entry, const char* action) const;
+
+  double createdAt_ = 0.0;  // scaled time the timers started
 };
 
 }  // namespace Ravelin::Utilities

@@ -87,6 +87,24 @@ TEST_F(TimedObjectActivatorTest, DelaysCountScaledTime) {
   EXPECT_TRUE(shown("Sign"));
 }
 
+// What a countdown shows must end in the very frame the action runs, at either speed.
+TEST_F(TimedObjectActivatorTest, SecondsLeftRunOutInTheFrameTheActionRuns) {
+  loadStage({{"Ramp", Action::Deactivate, 1.5f}});
+  const auto& activator = *object("Activator")->getComponent<TimedObjectActivator>();
+  const TimedObjectActivator::Entry& entry = activator.entries.entries[0];
+  EXPECT_DOUBLE_EQ(activator.secondsLeft(entry), 1.5);
+  int frames = 0;
+  for (; shown("Ramp") && frames < 2000; ++frames) {
+    if (frames == 30) engine::Time::setTimeScale(0.01f);  // 0.5 s in: a while at the paused scale
+    if (frames == 100) engine::Time::setTimeScale(1.0f);
+    EXPECT_GT(activator.secondsLeft(entry), 0.0) << "frame " << frames;
+    runFrames(1);
+  }
+  EXPECT_FALSE(shown("Ramp"));
+  EXPECT_EQ(activator.secondsLeft(entry), 0.0);
+  EXPECT_GT(frames, 100);
+}
+
 TEST_F(TimedObjectActivatorTest, PendingShowsAndHidesEndWithTheActivatorButRemovalsStillHappen) {
   loadStage({{"Sign", Action::Activate, 1.0f},
              {"Ramp", Action::Deactivate, 1.0f},
