@@ -123,7 +123,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
     } else if (a == "--levels") {
       if (!value(v)) return std::nullopt;
       if (!parseLevelRange(v, o.firstLevel, o.levels)) {
-        error = "--levels needs a count from 1 or a range A-B, not '" + v + "'";
+        error = std::string("--levels needs ") + (v.find('-') == std::string::npos ? "a count" : "a range A-B") +
+                " from 1, not '" + v + "'";
         return std::nullopt;
       }
     } else if (a == "--playtest") {
