@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/PedalControl.h"
 #include "platform/core/Angles.h"
 
 using engine::Vector3;
@@ -15,26 +16,15 @@ float Autopilot::headingError(Vector3 forward, Vector3 to) {
 }
 
 DriveInputs Autopilot::decide(Vector3 position, Vector3 forward, float forwardSpeed,
-                              const DriveTarget& target) {
+                              const DriveTarget& target, const DrivePace& pace) {
   const Vector3 to{target.position.x - position.x, 0.0f, target.position.z - position.z};
   const float distance = to.magnitude();
-  DriveInputs in;
-  if (target.stopThere && distance < kParkedRadius) {
-    in.brake = 1.0f;
-    in.handbrake = std::abs(forwardSpeed) < 0.5f ? 1.0f : 0.0f;
-    return in;
-  }
+  if (target.stopThere && distance < kParkedRadius) return PedalControl::hold(forwardSpeed);
   const float error = headingError(forward, to);
+  float wanted = std::abs(error) > 45.0f ? pace.cornering : pace.cruise;
+  // Arrive at walking pace: v = sqrt(2 a d) for a gentle stop.
+  if (target.stopThere) wanted = std::min(wanted, std::sqrt(2.0f * pace.stopping * distance));
+  DriveInputs in = PedalControl::toward(wanted, forwardSpeed);
   in.steer = std::clamp(error / 25.0f, -1.0f, 1.0f);
-
-  float wanted = std::abs(error) > 45.0f ? kCorneringSpeed : kCruiseSpeed;
-  // Arrive at a parking zone at walking pace: v = sqrt(2 a d) for a gentle 1.5 m/s^2 stop.
-  if (target.stopThere) wanted = std::min(wanted, std::sqrt(2.0f * 1.5f * distance));
-  const float gap = wanted - forwardSpeed;
-  if (gap > 0.3f) {
-    in.throttle = std::clamp(gap * 0.4f, 0.3f, 1.0f);
-  } else if (gap < -0.8f) {
-    in.brake = std::clamp(-gap * 0.3f, 0.2f, 1.0f);
-  }
   return in;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/DrivePace.h"
 #include "platform/core/Vector3.h"
 
-/// Where the bot drives next: a checkpoint to pass through, or a parking zone to stop in.
+/// Where the bot drives next: a checkpoint to pass through, or a point to stop at.
 struct DriveTarget {
   engine::Vector3 position;  // world metres; height is ignored
   bool stopThere = false;
@@ -16,18 +17,17 @@ struct DriveInputs {
   float handbrake = 0.0f;  // 0 … 1
 };
 
-/// The bot's driver: steers at the target, holds a cruising speed and slows to park. Works on
-/// the vehicle's pose alone, so it drives any vehicle the way a player would, through its inputs.
+/// Driving forward at a point: steers at the target, holds a cruising speed and slows to stop
+/// there. Works on the vehicle's pose alone, so it drives any vehicle the way a player would,
+/// through its inputs.
 class Autopilot {
  public:
-  static constexpr float kCruiseSpeed = 13.0f;     // m/s between checkpoints
-  static constexpr float kCorneringSpeed = 5.0f;   // m/s while the target is well off the nose
-  static constexpr float kParkedRadius = 1.2f;     // metres from a zone's centre to hold still
+  static constexpr float kParkedRadius = 1.2f;  // metres from a stopping point to hold still
 
   /// Returns the inputs for a vehicle at `position` facing `forward` and moving at `forwardSpeed`
-  /// m/s along it (negative when rolling backwards).
+  /// m/s along it (negative when rolling backwards), at `pace` (the bot's unless given).
   static DriveInputs decide(engine::Vector3 position, engine::Vector3 forward, float forwardSpeed,
-                            const DriveTarget& target);
+                            const DriveTarget& target, const DrivePace& pace = {});
   /// Returns the angle in degrees from `forward` to the direction of `to` about the up axis;
   /// positive when `to` lies to the right.
   static float headingError(engine::Vector3 forward, engine::Vector3 to);

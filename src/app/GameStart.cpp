@@ -9,11 +9,15 @@
 #include "platform/store/PrefStore.h"
 #include "scenes/SceneRegistry.h"
 
-void startGame(engine::Engine& engine, const std::filesystem::path& storeFile, bool headless) {
-  engine::PrefStore::install(engine::PrefStore::openFile(storeFile));
+void prepareGame(engine::Engine& engine, bool headless) {
   engine::AudioClip::registerReaders();
   engine::Application::setHeadless(headless);
   registerGameScenes(engine);
+}
+
+void startGame(engine::Engine& engine, const std::filesystem::path& storeFile, bool headless) {
+  engine::PrefStore::install(engine::PrefStore::openFile(storeFile));
+  prepareGame(engine, headless);
   engine.loadScene(Ravelin::PrefsConstants::START_UP_LOADING_SCENE_NAME());
 }
 

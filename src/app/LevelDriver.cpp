@@ -1,51 +1,45 @@
 #include "app/LevelDriver.h"
 
-#include <optional>
-
 #include "level/GameController.h"
+#include "platform/core/Time.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/LevelTable.h"
 
-namespace {
-
-float groundDistance(engine::Vector3 a, engine::Vector3 b) {
-  return engine::Vector3{a.x - b.x, 0.0f, a.z - b.z}.magnitude();
-}
-
-}  // namespace
-
-LevelDriver::LevelDriver(const GameController& controller) : objective_(controller) {
+LevelDriver::LevelDriver(const GameController& controller, const DriverProfile& profile)
+    : profile_(profile), objective_(controller), readings_(controller), delay_(profile.reactionDelay),
+      noise_(profile.seed, profile.throttleNoise) {
   const auto level = static_cast<std::size_t>(controller.currentLevelNo);
   if (controller.isFreeMode || level >= controller.levelInfo.size() || level >= levelTable().size()) return;
   const auto& root = controller.levelInfo[level].parentLevelObject;
-  if (!root) return;
-  for (const Waypoint& local : levelTable()[level].waypoints) {
-    waypoints_.push_back(root->transform().transformPoint(local.position));
-  }
+  if (!root || !controller.currentVehicle) return;
+  course_ = std::make_unique<CourseDriver>(DriveCourse::of(levelTable()[level], root->transform()),
+                                           VehicleGeometry::of(*controller.currentVehicle), profile.pace);
 }
 
-std::optional<DriveTarget> LevelDriver::shownObjective() const {
-  const std::optional<ShownObjective::Target> shown = objective_.now();
-  if (!shown) return std::nullopt;
-  return DriveTarget{shown->position, shown->parking};
+std::optional<DriveObservation> LevelDriver::observe(const GameController& controller) const {
+  const auto& vehicle = controller.currentVehicle;
+  const auto* drive = vehicle ? vehicle->getComponent<engine::VehicleController>() : nullptr;
+  if (!drive) return std::nullopt;
+  DriveObservation seen;
+  seen.time = engine::Time::time();
+  seen.position = vehicle->transform().position();
+  seen.forward = vehicle->transform().forward();
+  seen.forwardSpeed = drive->forwardSpeed();
+  seen.objective = objective_.now();
+  seen.bayFill = readings_.bayFill();
+  return seen;
 }
 
 DriveInputs LevelDriver::decide(const GameController& controller) {
-  const auto& vehicle = controller.currentVehicle;
-  auto* drive = vehicle ? vehicle->getComponent<engine::VehicleController>() : nullptr;
-  std::optional<DriveTarget> objective = shownObjective();
-  if (!drive || !objective) return {};
-  const engine::Transform& pose = vehicle->transform();
-  const engine::Vector3 at = pose.position();
-  while (nextWaypoint_ < waypoints_.size() &&
-         groundDistance(at, waypoints_[nextWaypoint_]) < kWaypointReach) {
-    ++nextWaypoint_;
+  if (profile_.kind == DriverKind::ThrottleOnly) {
+    DriveInputs floored;
+    floored.throttle = 1.0f;
+    return floored;
   }
-  // The next waypoint leads to the objective while it lies nearer than the objective does.
-  DriveTarget target = *objective;
-  if (nextWaypoint_ < waypoints_.size() &&
-      groundDistance(at, waypoints_[nextWaypoint_]) < groundDistance(at, objective->position)) {
-    target = DriveTarget{waypoints_[nextWaypoint_], false};
-  }
-  return Autopilot::decide(at, pose.forward(), drive->forwardSpeed(), target);
+  const std::optional<DriveObservation> now = observe(controller);
+  if (!now || !course_) return {};
+  const DriveObservation& seen = delay_.see(*now);
+  DriveInputs in = course_->decide(seen);
+  in.throttle = noise_.apply(in.throttle, now->time);
+  return in;
 }

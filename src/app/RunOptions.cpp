@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "app/DriverProfile.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -37,6 +38,34 @@ bool parseScreenSize(const std::string& text, int& width, int& height) {
 
 constexpr double kMinFrameTime = 1e-4;
 
+// "A-B" with 1 <= A <= B, or "N" for 1-N.
+bool parseLevelRange(const std::string& text, int& first, int& last) {
+  const std::size_t dash = text.find('-');
+  int a = 1, b = 0;
+  if (dash == std::string::npos) {
+    if (!parseNumber(text, b)) return false;
+  } else if (!parseNumber(text.substr(0, dash), a) || !parseNumber(text.substr(dash + 1), b)) {
+    return false;
+  }
+  if (a < 1 || b < a) return false;
+  first = a;
+  last = b;
+  return true;
+}
+
+// "K/N" with 1 <= K <= N.
+bool parseShard(const std::string& text, int& shard, int& shards) {
+  const std::size_t slash = text.find('/');
+  int k = 0, n = 0;
+  if (slash == std::string::npos || !parseNumber(text.substr(0, slash), k) || !parseNumber(text.substr(slash + 1), n)) {
+    return false;
+  }
+  if (k < 1 || n < k) return false;
+  shard = k;
+  shards = n;
+  return true;
+}
+
 }  // namespace
 
 // One option a line, so options added side by side merge cleanly.
@@ -46,6 +75,14 @@ const char* RunOptions::usage() {
          "  --script FILE|-       run automation commands from FILE or standard input (docs/automation.md)\n"
          "  --autoplay            the bot plays every level\n"
          "  --levels N            the bot plays N levels\n"
+         "  --playtest            play levels with the playtest drivers and judge them (docs/playtest.md)\n"
+         "  --levels A-B          with --playtest: play levels A to B (1-based)\n"
+         "  --seeds N             with --playtest: person-like seeds per level, vehicle and cruise (default 4)\n"
+         "  --driver NAME         with --playtest: person, expert, bot, throttle or all (default)\n"
+         "  --shard K/N           with --playtest: play every N-th run from the K-th, one JSON line each\n"
+         "  --smoke               with --playtest: the short set (one seed, levels 1-3) and its checks\n"
+         "  --suggest             with --playtest: suggest star times and countdowns that meet the goals\n"
+         "  --playtest-report FILE...  report on playtest runs gathered from --shard lines\n"
          "  --seed N              seed of the random generator (default 1)\n"
          "  --frame-time SECONDS  fixed time of a headless frame, 0.0001 to 1 (default 1/60)\n"
          "  --store FILE          the store file (default: the user's data folder; headless: a fresh one)\n"
@@ -85,10 +122,42 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
       o.autoplay = true;
     } else if (a == "--levels") {
       if (!value(v)) return std::nullopt;
-      if (!parseNumber(v, o.levels) || o.levels < 1) {
-        error = "--levels needs a count from 1, not '" + v + "'";
+      if (!parseLevelRange(v, o.firstLevel, o.levels)) {
+        error = std::string("--levels needs ") + (v.find('-') == std::string::npos ? "a count" : "a range A-B") +
+                " from 1, not '" + v + "'";
         return std::nullopt;
       }
+    } else if (a == "--playtest") {
+      o.playtest = true;
+    } else if (a == "--playtest-report") {
+      while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.playtestReport.push_back(args[++i]);
+      if (o.playtestReport.empty()) {
+        error = "--playtest-report needs files of runs";
+        return std::nullopt;
+      }
+    } else if (a == "--seeds") {
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, o.seeds) || o.seeds < 1) {
+        error = "--seeds needs a count from 1, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--driver") {
+      if (!value(o.driver)) return std::nullopt;
+      if (o.driver != "all" && !DriverProfile::parse(o.driver)) {
+        error = "--driver needs person, expert, bot, throttle or all, not '" + o.driver + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--shard") {
+      if (!value(v)) return std::nullopt;
+      if (!parseShard(v, o.shard, o.shards)) {
+        error = "--shard needs K/N with 1 <= K <= N, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.shardGiven = true;
+    } else if (a == "--smoke") {
+      o.smoke = true;
+    } else if (a == "--suggest") {
+      o.suggest = true;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, o.seed)) {
@@ -123,6 +192,23 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
+  }
+  const bool playtesting = o.playtest || !o.playtestReport.empty();
+  if (!o.playtest && (o.firstLevel > 1 || o.seeds > 0 || o.driver != "all" || o.shardGiven)) {
+    error = "--levels A-B, --seeds, --driver and --shard need --playtest";
+    return std::nullopt;
+  }
+  if (!playtesting && (o.smoke || o.suggest)) {
+    error = "--smoke and --suggest need --playtest or --playtest-report";
+    return std::nullopt;
+  }
+  if (o.playtest && !o.playtestReport.empty()) {
+    error = "--playtest plays and --playtest-report reports: give one";
+    return std::nullopt;
+  }
+  if (playtesting && (o.autoplay || !o.scriptFile.empty() || !o.recordFile.empty() || !o.replayFile.empty() || o.render)) {
+    error = "the playtest runs alone, without --autoplay, --script, --record, --replay or --render";
+    return std::nullopt;
   }
   if (o.autoplay && !o.scriptFile.empty()) {
     error = "--autoplay and --script exclude each other";

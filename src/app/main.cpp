@@ -8,6 +8,7 @@
 #include "app/GameStart.h"
 #include "app/HeadlessRunner.h"
 #include "app/OffscreenRenderer.h"
+#include "app/PlaytestRunner.h"
 #include "app/RunOptions.h"
 #include "app/SessionReplayer.h"
 #include "platform/desktop/Window.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options->replayFile.empty()) return SessionReplayer(*options, std::cerr).run();
+  if (options->playtest || !options->playtestReport.empty()) return PlaytestRunner(*options, std::cout, std::cerr).run();
   // Scripts, the bot and offscreen drawing drive their own frames, so they always run headless.
   const bool automated = options->autoplay || options->levels > 0 || !options->scriptFile.empty() ||
                          options->render;

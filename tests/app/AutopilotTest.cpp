@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Situation{"brakes when far above cruising speed", {0, 0, 80}, false, 25.0f, 0, 1, 0, 0},
                     Situation{"slows into a sharp turn", {30, 0, -5}, false, 12.0f, 0, 1, 1, 0},
                     Situation{"brakes on the approach to a zone", {0, 0, 3}, true, 9.0f, 0, 1, 0, 0},
-                    Situation{"holds still inside a zone", {0.5f, 0, 0.5f}, true, 0.1f, 0, 1, 0, 1}),
+                    Situation{"holds still inside a zone", {0.5f, 0, 0.5f}, true, 0.1f, 0, 0, 0, 1}),
     [](const testing::TestParamInfo<Situation>& info) {
       std::string name = info.param.what;
       for (char& c : name) {

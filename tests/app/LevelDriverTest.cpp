@@ -29,15 +29,22 @@ class LevelDriverTest : public testing_support::GameFixture {
     return props;
   }
 
-  // Drives `level` with the bot's driver to its end; returns how many cones and barriers it
-  // moved, or -1 when the level did not end in time.
-  int drive(int level) {
+  // What the bot's line did to a level's cones and barriers.
+  struct Passes {
+    int moved = -1;  // -1: the level did not end in time
+    int near = 0;    // passed with the car's centre within kNear metres of theirs
+  };
+  static constexpr float kNear = 2.0f;
+
+  // Drives `level` with the bot's driver to its end.
+  Passes drive(int level) {
     prefs().setInt(PrefsConstants::SELECTED_LEVEL, level);
     open(PrefsConstants::GAMEPLAY_SCENE_NAME());
     tap("Canvas/ObjectivePanel/OkButton");
     auto controller = GameController::Instance();
     const auto before = conesAndBarriers(level);
     LevelDriver driver(*controller);
+    std::map<engine::GameObject*, float> closest;
     const int limit = static_cast<int>(levelTable()[level].levelTime / kFrame);
     for (int frame = 0; frame < limit && !controller->gameCompleteDialog->activeSelf(); ++frame) {
       const DriveInputs in = driver.decide(*controller);
@@ -46,26 +53,35 @@ class LevelDriverTest : public testing_support::GameFixture {
       engine().input().setAxis("Steer", in.steer);
       engine().input().setAxis("Handbrake", in.handbrake);
       runFrames(1);
+      const engine::Vector3 car = controller->currentVehicle->transform().position();
+      for (const auto& [prop, at] : before) {
+        const float gap = engine::Vector3{car.x - at.x, 0.0f, car.z - at.z}.magnitude();
+        auto [it, added] = closest.emplace(prop, gap);
+        if (!added) it->second = std::min(it->second, gap);
+      }
     }
-    if (!controller->gameCompleteDialog->activeSelf()) return -1;
-    int moved = 0;
+    Passes passes;
+    if (!controller->gameCompleteDialog->activeSelf()) return passes;
+    passes.moved = 0;
     for (const auto& [prop, at] : before) {
-      if ((prop->transform().position() - at).magnitude() > 0.05f) ++moved;
+      if ((prop->transform().position() - at).magnitude() > 0.05f) ++passes.moved;
+      if (closest[prop] < kNear) ++passes.near;
     }
-    return moved;
+    return passes;
   }
 };
 
 // The levels are laid out for players: the bot's line past cones and between barriers is tight
-// enough to touch a few of them, and loose enough to touch only a few.
+// enough to pass many of them closely, and loose enough to touch only a few.
 TEST_F(LevelDriverTest, TheBotTouchesFewConesAndBarriers) {
-  int touched = 0;
+  int touched = 0, near = 0;
   for (int level = 0; level < static_cast<int>(levelTable().size()); ++level) {
-    const int moved = drive(level);
-    ASSERT_GE(moved, 0) << "level " << level << " did not end";
-    touched += moved;
+    const Passes passes = drive(level);
+    ASSERT_GE(passes.moved, 0) << "level " << level << " did not end";
+    touched += passes.moved;
+    near += passes.near;
   }
-  EXPECT_GT(touched, 0);
+  EXPECT_GE(near, 6) << "the lanes of levels 6 and 10 are passed closely";
   EXPECT_LE(touched, 12);
 }
 

@@ -24,6 +24,26 @@ TEST(RunOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o->screenHeight, 180);
 }
 
+TEST(RunOptionsTest, ReadsThePlaytestOptions) {
+  std::string error;
+  auto o = RunOptions::parse({"--playtest", "--levels", "2-4", "--seeds", "2", "--driver", "expert", "--shard", "3/8",
+                              "--smoke", "--suggest"},
+                             error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->playtest);
+  EXPECT_EQ(o->firstLevel, 2);
+  EXPECT_EQ(o->levels, 4);
+  EXPECT_EQ(o->seeds, 2);
+  EXPECT_EQ(o->driver, "expert");
+  EXPECT_EQ(o->shard, 3);
+  EXPECT_EQ(o->shards, 8);
+  EXPECT_TRUE(o->shardGiven && o->smoke && o->suggest);
+  auto report = RunOptions::parse({"--playtest-report", "a.jsonl", "b.jsonl", "--smoke"}, error);
+  ASSERT_TRUE(report) << error;
+  EXPECT_EQ(report->playtestReport, (std::vector<std::string>{"a.jsonl", "b.jsonl"}));
+  EXPECT_TRUE(report->smoke);
+}
+
 TEST(RunOptionsTest, TheScreenIs1280x720UnlessSet) {
   std::string error;
   auto o = RunOptions::parse({}, error);
@@ -48,6 +68,18 @@ TEST(RunOptionsTest, RefusesBadOptionsWithOneLineSayingWhy) {
       {{"--screen", "0x180"}, "--screen needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '0x180'"},
       {{"--screen", "320x9000"}, "--screen needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '320x9000'"},
       {{"--screen", "320x180x2"}, "--screen needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '320x180x2'"},
+      {{"--playtest", "--levels", "3-2"}, "--levels needs a range A-B from 1, not '3-2'"},
+      {{"--playtest", "--levels", "0-2"}, "--levels needs a range A-B from 1, not '0-2'"},
+      {{"--levels", "2-3"}, "--levels A-B, --seeds, --driver and --shard need --playtest"},
+      {{"--seeds", "2"}, "--levels A-B, --seeds, --driver and --shard need --playtest"},
+      {{"--playtest", "--seeds", "0"}, "--seeds needs a count from 1, not '0'"},
+      {{"--playtest", "--driver", "racer"}, "--driver needs person, expert, bot, throttle or all, not 'racer'"},
+      {{"--playtest", "--shard", "4/3"}, "--shard needs K/N with 1 <= K <= N, not '4/3'"},
+      {{"--playtest", "--shard", "0/3"}, "--shard needs K/N with 1 <= K <= N, not '0/3'"},
+      {{"--smoke"}, "--smoke and --suggest need --playtest or --playtest-report"},
+      {{"--playtest-report"}, "--playtest-report needs files of runs"},
+      {{"--playtest", "--playtest-report", "a.jsonl"}, "--playtest plays and --playtest-report reports: give one"},
+      {{"--playtest", "--autoplay"}, "the playtest runs alone, without --autoplay, --script, --record, --replay or --render"},
   };
   for (const auto& [args, expected] : cases) {
     std::string error;
@@ -67,7 +99,8 @@ TEST(RunOptionsTest, HelpNamesEveryOptionOnALineOfItsOwnAndVersionNamesTheGame) 
   EXPECT_TRUE(o->showVersion);
   const std::string usage = RunOptions::usage();
   for (const char* option : {"--headless", "--script", "--autoplay", "--levels", "--seed", "--frame-time",
-                             "--store", "--render", "--photo-mode", "--screen", "--help", "--version"}) {
+                             "--store", "--render", "--photo-mode", "--screen", "--help", "--version", "--playtest",
+                             "--seeds", "--driver", "--shard", "--smoke", "--suggest", "--playtest-report"}) {
     EXPECT_NE(usage.find(std::string("\n  ") + option + " "), std::string::npos) << option;
   }
   EXPECT_EQ(std::string(RunOptions::version()).rfind("curbside ", 0), 0u);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+class GameController;
+
+/// What the drivers and the playtest read off a running level beyond what the HUD's arrow
+/// shows: how the bay takes the car and how many scratches the attempt has. Each is read in
+/// one place here, so a change to how the game keeps them is made once.
+class LevelReadings {
+ public:
+  /// Finds the bay of the level `controller` runs; finds none in free mode.
+  explicit LevelReadings(const GameController& controller);
+
+  /// Returns how full the bay's indicator is (0 … 1) while the bay shows; nullopt otherwise.
+  /// The parking state: it rises only while the bay counts the car as parked.
+  std::optional<float> bayFill() const;
+  /// Returns the scratches of the attempt running now. Reads 0: the game counts none yet.
+  static int runScratches();
+
+ private:
+  engine::Ref<engine::GameObject> bay_;
+};

@@ -1,0 +1,88 @@
+#include "app/PlaytestSession.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "app/AutomationCommand.h"
+#include "app/AutomationSession.h"
+#include "app/GameStart.h"
+#include "app/LevelDriver.h"
+#include "app/LevelReadings.h"
+#include "foundation/PrefsConstants.h"
+#include "level/GameController.h"
+#include "level/RunRecorder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/Screen.h"
+#include "scenes/LevelTable.h"
+
+namespace {
+
+using Ravelin::PrefsConstants;
+
+constexpr int kOpeningFrames = 600;  // the gameplay scene opens within a frame or two
+
+bool shows(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
+
+}  // namespace
+
+PlaytestRun PlaytestSession::play(PlaytestRun run) {
+  const LevelLayout& layout = levelTable()[static_cast<std::size_t>(run.level)];
+  run.limit = layout.levelTime;
+  engine::Engine engine(engine::EngineConfig{run.seed});
+  // Thousands of runs: only errors reach standard error, each naming its run.
+  engine::Log::setEchoToStderr(false);
+  engine::Log::addListener([&run](const engine::LogMessage& line) {
+    if (line.type == engine::LogType::Info || line.type == engine::LogType::Warning) return;
+    std::fprintf(stderr, "playtest %s level %d vehicle %d seed %llu: %s\n", DriverProfile::name(run.driver),
+                 run.level + 1, run.vehicle, static_cast<unsigned long long>(run.seed), line.message.c_str());
+  });
+  engine::Screen::setSize(1280, 720);
+  engine::PrefStore::install(engine::PrefStore::inMemory());
+  engine::PrefStore& store = engine::PrefStore::active();
+  store.setInt(PrefsConstants::SELECTED_LEVEL, run.level);
+  store.setInt(PrefsConstants::SELECTED_VEHICLE, run.vehicle);
+  store.setInt(PrefsConstants::FREE_MODE, 0);
+  prepareGame(engine, true);
+  engine.loadScene(PrefsConstants::GAMEPLAY_SCENE_NAME());
+
+  std::ostringstream answers;
+  AutomationSession session(engine, kFrame, answers);
+  for (int frame = 0; frame < kOpeningFrames && engine.activeScene().name() != PrefsConstants::GAMEPLAY_SCENE_NAME();
+       ++frame) {
+    session.advanceFrames(1);
+  }
+  session.advanceFrames(1);  // the controller's first frame sets the level up
+  AutomationCommand ok;
+  AutomationCommand::parse("tap Canvas/ObjectivePanel/OkButton", 0, ok);
+  std::string error;
+  auto controller = GameController::Instance();
+  if (!session.run(ok, error) || !controller || !controller->currentVehicle) {
+    engine::Log::error("playtest: level " + std::to_string(run.level + 1) + " did not start: " + error);
+    return run;
+  }
+
+  LevelDriver driver(*controller, run.profile());
+  engine::InputState& input = engine.input();
+  const int frames = static_cast<int>((layout.levelTime * 1.5 + 10.0) / kFrame);
+  for (int frame = 0; frame < frames; ++frame) {
+    if (shows(controller->gameCompleteDialog) || shows(controller->gameFailedDialog)) break;
+    const DriveInputs in = driver.decide(*controller);
+    input.setAxis("Throttle", in.throttle);
+    input.setAxis("Brake", in.brake);
+    input.setAxis("Steer", in.steer);
+    input.setAxis("Handbrake", in.handbrake);
+    session.advanceFrames(1);
+  }
+  run.completed = shows(controller->gameCompleteDialog);
+  run.ended = run.completed || shows(controller->gameFailedDialog);
+  if (!run.ended) engine::Log::error("playtest: level " + std::to_string(run.level + 1) + " did not end");
+  const RunRecorder::Run& recorded = RunRecorder::lastRun();
+  if (run.completed && recorded.completed && recorded.level == run.level) {
+    run.seconds = recorded.seconds;
+    run.stars = recorded.stars;
+  }
+  run.scratches = LevelReadings::runScratches();
+  return run;
+}
