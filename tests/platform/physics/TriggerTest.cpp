@@ -122,6 +122,28 @@ TEST_F(TriggerTest, BodyMovingThroughAStaticTriggerEntersStaysAndLeaves) {
   EXPECT_NEAR(rb.velocity().x, 5.0f, 1e-4f) << "a trigger never pushes";
 }
 
+// A sensor: a trigger collider on a child of a moving body. A static trigger hears it like any
+// other collider, and it hears the static trigger back; the body it rides on never touches it.
+TEST_F(TriggerTest, ABodysTriggerColliderAndAStaticTriggerHearEachOther) {
+  GameObject& zone = physics_test::triggerBox("Zone", Vector3::zero(), {4, 4, 4});
+  auto& zoneHears = zone.addComponent<Recorder>();
+  GameObject& car = box("Car", {-6, 0, 0}, Vector3::one(), 1.0f);
+  car.getComponent<Rigidbody>()->setUseGravity(false);
+  GameObject& sensor = box("Sensor", {-6, 0, 0}, {0.2f, 0.2f, 0.2f}, 0.0f, &car.transform());
+  sensor.getComponent<engine::BoxCollider>()->setIsTrigger(true);
+  auto& sensorHears = sensor.addComponent<Recorder>();
+  runFrames(2, kStep);
+  EXPECT_TRUE(zoneHears.lines.empty());
+  EXPECT_TRUE(sensorHears.lines.empty()) << testing::PrintToString(sensorHears.lines);
+
+  car.transform().setPosition(Vector3::zero());
+  runFrames(3, kStep);
+  EXPECT_EQ(zoneHears.count("enter:Sensor"), 1);
+  EXPECT_EQ(zoneHears.count("stay:Sensor"), 2);
+  EXPECT_EQ(sensorHears.count("enter:Zone"), 1);
+  sensor.getComponent<engine::BoxCollider>()->setEnabled(false);
+  EXPECT_EQ(zoneHears.count("exit:Sensor"), 1);
+}
 
 // Counts exits into a tally that outlives the run, as a game handler's owner might not.
 class ExitTally : public engine::Component {
