@@ -67,6 +67,11 @@ float VehicleController::forwardSpeed() const {
   return Vector3::dot(rigidbody_->velocity(), transform().forward());
 }
 
+std::optional<Vector3> VehicleController::wheelContact(int i) const {
+  if (i < 0 || i >= static_cast<int>(contacts_.size())) return std::nullopt;
+  return contacts_[static_cast<std::size_t>(i)];
+}
+
 VehicleController* VehicleController::firstActive() {
   return enabled_->empty() ? nullptr : enabled_->front();
 }
@@ -77,6 +82,7 @@ void VehicleController::onDisable() {
   std::erase(*enabled_, this);
   unbind();
   wheelsOnGround_ = 0;
+  contacts_.assign(wheels_.size(), std::nullopt);
 }
 
 btRigidBody* VehicleController::chassis() const {
@@ -110,6 +116,7 @@ void VehicleController::fixedUpdate() {
   if (!rigidbody_) rigidbody_ = gameObject().getComponent<Rigidbody>();
   btRigidBody* body = chassis();
   wheelsOnGround_ = 0;
+  contacts_.assign(wheels_.size(), std::nullopt);
   if (!body || wheels_.empty()) {  // nothing to drive, or nothing to drive on
     unbind();
     return;
@@ -128,7 +135,10 @@ void VehicleController::fixedUpdate() {
   raycaster_->aim(simulationOf(Engine::current()).dynamicsWorld(), transform());
   vehicle_->updateVehicle(dt);
   for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
-    if (vehicle_->getWheelInfo(i).m_raycastInfo.m_isInContact) ++wheelsOnGround_;
+    const btWheelInfo::RaycastInfo& ray = vehicle_->getWheelInfo(i).m_raycastInfo;
+    if (!ray.m_isInContact) continue;
+    ++wheelsOnGround_;
+    contacts_[static_cast<std::size_t>(i)] = fromBt(ray.m_contactPointWS);
   }
 }
 

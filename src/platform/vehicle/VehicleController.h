@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -48,6 +49,10 @@ class VehicleController : public Component {
   int wheelCount() const { return static_cast<int>(wheels_.size()); }
   /// Returns how many wheels touched the ground in the last step.
   int wheelsOnGround() const { return wheelsOnGround_; }
+  /// Returns the world point (metres) where wheel `i`'s ray met the ground in the last step;
+  /// nullopt when it touched nothing, when the step cast no rays (a jump, no body) or for an `i`
+  /// out of range.
+  std::optional<Vector3> wheelContact(int i) const;
   /// Returns the input applied in the last step.
   const VehicleInput& input() const { return input_; }
   /// Returns the speed along the vehicle's forward axis in m/s; negative when reversing.
@@ -89,6 +94,7 @@ class VehicleController : public Component {
   VehicleInput input_;
   float steerAngle_ = 0.0f;
   int wheelsOnGround_ = 0;
+  std::vector<std::optional<Vector3>> contacts_;  // per wheel, from the last step's rays
 };
 
 }  // namespace engine

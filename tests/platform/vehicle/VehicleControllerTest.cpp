@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,33 @@ TEST_F(VehicleDrivingTest, RespawnBySettingTheTransformSettlesOnTheWheels) {
   EXPECT_GT(uprightness(car()), 0.999f);
   EXPECT_EQ(vehicle.wheelsOnGround(), 4);
   EXPECT_LT(speed(), 0.1f);
+}
+
+// Each wheel reports where its ray meets the ground, under the wheel, wherever the car is turned;
+// a step that casts no rays (the one after a move) and a wheel in the air report none.
+TEST_F(VehicleDrivingTest, EachWheelReportsWhereItMeetsTheGround) {
+  car().setEulerAngles({0, 120, 0});
+  bodyOf(vehicle).setVelocity(Vector3::zero());
+  runSeconds(1.0);
+  const char* names[] = {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
+  ASSERT_EQ(vehicle.wheelCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    const std::optional<Vector3> contact = vehicle.wheelContact(i);
+    ASSERT_TRUE(contact) << names[i];
+    const Vector3 wheel = car().find(names[i])->position();
+    EXPECT_NEAR(contact->x, wheel.x, 0.02f) << names[i];
+    EXPECT_NEAR(contact->z, wheel.z, 0.02f) << names[i];
+    EXPECT_NEAR(contact->y, 0.0f, 0.01f) << names[i];
+  }
+  EXPECT_FALSE(vehicle.wheelContact(4));
+  EXPECT_FALSE(vehicle.wheelContact(-1));
+
+  car().setPosition({0, 6, 0});
+  runFrames(1, 0.02);  // one physics step
+  EXPECT_FALSE(vehicle.wheelContact(0)) << "the step after a move casts no rays";
+  runFrames(2, 0.02);
+  EXPECT_EQ(vehicle.wheelsOnGround(), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(vehicle.wheelContact(i)) << names[i] << " in the air";
 }
 
 TEST_F(VehicleDrivingTest, AMoveDuringAHardLandingGivesNoKick) {
