@@ -6,6 +6,7 @@
 #include "level/CarControls.h"
 #include "level/GameController.h"
 #include "level/LevelGhost.h"
+#include "level/ParkingSensor.h"
 #include "level/RunRecorder.h"
 #include "level/Timer.h"
 #include "level/BrakeLights.h"
@@ -124,8 +125,8 @@ void roofBox(engine::VehicleController& vehicle) {
   engine::Transform* part = chassis.transform().find("Roof Box");
   const auto* filter = part ? part->gameObject().getComponent<engine::MeshFilter>() : nullptr;
   if (!filter || !filter->sharedMesh()) return;
+  // Left untagged: only the chassis is the player, so a torn-off box passes no gate.
   GameObject& box = part->gameObject();
-  box.setTag(chassis.tag());
   box.addComponent<engine::BoxCollider>();  // fits itself to the box's mesh
   box.addComponent<engine::Rigidbody>().setMass(20.0f);
   auto& joint = box.addComponent<engine::FixedJoint>();
@@ -200,7 +201,7 @@ void buildGamePlayScene() {
   auto& runs = managers.addComponent<RunRecorder>();
   runs.ghost = Ref<LevelGhost>(GameObject::create("Ghost").addComponent<LevelGhost>());
   const LevelContent::Wiring wiring{controllerRef, Ref<engine::Image>(hud.parkingIndicator),
-                                    Ref<RunRecorder>(runs)};
+                                    Ref<RunRecorder>(runs), Ref<Ravelin::PopBanner>(hud.parkedBanner)};
   const auto& table = levelTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
     runs.starTimes.push_back(table[i].stars);
@@ -213,6 +214,7 @@ void buildGamePlayScene() {
   for (const RosterVehicle& entry : vehicleRoster()) {
     auto& vehicle = engine::VehicleFactory::create(entry.drivingBlueprint(), &vehicles.transform());
     roofBox(vehicle);
+    ParkingSensor::fit(vehicle);
     vehicle.gameObject().addComponent<VehicleSounds>();
     vehicle.gameObject().addComponent<BrakeLights>();
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));

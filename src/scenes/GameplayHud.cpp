@@ -12,6 +12,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/vehicle/TouchControls.h"
 #include "scenes/MenuWidgets.h"
+#include "ui/PopBanner.h"
 
 using engine::GameObject;
 using menu_widgets::button;
@@ -143,6 +144,21 @@ GameplayHud GameplayHud::build() {
   engine::Text& objectiveText = label(objective, "ObjectiveText", "", {0, 40}, {900, 120});
   engine::Button& ok = button(objective, "OkButton", "OK", {0, -140});
 
+  GameObject& completePanel = resultPanel(canvas, "LevelCompletePanel", "Level Complete");
+  GameObject& failedPanel = resultPanel(canvas, "LevelFailedPanel", "Time's Up");
+
+  // Last, so it shows over the level-complete panel that comes with it.
+  GameObject& parked = element(canvas, "ParkedBanner", {0, 190}, {520, 150});
+  auto& parkedBacking = parked.addComponent<engine::Image>();
+  parkedBacking.setColor(kDarkBacking);
+  parkedBacking.setCornerRadius(40.0f);
+  parkedBacking.setRaycastTarget(false);
+  engine::Text& parkedCaption = label(parked, "Caption", "Parked!", {0, 0}, {520, 150}, 104);
+  parkedCaption.setColor({0.4f, 1.0f, 0.5f, 1.0f});
+  parkedCaption.setBold(true);
+  auto& banner = parked.addComponent<Ravelin::PopBanner>();
+  parked.setActive(false);
+
   return GameplayHud{canvas,
                      hud,
                      timer,
@@ -156,6 +172,7 @@ GameplayHud GameplayHud::build() {
                      objective,
                      objectiveText,
                      ok,
-                     resultPanel(canvas, "LevelCompletePanel", "Level Complete"),
-                     resultPanel(canvas, "LevelFailedPanel", "Time's Up")};
+                     completePanel,
+                     failedPanel,
+                     banner};
 }

@@ -4,10 +4,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/PopBanner.h"
 
 /// The gameplay scene's screen: the HUD ("Canvas/Hud": timer, hurry warning, checkpoint counter,
 /// parking indicator, reset and change-controls buttons, the on-screen driving controls) and the
-/// objective, level-complete and level-failed panels. Scene builders wire the buttons.
+/// objective, level-complete and level-failed panels, and the "Parked!" banner over them. Scene builders wire the buttons.
 struct GameplayHud {
   /// Tag of the checkpoint counter's object, which checkpoint collectors look up.
   static constexpr const char* kCheckpointCounterTag = "CheckpointCounter";
@@ -27,6 +28,7 @@ struct GameplayHud {
   engine::Button& objectiveOkButton;
   engine::GameObject& levelCompletePanel;
   engine::GameObject& levelFailedPanel;
+  Ravelin::PopBanner& parkedBanner;  // "ParkedBanner": "Parked!" over everything, hidden until shown
 
   /// Creates the root "Canvas" with everything above; panels start hidden.
   static GameplayHud build();

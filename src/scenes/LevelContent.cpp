@@ -5,7 +5,9 @@
 #include "foundation/GameServices.h"
 #include "level/CheckPointCollectorManager.h"
 #include "level/GameController.h"
+#include "level/ParkingBay.h"
 #include "level/ParkingHandler.h"
+#include "level/ParkingSensor.h"
 #include "level/RunRecorder.h"
 #include "level/VehicleRecovery.h"
 #include "physics/CollisionAndTriggerHandler.h"
@@ -28,6 +30,7 @@
 #include "tools/SpringHandler.h"
 #include "tools/TimedObjectActivator.h"
 #include "tools/UtilitiesRotationHandler.h"
+#include "ui/PopBanner.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -40,6 +43,7 @@ constexpr const char* kPlayerTag = "Player";
 constexpr float kBarrierOpensAfter = 10.0f;  // scaled seconds from the scene's start
 constexpr float kWallHeight = 4.0f;          // metres: no ramp in a level clears it
 constexpr float kWallThickness = 1.0f;       // metres, outside the area
+constexpr float kBayTriggerHeight = 2.0f;    // metres above the bay's ground
 
 const WorldMaterials& palette() { return WorldMaterials::get(); }
 
@@ -67,22 +71,6 @@ void checkpoint(GameObject& collector, int number, Vector3 position,
 void completesLevel(engine::SceneEvent& event, const LevelContent::Wiring& wiring) {
   event.add(wiring.runs, &RunRecorder::runFinished);
   event.add(wiring.controller, &GameController::LevelCompleted);
-}
-
-GameObject& parkingZone(GameObject& root, Vector3 position, const LevelContent::Wiring& wiring) {
-  const Vector3 size{6, 2, 8};
-  // The trigger volume itself is invisible: what shows is the bay painted on the ground.
-  auto& zone = SceneShapes::cube(&root, LevelContent::kParkingZoneName, position, size, nullptr, Body::Trigger);
-  zone.getComponent<engine::MeshRenderer>()->setEnabled(false);
-  zone.transform().translate({0, size.y / 2, 0});
-  LevelDressing::paintBay(zone, size);
-  auto& parking = zone.addComponent<Ravelin::Utilities::ParkingHandler>();
-  parking.comparingTag = kPlayerTag;
-  parking.parkingImage = wiring.parkingIndicator;
-  parking.imageBackToStartWhenExit = true;
-  completesLevel(parking.ParkingCompleteEvent, wiring);
-  parking.ParkingCompleteEvent.add(wiring.controller, [] { playSound("parking_complete"); });
-  return zone;
 }
 
 void pushingObstacle(GameObject& parent, const std::string& name, Vector3 at) {
@@ -190,6 +178,33 @@ void parkedCar(GameObject& parent, const std::string& name, Vector3 at, float ya
 
 }  // namespace
 
+GameObject& LevelContent::parkingBay(GameObject& parent, const BayPlacement& bay, const Wiring& wiring) {
+  auto& zone = GameObject::create(kParkingZoneName, &parent.transform());
+  zone.transform().setLocalPosition(bay.position);
+  zone.transform().setLocalEulerAngles({0, bay.yawDegrees, 0});
+  // Over the lines too, so a parked car's sensor (at its centre) is always inside.
+  const Vector3 size{bay.width + 2 * LevelDressing::kBayLine, kBayTriggerHeight, bay.length + 2 * LevelDressing::kBayLine};
+  auto& trigger = zone.addComponent<engine::BoxCollider>();
+  trigger.setSize(size);
+  trigger.setCenter({0, size.y / 2, 0});
+  trigger.setIsTrigger(true);
+  auto& rule = zone.addComponent<ParkingBay>();
+  rule.width = bay.width;
+  rule.length = bay.length;
+  rule.entry = bay.entry;
+  LevelDressing::paintBay(zone, bay);
+  auto& parking = zone.addComponent<Ravelin::Utilities::ParkingHandler>();
+  parking.comparingTag = ParkingSensor::kTag;
+  parking.parkingImage = wiring.parkingIndicator;
+  // The sensor is on only while the car is parked, so settling or a nudge to straighten up
+  // pauses the fill rather than starting it over.
+  parking.imageBackToStartWhenExit = false;
+  completesLevel(parking.ParkingCompleteEvent, wiring);
+  parking.ParkingCompleteEvent.add(wiring.controller, [] { playSound("parking_complete"); });
+  parking.ParkingCompleteEvent.add(wiring.parkedBanner, &Ravelin::PopBanner::show);
+  return zone;
+}
+
 void LevelContent::buildProp(GameObject& parent, const PropPlacement& prop, int number) {
   const std::string name = "Prop " + std::to_string(number);
   switch (prop.kind) {
@@ -245,7 +260,7 @@ LevelInfo LevelContent::build(GameObject& parent, int index, const LevelLayout& 
   auto& root = GameObject::create("Level " + std::to_string(index), &parent.transform());
   GameObject& start = GameObject::create("Start", &root.transform());
 
-  GameObject* zone = layout.parkingZone ? &parkingZone(root, layout.parkingZone->position, wiring) : nullptr;
+  GameObject* zone = layout.parkingZone ? &parkingBay(root, *layout.parkingZone, wiring) : nullptr;
   GameObject* run = nullptr;
   if (!layout.checkpoints.empty()) {
     auto& collectorObject = GameObject::create(kCheckpointsName, &root.transform());

@@ -8,6 +8,9 @@
 
 class GameController;
 class RunRecorder;
+namespace Ravelin {
+class PopBanner;
+}
 
 /// Turns one LevelLayout into the objects of its level under a root "Level N": the start marker,
 /// the checkpoint run ("Checkpoints", one trigger per child), the parking zone ("ParkingZone",
@@ -23,11 +26,18 @@ class LevelContent {
     engine::Ref<GameController> controller;
     engine::Ref<engine::Image> parkingIndicator;
     engine::Ref<RunRecorder> runs;  // told when the run starts and when it is completed
+    engine::Ref<Ravelin::PopBanner> parkedBanner;  // shown when a bay's fill completes
   };
 
   /// Builds level `index` under `parent`; returns the controller's record of it.
   static LevelInfo build(engine::GameObject& parent, int index, const LevelLayout& layout,
                                    const Wiring& wiring);
+  /// Places the parking bay `bay` under `parent` (a level's root; `bay` in its local metres) as
+  /// "ParkingZone": an object at the bay's centre on the ground turned to its axis, with a trigger
+  /// 2 m high over the bay and its lines, the bay's rule (ParkingBay), its paint (LevelDressing::
+  /// paintBay) and a ParkingHandler counting ParkingSensor::kTag that fills the HUD's indicator;
+  /// full, it plays "parking_complete", shows the banner and ends the level. Returns it.
+  static engine::GameObject& parkingBay(engine::GameObject& parent, const BayPlacement& bay, const Wiring& wiring);
   /// Builds one prop under `parent`; also used for the free-roaming area.
   static void buildProp(engine::GameObject& parent, const PropPlacement& prop, int number);
   /// Bounds `root` to `area`: invisible "Walls" 4 m high just outside it (the fences are drawn

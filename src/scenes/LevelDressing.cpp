@@ -1,10 +1,13 @@
 #include "scenes/LevelDressing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "level/BayMarkings.h"
 #include "platform/core/Angles.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/WorldMaterials.h"
 
@@ -224,31 +227,58 @@ void LevelDressing::frameCheckpoint(GameObject& gate, Vector3 size) {
   under(gate, size, "Banner", Primitive::Cube, m.checkpointBanner, {0, h + 0.25f, 0}, {size.x, 0.5f, 0.12f});
 }
 
-void LevelDressing::paintBay(GameObject& zone, Vector3 size) {
+void LevelDressing::paintBay(GameObject& zone, const BayPlacement& bay) {
   const WorldMaterials& m = WorldMaterials::get();
-  const float ground = -size.y / 2;
-  constexpr float kLine = 0.18f;
+  const float w = bay.width, l = bay.length;
+  auto paint = [&zone](const char* name, const std::shared_ptr<engine::Material>& material, Vector3 centre,
+                       Vector3 size, float yaw = 0.0f) -> GameObject& {
+    return SceneShapes::flat(SceneShapes::shape(&zone, name, Primitive::Cube, material, centre, size, {0, yaw, 0}));
+  };
+  auto& markings = zone.addComponent<BayMarkings>();
+  markings.idleLines = m.bayLine;
+  markings.standingLines = m.bayLineAligned;
+  // The lines lie just outside the inner rectangle; the entry end (-z) is open.
   for (const float side : {-1.0f, 1.0f}) {
-    SceneShapes::flat(under(zone, size, "Bay Side", Primitive::Cube, m.bayLine, {side * size.x / 2, ground + kPaintTop, 0},
-          {kLine, 0.012f, size.z}));
+    markings.lines.emplace_back(paint("Bay Side", m.bayLine, {side * (w + kBayLine) / 2, kPaintTop, kBayLine / 2},
+                                      {kBayLine, 0.012f, l + kBayLine})
+                                    .getComponent<engine::MeshRenderer>());
   }
-  SceneShapes::flat(under(zone, size, "Bay End", Primitive::Cube, m.bayLine, {0, ground + kPaintTop, size.z / 2},
-                          {size.x + kLine, 0.012f, kLine}));
-  SceneShapes::flat(under(zone, size, "Bay Pad", Primitive::Cube, m.bayPad, {0, ground + kPaintTop - 0.002f, 0},
-                          {size.x - kLine, 0.01f, size.z - kLine}));
-  // A painted "P" in the middle, read from the open end the car drives in by.
-  constexpr float kStroke = 0.35f, kLetter = 2.6f;
-  const float paint = ground + kPaintTop + 0.001f;
-  const float w = kLetter * 0.6f, bowl = kLetter * 0.5f;
-  const float left = kStroke / 2 - w / 2;  // the stem on the left of a driver heading along +z
+  markings.lines.emplace_back(paint("Bay End", m.bayLine, {0, kPaintTop, (l + kBayLine) / 2},
+                                    {w + 2 * kBayLine, 0.012f, kBayLine})
+                                  .getComponent<engine::MeshRenderer>());
+  // Side by side at one height, so neither flickers through the other; BayMarkings sizes them.
+  markings.pad = paint("Bay Pad", m.bayPad, {0, kPaintTop - 0.002f, 0}, {w, 0.01f, l});
+  markings.fill = paint("Bay Fill", m.bayFill, {0, kPaintTop - 0.002f, 0}, {w, 0.01f, l});
+  markings.fill->getComponent<engine::MeshRenderer>()->setEnabled(false);  // empty until a car parks
+
+  // A painted "P", read from the open end the car drives in by; a bay that asks for a direction
+  // moves it to the far half and paints an arrow the way the car must face in the near half.
+  const bool directed = bay.entry != BayEntry::Any;
+  constexpr float kStroke = 0.35f;
+  const float letter = directed ? std::min(2.2f, l / 2 - 0.6f) : std::min(2.6f, l - 1.0f);
+  const float mid = directed ? l / 4 : 0.0f;
+  const float letterWidth = letter * 0.6f, bowl = letter * 0.5f;
+  const float left = kStroke / 2 - letterWidth / 2;  // the stem on the left of a driver heading along +z
+  const float top = kPaintTop + 0.001f;
   const struct {
     const char* name;
     Vector3 centre, size;
-  } strokes[] = {{"P Stem", {left, paint, 0}, {kStroke, 0.01f, kLetter}},
-                 {"P Top", {0, paint, kLetter / 2 - kStroke / 2}, {w, 0.01f, kStroke}},
-                 {"P Middle", {0, paint, kLetter / 2 - bowl + kStroke / 2}, {w, 0.01f, kStroke}},
-                 {"P Bowl", {-left, paint, kLetter / 2 - bowl / 2}, {kStroke, 0.01f, bowl}}};
-  for (const auto& stroke : strokes) {
-    SceneShapes::flat(under(zone, size, stroke.name, Primitive::Cube, m.bayLine, stroke.centre, stroke.size));
+  } strokes[] = {{"P Stem", {left, top, mid}, {kStroke, 0.01f, letter}},
+                 {"P Top", {0, top, mid + letter / 2 - kStroke / 2}, {letterWidth, 0.01f, kStroke}},
+                 {"P Middle", {0, top, mid + letter / 2 - bowl + kStroke / 2}, {letterWidth, 0.01f, kStroke}},
+                 {"P Bowl", {-left, top, mid + letter / 2 - bowl / 2}, {kStroke, 0.01f, bowl}}};
+  for (const auto& stroke : strokes) paint(stroke.name, m.bayLine, stroke.centre, stroke.size);
+  if (!directed) return;
+
+  // The arrow points along the axis for a nose-in bay, back out of it for a reverse-in one.
+  const float way = bay.entry == BayEntry::NoseIn ? 1.0f : -1.0f;
+  const float arrow = letter;
+  const Vector3 tip{0, top, -l / 4 + way * arrow / 2};
+  paint("Arrow Shaft", m.bayLine, {0, top, -l / 4 - way * kStroke / 2}, {kStroke, 0.01f, arrow - kStroke});
+  constexpr float kHead = 0.9f;  // metres each side of the head
+  const float reach = kHead / 2 * std::sqrt(0.5f);
+  for (const float side : {-1.0f, 1.0f}) {
+    const float yaw = std::atan2(side, -way) * engine::kRadToDeg;
+    paint("Arrow Head", m.bayLine, tip + Vector3{side * reach, 0, -way * reach}, {kStroke, 0.01f, kHead}, yaw);
   }
 }

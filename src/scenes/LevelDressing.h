@@ -18,7 +18,12 @@ class LevelDressing {
   /// Frames the checkpoint trigger `gate` (a box of `size` metres, centred) as an arch with a
   /// banner; the parts are its children, so they show and hide with it.
   static void frameCheckpoint(engine::GameObject& gate, engine::Vector3 size);
-  /// Paints a parking bay on the ground under the zone trigger `zone` (a box of `size` metres,
-  /// centred): side and end lines and a coloured pad, as its children.
-  static void paintBay(engine::GameObject& zone, engine::Vector3 size);
+  /// Metres across a parking bay's painted lines, which lie just outside its inner rectangle.
+  static constexpr float kBayLine = 0.18f;
+  /// Paints the parking bay `bay` on the ground of its zone `zone` (an unscaled object whose
+  /// origin is the bay's centre on the ground, +z along its axis), as the zone's children: side
+  /// lines and an end line round the inner rectangle (the entry end, -z, open), a pad over it, a
+  /// "P" and, for a bay that asks for a direction, an arrow the way the car must face. A
+  /// BayMarkings on `zone` lights the lines and fills the pad.
+  static void paintBay(engine::GameObject& zone, const BayPlacement& bay);
 };

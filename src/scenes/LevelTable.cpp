@@ -64,7 +64,7 @@ LevelLayout firstGates() {
 LevelLayout firstBay() {
   Props props;
   for (float x : {-3.8f, 3.8f}) line(props, K::Cone, {x, 0, 62}, {x, 0, 72}, 3);
-  return level(16, {12, 8}, Desert, "Pass the gate, then stop inside the blue bay until it fills.",
+  return level(20, {15, 11}, Desert, "Pass the gate, then stop inside the blue bay until it fills.",
           {{0, 0, 28}}, Vector3{0, 0, 67}, props, {});
 }
 
@@ -73,7 +73,7 @@ LevelLayout tightBay() {
   parkedRow(props, {12, 0, 84}, 6.4f);
   line(props, K::Barrier, {0, 0, 91}, {24, 0, 91}, 13);
   props.push_back({K::Turntable, {-12, 0, 56}});
-  return level(17, {13, 8.5f}, Green, "Park in the tight bay between the parked cars without scraping them.",
+  return level(21, {16, 12}, Green, "Park in the tight bay between the parked cars without scraping them.",
           {{0, 0, 30}, {10, 0, 55}}, Vector3{12, 0, 84}, props, {{12, 0, 66}});
 }
 
@@ -83,7 +83,7 @@ LevelLayout slalom() {
   for (float x : {-1.9f, 1.9f}) props.push_back({K::Cone, {x, 0, 96}});
   line(props, K::Cone, {-3.8f, 0, 104}, {-3.8f, 0, 112}, 3);
   line(props, K::Cone, {3.8f, 0, 104}, {3.8f, 0, 112}, 3);
-  return level(27, {20, 13.5f}, Desert,
+  return level(30, {22.5f, 16.5f}, Desert,
           "Slalom: pass each cone on the side its gate shows, then park at the end.",
           {{-5, 0, 25}, {5, 0, 37}, {-5, 0, 49}, {5, 0, 61}, {-5, 0, 73}, {5, 0, 85}},
           Vector3{0, 0, 108}, props, {{0, 0, 96}});
@@ -95,7 +95,7 @@ LevelLayout deadEndBay() {
   line(props, K::Barrier, {12, 0, 25.4f}, {16, 0, 25.4f}, 3);
   line(props, K::Cone, {-4, 0, 40}, {-4, 0, 56}, 3);
   props.push_back({K::PushingObstacle, {-9, 0, 72}});
-  return level(25, {19, 12}, Green,
+  return level(28, {21, 15}, Green,
           "Pass the gate, then park in the dead-end bay behind you: there is no room to turn inside it.",
           {{0, 0, 62}}, Vector3{14, 0, 32}, props,
           {{0, 0, 62}, {8, 0, 74}, {16, 0, 70}, {14, 0, 52}});
@@ -134,7 +134,7 @@ LevelLayout pushersAndBarrier() {
   props.push_back({K::RoadCrawler, {-6, 0, 64}});
   props.push_back({K::TimedBarrier, {0, 0, 88}});
   lane(props, 0, 80, 104, 11.5f);
-  return level(26, {19.5f, 14}, Desert,
+  return level(26, {19.5f, 15}, Desert,
           "Dodge the pushers and the road crawlers, wait for the barrier to open and park behind it.",
           {{-3, 0, 24}, {3, 0, 40}, {0, 0, 70}}, Vector3{0, 0, 100}, props, {{0, 0, 84}});
 }
@@ -147,7 +147,7 @@ LevelLayout turntablesAndSprings() {
   for (float z : {108.0f, 124.0f}) props.push_back({K::Spring, {22, 0, z}, kAlongZ});
   lane(props, 18, 96, 128, 12);
   parkedRow(props, {18, 0, 150}, 6.2f);
-  return level(28, {21, 14}, Green,
+  return level(30, {22.5f, 17.5f}, Green,
           "Round both turntables, get past the springs and park between the cars.",
           {{-8, 0, 40}, {8, 0, 62}, {26, 0, 80}, {18, 0, 132}}, Vector3{18, 0, 150}, props,
           {{-8, 0, 30}, {-8, 0, 50}, {4, 0, 60}, {26, 0, 72}, {26, 0, 90}, {18, 0, 96}});
@@ -167,7 +167,7 @@ LevelLayout finalRun() {
   lane(props, -14, 196, 214, 6);
   line(props, K::Barrier, {-16, 0, 216}, {-12, 0, 216}, 3);
   parkedRow(props, {-14, 0, 226}, 6.2f);
-  return level(40, {30, 19.5f}, Desert,
+  return level(40, {30, 23}, Desert,
           "The final run: the slalom, the narrow lane, the wall and the ramp, then park at the "
           "end of the dead-end bay.",
           {{-5, 0, 30}, {5, 0, 42}, {-5, 0, 54}, {5, 0, 66}, {0, 0, 120}, {-10, 0, 178}},

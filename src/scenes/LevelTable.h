@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "level/BayEntry.h"
 #include "level/Environment_Type.h"
 #include "level/StarTimes.h"
 #include "platform/core/Vector3.h"
@@ -30,13 +31,6 @@ struct PropPlacement {
   PropKind kind;
   engine::Vector3 position;
   float yawDegrees = 0.0f;
-};
-
-/// Which way a car must stand in a parking bay to count as parked.
-enum class BayEntry {
-  Any,        // nose-in or reversed in, either counts
-  NoseIn,     // facing along the bay's axis
-  ReverseIn,  // facing against it: backed in
 };
 
 /// A parking bay painted on the ground: its centre (level-local metres, on the ground), its axis

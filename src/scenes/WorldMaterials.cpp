@@ -33,7 +33,9 @@ WorldMaterials build() {
   w.checkpointFrame = shiny(material("Checkpoint Frame", {0.95f, 0.95f, 0.95f, 1}, "stripes"), 0.3f, 0.4f);
   w.checkpointBanner = glowing("Checkpoint Banner", {0.2f, 0.85f, 0.35f, 1}, 0.5f);
   w.bayLine = glowing("Bay Line", {1.0f, 0.95f, 0.4f, 1}, 0.35f);
+  w.bayLineAligned = glowing("Bay Line Aligned", {0.3f, 1.0f, 0.4f, 1}, 0.5f);
   w.bayPad = glowing("Bay Pad", {0.2f, 0.5f, 1.0f, 0.45f}, 0.3f);
+  w.bayFill = glowing("Bay Fill", {0.25f, 0.95f, 0.4f, 0.7f}, 0.45f);
   w.obstacle = material("Obstacle", {1, 1, 1, 1}, "stripes");
   w.wood = material("Wood", {1, 1, 1, 1}, "wood");
   w.brick = material("Brick", {1, 1, 1, 1}, "brick", 3.0f);

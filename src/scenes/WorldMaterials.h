@@ -8,7 +8,7 @@
 /// Built once on first use; nothing changes them afterwards (copy one before changing it).
 struct WorldMaterials {
   std::shared_ptr<engine::Material> checkpoint, checkpointFrame, checkpointBanner;
-  std::shared_ptr<engine::Material> bayLine, bayPad;
+  std::shared_ptr<engine::Material> bayLine, bayLineAligned, bayPad, bayFill;
   std::shared_ptr<engine::Material> obstacle, wood, brick, metal, concrete, cone, barrier, parkedCar;
   std::shared_ptr<engine::Material> asphalt, kerb, paint, fencePost, fenceRail;
   std::shared_ptr<engine::Material> trunk, leaves, darkLeaves, cactus, desertRock, building, roof, window;
