@@ -206,6 +206,7 @@ void buildGamePlayScene() {
     runs.starTimes.push_back(table[i].stars);
     controller.levelInfo.push_back(
         LevelContent::build(levels, static_cast<int>(i), table[i], wiring));
+    hud.hints.hints.push_back(table[i].hints);
   }
   freeArea(controller);
 

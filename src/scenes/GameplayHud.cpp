@@ -7,6 +7,7 @@
 #include "level/Speedometer.h"
 #include "platform/ui/Arrow.h"
 #include "scenes/GuidanceArrow.h"
+#include "scenes/HintChip.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -53,6 +54,22 @@ engine::Image& ring(GameObject& parent, const std::string& name, engine::Color c
   return image;
 }
 
+// A rounded dark chip "Chip" filling its holder, with a centred "Text" on it.
+struct Chip {
+  GameObject& face;
+  engine::Image& backing;
+  engine::Text& text;
+};
+Chip chip(GameObject& holder, int fontSize) {
+  const engine::Vector2 size = holder.getComponent<engine::RectTransform>()->sizeDelta();
+  GameObject& face = element(holder, "Chip", {0, 0}, size);
+  auto& backing = face.addComponent<engine::Image>();
+  backing.setColor(kDarkBacking);
+  backing.setCornerRadius(size.y / 2);
+  backing.setRaycastTarget(false);
+  return {face, backing, label(face, "Text", "", {0, 0}, size, fontSize)};
+}
+
 GameObject& resultPanel(GameObject& canvas, const std::string& name, const std::string& caption) {
   GameObject& panel = menu_widgets::panel(canvas, name, false);
   label(panel, "Caption", caption, {0, 60}, {800, 120}, 64);
@@ -80,6 +97,14 @@ GameplayHud GameplayHud::build() {
   hurryCaption.setColor({1.0f, 0.4f, 0.35f, 1.0f});
   hurryCaption.setBold(true);
   timer.gameObject().addComponent<HurryPulse>().hurryWarning = engine::Ref<GameObject>(hurry);
+
+  // Between the countdown and its hurry warning, clear of both while they pulse.
+  GameObject& hint = pinBelowBanner(element(hud, "Hint", {0, 208}, {600, 44}));
+  auto& hints = hint.addComponent<HintChip>();
+  const Chip line = chip(hint, 26);
+  hints.chip = engine::Ref<GameObject>(line.face);
+  hints.text = engine::Ref<engine::Text>(line.text);
+  line.face.setActive(false);
 
   engine::Text& checkpoints = label(hud, "CheckpointCount", "", {-520, 320}, {200, 50}, 34);
   checkpoints.gameObject().setTag(kCheckpointCounterTag);
@@ -145,6 +170,7 @@ GameplayHud GameplayHud::build() {
 
   return GameplayHud{canvas,
                      hud,
+                     hints,
                      timer,
                      hurry,
                      fill,
