@@ -7,6 +7,7 @@
 #include "level/GameController.h"
 #include "level/LevelGhost.h"
 #include "level/RunRecorder.h"
+#include "level/ScratchCounter.h"
 #include "level/Timer.h"
 #include "level/BrakeLights.h"
 #include "level/VehicleSounds.h"
@@ -203,7 +204,6 @@ void buildGamePlayScene() {
                                     Ref<RunRecorder>(runs)};
   const auto& table = levelTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    runs.starTimes.push_back(table[i].stars);
     controller.levelInfo.push_back(
         LevelContent::build(levels, static_cast<int>(i), table[i], wiring));
     hud.hints.hints.push_back(table[i].hints);
@@ -216,6 +216,7 @@ void buildGamePlayScene() {
     roofBox(vehicle);
     vehicle.gameObject().addComponent<VehicleSounds>();
     vehicle.gameObject().addComponent<BrakeLights>();
+    vehicle.gameObject().addComponent<ScratchCounter>();
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));
   }
   auto& followCamera = GameObject::create("VehicleCamera");

@@ -4,6 +4,7 @@
 
 #include "level/HurryPulse.h"
 #include "level/ObjectiveDetails.h"
+#include "level/ScratchReadout.h"
 #include "level/Speedometer.h"
 #include "platform/ui/Arrow.h"
 #include "scenes/GuidanceArrow.h"
@@ -98,6 +99,15 @@ GameplayHud GameplayHud::build() {
   hurryCaption.setBold(true);
   timer.gameObject().addComponent<HurryPulse>().hurryWarning = engine::Ref<GameObject>(hurry);
 
+  // Left of the countdown, mirroring the guidance on its right.
+  GameObject& scratches = pinBelowBanner(element(hud, "Scratches", {-250, 300}, {210, 48}));
+  auto& readout = scratches.addComponent<ScratchReadout>();
+  const Chip count = chip(scratches, 28);
+  readout.chip = engine::Ref<GameObject>(count.face);
+  readout.backing = engine::Ref<engine::Image>(count.backing);
+  readout.text = engine::Ref<engine::Text>(count.text);
+  readout.calmColor = kDarkBacking;
+
   // Between the countdown and its hurry warning, clear of both while they pulse.
   GameObject& hint = pinBelowBanner(element(hud, "Hint", {0, 208}, {600, 44}));
   auto& hints = hint.addComponent<HintChip>();
@@ -166,7 +176,11 @@ GameplayHud GameplayHud::build() {
   details.text = engine::Ref<engine::Text>(label(objective, "DetailsText", "", {0, 130}, {900, 40}, 30));
   details.text->setColor({1.0f, 0.8f, 0.35f, 1.0f});
   engine::Text& objectiveText = label(objective, "ObjectiveText", "", {0, 40}, {900, 120});
-  engine::Button& ok = button(objective, "OkButton", "OK", {0, -140});
+  GameObject& conditions = element(objective, "StarConditions", {0, -62}, {580, 84});
+  details.starConditions = engine::Ref<GameObject>(conditions);
+  details.twoStarText = engine::Ref<engine::Text>(menu_widgets::starCondition(conditions, "TwoStars", 2, {0, 21}, 580, 28).text);
+  details.threeStarText = engine::Ref<engine::Text>(menu_widgets::starCondition(conditions, "ThreeStars", 3, {0, -21}, 580, 28).text);
+  engine::Button& ok = button(objective, "OkButton", "OK", {0, -170});
 
   return GameplayHud{canvas,
                      hud,

@@ -6,10 +6,11 @@
 #include "platform/ui/Text.h"
 #include "scenes/HintChip.h"
 
-/// The gameplay scene's screen: the HUD ("Canvas/Hud": timer, hurry warning, hint
-/// ("Hint/Chip/Text"), checkpoint counter, parking indicator, reset and change-controls buttons,
-/// the on-screen driving controls) and the objective, level-complete and level-failed panels.
-/// Scene builders wire the buttons and fill in the hints.
+/// The gameplay scene's screen: the HUD ("Canvas/Hud": timer, hurry warning, scratch count
+/// ("Scratches/Chip/Text"), hint ("Hint/Chip/Text"), checkpoint counter, parking indicator, reset
+/// and change-controls buttons, the on-screen driving controls) and the objective (with what each
+/// star asks, "StarConditions/TwoStars/Text" and "…/ThreeStars/Text"), level-complete and
+/// level-failed panels. Scene builders wire the buttons and fill in the hints.
 struct GameplayHud {
   /// Tag of the checkpoint counter's object, which checkpoint collectors look up.
   static constexpr const char* kCheckpointCounterTag = "CheckpointCounter";
