@@ -18,9 +18,14 @@ class HintChipTest : public testing_support::GameFixture {};
 // A level of the table with two checkpoints or more and a bay, gets hints of the test's own:
 // one for the start, none for the checkpoint after, one for the bay.
 TEST_F(HintChipTest, TheHintFollowsTheObjectiveStepAndGoesWhenTheLevelEnds) {
+  const auto& levels = levelTable();
   int level = 0;
-  while (levelTable()[level].checkpoints.size() < 2 || !levelTable()[level].parkingZone) ++level;
-  const LevelLayout& layout = levelTable()[level];
+  while (level < static_cast<int>(levels.size()) &&
+         (levels[level].checkpoints.size() < 2 || !levels[level].parkingZone)) {
+    ++level;
+  }
+  ASSERT_LT(level, static_cast<int>(levels.size())) << "no level has two checkpoints and a bay";
+  const LevelLayout& layout = levels[level];
   const int bayStep = static_cast<int>(layout.checkpoints.size());
   const std::string chip = "Canvas/Hud/Hint/Chip";
 
