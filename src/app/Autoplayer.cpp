@@ -58,12 +58,14 @@ int Autoplayer::play(int levels) {
     const LevelLayout& layout = levelTable()[static_cast<std::size_t>(level)];
     // The stars the game awarded, from its own clock.
     const RunRecorder::Run& run = RunRecorder::lastRun();
-    const int stars = outcome->completed && run.completed && run.level == level ? run.stars : 0;
-    char line[160];
-    std::snprintf(line, sizeof line, "level %d: %s, %.1f s of %g s, %d star%s, coins %d", level,
+    const bool recorded = outcome->completed && run.completed && run.level == level;
+    const int stars = recorded ? run.stars : 0;
+    const int scratches = recorded ? run.scratches : 0;
+    char line[192];
+    std::snprintf(line, sizeof line, "level %d: %s, %.1f s of %g s, %d star%s, %d scratch%s, coins %d", level,
                   outcome->completed ? "Successful" : "Fail", outcome->secondsUsed,
-                  static_cast<double>(layout.levelTime), stars, stars == 1 ? "" : "s",
-                  store.getInt(PrefsConstants::TOTAL_COINS));
+                  static_cast<double>(layout.levelTime), stars, stars == 1 ? "" : "s", scratches,
+                  scratches == 1 ? "" : "es", store.getInt(PrefsConstants::TOTAL_COINS));
     out_ << line << std::endl;
     if (!outcome->completed) break;
     ++completed;

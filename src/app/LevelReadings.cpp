@@ -2,6 +2,7 @@
 
 #include "level/GameController.h"
 #include "level/ParkingHandler.h"
+#include "level/ScratchCounter.h"
 #include "scenes/LevelContent.h"
 
 LevelReadings::LevelReadings(const GameController& controller) {
@@ -19,4 +20,8 @@ std::optional<float> LevelReadings::bayFill() const {
   return parking->parkingImage->fillAmount();
 }
 
-int LevelReadings::runScratches() { return 0; }
+int LevelReadings::scratches(const GameController& controller) {
+  const auto& vehicle = controller.currentVehicle;
+  const auto* counter = vehicle ? vehicle->getComponent<ScratchCounter>() : nullptr;
+  return counter ? counter->count() : 0;
+}

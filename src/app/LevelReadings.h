@@ -18,8 +18,8 @@ class LevelReadings {
   /// Returns how full the bay's indicator is (0 … 1) while the bay shows; nullopt otherwise.
   /// The parking state: it rises only while the bay counts the car as parked.
   std::optional<float> bayFill() const;
-  /// Returns the scratches of the attempt running now. Reads 0: the game counts none yet.
-  static int runScratches();
+  /// Returns the scratches the driven vehicle counted in the attempt running now; 0 without one.
+  static int scratches(const GameController& controller);
 
  private:
   engine::Ref<engine::GameObject> bay_;

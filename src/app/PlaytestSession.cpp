@@ -83,6 +83,6 @@ PlaytestRun PlaytestSession::play(PlaytestRun run) {
     run.seconds = recorded.seconds;
     run.stars = recorded.stars;
   }
-  run.scratches = LevelReadings::runScratches();
+  run.scratches = controller ? LevelReadings::scratches(*controller) : 0;
   return run;
 }

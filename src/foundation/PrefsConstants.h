@@ -32,10 +32,12 @@ class PrefsConstants {
   /// The number of the screenshot tool's last capture, so numbering goes on across runs.
   static constexpr const char* IMAGE_NAME = "ImageName";
   // Per level, followed by its 0-based index like "UnlockedVehicle": "BestTime3", "BestStars3",
-  // "GhostRun3". Progress, so resetting progress clears them (docs/stars-and-ghosts.md).
-  static constexpr const char* BEST_TIME = "BestTime";    // int: milliseconds of the best run
-  static constexpr const char* BEST_STARS = "BestStars";  // int: 1-3, the most stars earned
-  static constexpr const char* GHOST_RUN = "GhostRun";    // string: the best run's ghost path
+  // "GhostRun3". Progress, so resetting progress clears them (docs/stars-and-ghosts.md). The
+  // best run has the most stars, and of those the least time.
+  static constexpr const char* BEST_TIME = "BestTime";            // int: milliseconds of the best run
+  static constexpr const char* BEST_STARS = "BestStars";          // int: 1-3, the best run's stars
+  static constexpr const char* BEST_SCRATCHES = "BestScratches";  // int: the best run's scratches
+  static constexpr const char* GHOST_RUN = "GhostRun";            // string: the best run's ghost path
   // More settings (PlayerSettings; resetting progress keeps every settings key).
   /// Int: 1 shows the best run's ghost in later attempts, 0 hides it; 1 when absent.
   static constexpr const char* GHOST_ENABLED = "GhostEnabled";

@@ -4,6 +4,7 @@
 
 #include "level/Environment_Type.h"
 #include "level/ObjectiveInfo.h"
+#include "level/StarTimes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
@@ -11,6 +12,7 @@
 struct LevelInfo {
   engine::Ref<engine::GameObject> vehiclePosition;    // marker: start position and orientation
   float levelTime = 0.0f;                             // seconds on the countdown
+  StarTimes stars;                                    // what two and three stars ask
   engine::Ref<engine::GameObject> parentLevelObject;  // root of this level's own objects
   Environment_Type environmentType = Environment_Type::Green_Track;
   ObjectiveInfo objectiveInfo;

@@ -28,20 +28,25 @@ int LevelRecords::totalStars(int levelCount) {
   return total;
 }
 
-LevelRecords::Improvement LevelRecords::record(int level, float seconds, int stars) {
+std::optional<int> LevelRecords::bestScratches(int level) {
   auto& store = engine::PrefStore::active();
-  Improvement better;
+  const std::string name = key(PrefsConstants::BEST_SCRATCHES, level);
+  if (!store.hasKey(name)) return std::nullopt;
+  return store.getInt(name);
+}
+
+bool LevelRecords::record(int level, float seconds, int stars, int scratches) {
+  auto& store = engine::PrefStore::active();
   // Whole milliseconds, so the stored time reads back as the time that beat the old one.
   const double ms = std::round(static_cast<double>(seconds) * 1000.0);
   const int millis = ms >= INT_MAX ? INT_MAX : static_cast<int>(std::max(0.0, ms));
   const std::string timeKey = key(PrefsConstants::BEST_TIME, level);
-  if (!store.hasKey(timeKey) || millis < store.getInt(timeKey)) {
-    store.setInt(timeKey, millis);
-    better.time = true;
-  }
-  if (stars > bestStars(level)) {
-    store.setInt(key(PrefsConstants::BEST_STARS, level), stars);
-    better.stars = true;
-  }
-  return better;
+  const int bestStarsSoFar = bestStars(level);
+  const bool better = !store.hasKey(timeKey) || stars > bestStarsSoFar ||
+                      (stars == bestStarsSoFar && millis < store.getInt(timeKey));
+  if (!better) return false;
+  store.setInt(timeKey, millis);
+  store.setInt(key(PrefsConstants::BEST_STARS, level), stars);
+  store.setInt(key(PrefsConstants::BEST_SCRATCHES, level), scratches);
+  return true;
 }

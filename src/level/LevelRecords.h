@@ -3,24 +3,23 @@
 #include <optional>
 #include <string>
 
-/// Each level's best run in the store: its time ("BestTime" + level, milliseconds) and its stars
-/// ("BestStars" + level). A worse run never lowers either.
+/// Each level's best run in the store: the run with the most stars and, of those, the least
+/// time. Its time ("BestTime" + level, milliseconds), stars ("BestStars" + level) and scratches
+/// ("BestScratches" + level) are kept together; a run that isn't better changes none of them.
 class LevelRecords {
  public:
-  /// What a run changed in the records.
-  struct Improvement {
-    bool time = false;   // the fastest run so far (also the first)
-    bool stars = false;  // more stars than before (also the first)
-  };
-
-  /// Returns the best time of `level` in seconds; nullopt before its first completion.
+  /// Returns the best run's time of `level` in seconds; nullopt before its first completion.
   static std::optional<float> bestTime(int level);
-  /// Returns the most stars `level` has earned; 0 before its first completion.
+  /// Returns the best run's stars of `level`, the most it has earned; 0 before its first completion.
   static int bestStars(int level);
+  /// Returns the best run's scratches of `level`; nullopt when none is stored (before the first
+  /// completion, or a record kept from before scratches counted).
+  static std::optional<int> bestScratches(int level);
   /// Returns the best stars of levels 0 … levelCount − 1 added up.
   static int totalStars(int levelCount);
-  /// Keeps a completed run of `level` where it beats the stored best; writes nothing else.
-  static Improvement record(int level, float seconds, int stars);
+  /// Keeps a completed run of `level` when it beats the stored best (more stars, or as many in
+  /// less time, or the first); writes nothing otherwise. Returns whether it became the best.
+  static bool record(int level, float seconds, int stars, int scratches);
   /// Returns `prefix` followed by `level` in decimal, the per-level key form.
   static std::string key(const char* prefix, int level);
 };

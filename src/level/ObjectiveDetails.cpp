@@ -1,6 +1,7 @@
 #include "level/ObjectiveDetails.h"
 
 #include "level/GameController.h"
+#include "level/StarConditions.h"
 #include "level/Timer.h"
 
 std::string ObjectiveDetails::levelLine(int level, float seconds) {
@@ -9,12 +10,17 @@ std::string ObjectiveDetails::levelLine(int level, float seconds) {
 
 void ObjectiveDetails::lateUpdate() {
   const engine::Ref<GameController> controller = GameController::Instance();
-  if (!text || !controller) return;
+  if (!controller) return;
+  const auto level = static_cast<std::size_t>(controller->currentLevelNo);
+  const bool isLevel = !controller->isFreeMode && level < controller->levelInfo.size();
+  if (starConditions && starConditions->activeSelf() != isLevel) starConditions->setActive(isLevel);
   if (controller->isFreeMode) {
-    text->setText("Free Mode");
+    if (text) text->setText("Free Mode");
     return;
   }
-  const auto level = static_cast<std::size_t>(controller->currentLevelNo);
-  if (level >= controller->levelInfo.size()) return;
-  text->setText(levelLine(controller->currentLevelNo, controller->levelInfo[level].levelTime));
+  if (!isLevel) return;
+  const LevelInfo& info = controller->levelInfo[level];
+  if (text) text->setText(levelLine(controller->currentLevelNo, info.levelTime));
+  if (twoStarText) twoStarText->setText(StarConditions::requirement(info.stars, 2));
+  if (threeStarText) threeStarText->setText(StarConditions::requirement(info.stars, 3));
 }

@@ -2,6 +2,7 @@
 
 #include "level/GameController.h"
 #include "level/LevelRecords.h"
+#include "level/ScratchCounter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -13,6 +14,7 @@ void RunRecorder::runStarted() {
   *last = Run{};
   timing_ = true;
   startedAt_ = engine::Time::time();
+  if (ScratchCounter* counter = scratchCounter()) counter->restart();
   if (ghost) ghost->runStarted(controller->currentLevelNo, controller->currentVehicle);
 }
 
@@ -24,14 +26,22 @@ void RunRecorder::runFinished() {
   run.completed = true;
   run.level = controller->currentLevelNo;
   run.seconds = static_cast<float>(engine::Time::time() - startedAt_);
-  if (run.level < 0 || static_cast<std::size_t>(run.level) >= starTimes.size()) {
+  if (const ScratchCounter* counter = scratchCounter()) run.scratches = counter->count();
+  if (run.level < 0 || static_cast<std::size_t>(run.level) >= controller->levelInfo.size()) {
     engine::Log::error("RunRecorder: no star times for level " + std::to_string(run.level) +
                        "; the run earns one star");
     run.stars = 1;
   } else {
-    run.stars = starsEarned(starTimes[static_cast<std::size_t>(run.level)], run.seconds);
+    run.starTimes = controller->levelInfo[static_cast<std::size_t>(run.level)].stars;
+    run.stars = starsEarned(run.starTimes, run.seconds, run.scratches);
   }
-  run.newBest = LevelRecords::record(run.level, run.seconds, run.stars).time;
+  run.newBest = LevelRecords::record(run.level, run.seconds, run.stars, run.scratches);
   *last = run;
   if (ghost) ghost->runFinished(run.newBest);
+}
+
+ScratchCounter* RunRecorder::scratchCounter() {
+  auto controller = GameController::Instance();
+  const engine::GameObject* vehicle = controller ? controller->currentVehicle.get() : nullptr;
+  return vehicle ? vehicle->getComponent<ScratchCounter>() : nullptr;
 }

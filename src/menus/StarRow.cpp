@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr engine::Color kLit{1.0f, 0.93f, 0.4f, 1.0f};  // light enough to read on the orange tiles
-constexpr engine::Color kDim{0.25f, 0.25f, 0.3f, 0.9f};
 constexpr float kPopScale = 1.8f;     // a star lights up this big and shrinks to its size
 constexpr float kPopSeconds = 0.25f;  // real seconds the shrink takes
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -12,6 +13,8 @@
 class StarRow : public engine::Component {
  public:
   static constexpr float kRevealGap = 0.3f;  // real seconds between two stars lighting up
+  static constexpr engine::Color kLit{1.0f, 0.93f, 0.4f, 1.0f};  // light enough to read on the orange tiles
+  static constexpr engine::Color kDim{0.25f, 0.25f, 0.3f, 0.9f};
 
   std::vector<engine::Ref<engine::Image>> stars;  // left to right
   int level = -1;                                 // a level number, or -1 for none

@@ -35,10 +35,19 @@ engine::Prefab rateUsDialog() {
 
 // Restart and home, on both result screens.
 void commonButtons(GameObject& screen, const Ref<GameCompleteButtonHandler>& target) {
-  menu_widgets::button(screen, "RestartButton", "Restart", {-200, -220}, {300, 90})
+  menu_widgets::button(screen, "RestartButton", "Restart", {-200, -248}, {300, 84})
       .onClick.add(target, &GameCompleteButtonHandler::RestartBtnClicked);
-  menu_widgets::button(screen, "HomeButton", "Home", {200, -220}, {300, 90})
+  menu_widgets::button(screen, "HomeButton", "Home", {200, -248}, {300, 84})
       .onClick.add(target, &GameCompleteButtonHandler::BackToHomeBtnClicked);
+}
+
+// The line of what `stars` stars asked, with its stars, as the display fills it.
+RunResultDisplay::Condition condition(GameObject& screen, const std::string& name, int stars, float y) {
+  menu_widgets::StarCondition row = menu_widgets::starCondition(screen, name, stars, {0, y}, 620, 27);
+  RunResultDisplay::Condition shown;
+  for (engine::Image* star : row.stars) shown.stars.emplace_back(*star);
+  shown.text = Ref<engine::Text>(row.text);
+  return shown;
 }
 
 }  // namespace
@@ -56,16 +65,21 @@ void buildGameCompleteScene() {
   menu_widgets::pinBelowBanner(
       menu_widgets::label(complete, "Title", "Level Complete", {0, 305}, {900, 90}, 64).gameObject());
   auto& run = managers.addComponent<RunResultDisplay>();
+  // Sized for a phone held either way: the 720 units of a landscape screen's height hold it all,
+  // no text under 27 units.
   run.stars = Ref<StarRow>(menu_widgets::starRow(complete, "Stars", {0, 165}, 56));
-  run.timeText = Ref<engine::Text>(menu_widgets::label(complete, "TimeText", "", {0, 105}, {700, 50}, 32));
+  run.timeText = Ref<engine::Text>(menu_widgets::label(complete, "TimeText", "", {0, 110}, {700, 42}, 32));
+  run.scratchesText = Ref<engine::Text>(menu_widgets::label(complete, "ScratchesText", "", {0, 72}, {700, 38}, 30));
+  run.twoStars = condition(complete, "TwoStars", 2, 30);
+  run.threeStars = condition(complete, "ThreeStars", 3, -8);
   engine::Text& newBest = menu_widgets::label(complete, "NewBestText", "New best!", {300, 165}, {260, 56}, 36);
   newBest.setColor({1.0f, 0.8f, 0.15f, 1.0f});
   newBest.gameObject().setActive(false);
   run.newBest = Ref<GameObject>(newBest.gameObject());
-  menu_widgets::label(complete, "CoinsCaption", "Coins", {-120, 40}, {200, 60}, 32);
+  menu_widgets::label(complete, "CoinsCaption", "Coins", {-120, -60}, {200, 60}, 32);
   handler.coinsText =
-      Ref<engine::Text>(menu_widgets::label(complete, "CoinsText", "0", {60, 40}, {240, 80}, 48));
-  menu_widgets::button(complete, "NextLevelButton", "Next Level", {0, -100}, {400, 100})
+      Ref<engine::Text>(menu_widgets::label(complete, "CoinsText", "0", {60, -60}, {240, 70}, 48));
+  menu_widgets::button(complete, "NextLevelButton", "Next Level", {0, -150}, {400, 90})
       .onClick.add(target, &GameCompleteButtonHandler::NextLevelBtnClicked);
   commonButtons(complete, target);
   handler.levelCompleteScreen = Ref<GameObject>(complete);
@@ -78,7 +92,7 @@ void buildGameCompleteScene() {
   handler.levelFailedScreen = Ref<GameObject>(failed);
 
   // Over both screens and outside them, so it can float before its screen is shown.
-  engine::Text& reward = menu_widgets::label(ui, "RewardText", "", {260, 40}, {300, 80}, 44);
+  engine::Text& reward = menu_widgets::label(ui, "RewardText", "", {360, -60}, {300, 80}, 44);
   reward.gameObject().setActive(false);
   handler.animateText =
       Ref<Ravelin::AnimateText>(reward.gameObject().addComponent<Ravelin::AnimateText>());

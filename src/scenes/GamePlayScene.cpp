@@ -8,6 +8,7 @@
 #include "level/LevelGhost.h"
 #include "level/ParkingSensor.h"
 #include "level/RunRecorder.h"
+#include "level/ScratchCounter.h"
 #include "level/Timer.h"
 #include "level/BrakeLights.h"
 #include "level/VehicleSounds.h"
@@ -204,9 +205,9 @@ void buildGamePlayScene() {
                                     Ref<RunRecorder>(runs), Ref<Ravelin::PopBanner>(hud.parkedBanner)};
   const auto& table = levelTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    runs.starTimes.push_back(table[i].stars);
     controller.levelInfo.push_back(
         LevelContent::build(levels, static_cast<int>(i), table[i], wiring));
+    hud.hints.hints.push_back(table[i].hints);
   }
   freeArea(controller);
 
@@ -217,6 +218,7 @@ void buildGamePlayScene() {
     ParkingSensor::fit(vehicle);
     vehicle.gameObject().addComponent<VehicleSounds>();
     vehicle.gameObject().addComponent<BrakeLights>();
+    vehicle.gameObject().addComponent<ScratchCounter>();
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));
   }
   auto& followCamera = GameObject::create("VehicleCamera");

@@ -4,9 +4,11 @@
 
 #include "level/HurryPulse.h"
 #include "level/ObjectiveDetails.h"
+#include "level/ScratchReadout.h"
 #include "level/Speedometer.h"
 #include "platform/ui/Arrow.h"
 #include "scenes/GuidanceArrow.h"
+#include "scenes/HintChip.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -54,6 +56,22 @@ engine::Image& ring(GameObject& parent, const std::string& name, engine::Color c
   return image;
 }
 
+// A rounded dark chip "Chip" filling its holder, with a centred "Text" on it.
+struct Chip {
+  GameObject& face;
+  engine::Image& backing;
+  engine::Text& text;
+};
+Chip chip(GameObject& holder, int fontSize) {
+  const engine::Vector2 size = holder.getComponent<engine::RectTransform>()->sizeDelta();
+  GameObject& face = element(holder, "Chip", {0, 0}, size);
+  auto& backing = face.addComponent<engine::Image>();
+  backing.setColor(kDarkBacking);
+  backing.setCornerRadius(size.y / 2);
+  backing.setRaycastTarget(false);
+  return {face, backing, label(face, "Text", "", {0, 0}, size, fontSize)};
+}
+
 GameObject& resultPanel(GameObject& canvas, const std::string& name, const std::string& caption) {
   GameObject& panel = menu_widgets::panel(canvas, name, false);
   label(panel, "Caption", caption, {0, 60}, {800, 120}, 64);
@@ -81,6 +99,23 @@ GameplayHud GameplayHud::build() {
   hurryCaption.setColor({1.0f, 0.4f, 0.35f, 1.0f});
   hurryCaption.setBold(true);
   timer.gameObject().addComponent<HurryPulse>().hurryWarning = engine::Ref<GameObject>(hurry);
+
+  // Left of the countdown, mirroring the guidance on its right.
+  GameObject& scratches = pinBelowBanner(element(hud, "Scratches", {-250, 300}, {210, 48}));
+  auto& readout = scratches.addComponent<ScratchReadout>();
+  const Chip count = chip(scratches, 28);
+  readout.chip = engine::Ref<GameObject>(count.face);
+  readout.backing = engine::Ref<engine::Image>(count.backing);
+  readout.text = engine::Ref<engine::Text>(count.text);
+  readout.calmColor = kDarkBacking;
+
+  // Between the countdown and its hurry warning, clear of both while they pulse.
+  GameObject& hint = pinBelowBanner(element(hud, "Hint", {0, 208}, {600, 44}));
+  auto& hints = hint.addComponent<HintChip>();
+  const Chip line = chip(hint, 26);
+  hints.chip = engine::Ref<GameObject>(line.face);
+  hints.text = engine::Ref<engine::Text>(line.text);
+  line.face.setActive(false);
 
   engine::Text& checkpoints = label(hud, "CheckpointCount", "", {-520, 320}, {200, 50}, 34);
   checkpoints.gameObject().setTag(kCheckpointCounterTag);
@@ -142,7 +177,11 @@ GameplayHud GameplayHud::build() {
   details.text = engine::Ref<engine::Text>(label(objective, "DetailsText", "", {0, 130}, {900, 40}, 30));
   details.text->setColor({1.0f, 0.8f, 0.35f, 1.0f});
   engine::Text& objectiveText = label(objective, "ObjectiveText", "", {0, 40}, {900, 120});
-  engine::Button& ok = button(objective, "OkButton", "OK", {0, -140});
+  GameObject& conditions = element(objective, "StarConditions", {0, -62}, {580, 84});
+  details.starConditions = engine::Ref<GameObject>(conditions);
+  details.twoStarText = engine::Ref<engine::Text>(menu_widgets::starCondition(conditions, "TwoStars", 2, {0, 21}, 580, 28).text);
+  details.threeStarText = engine::Ref<engine::Text>(menu_widgets::starCondition(conditions, "ThreeStars", 3, {0, -21}, 580, 28).text);
+  engine::Button& ok = button(objective, "OkButton", "OK", {0, -170});
 
   GameObject& completePanel = resultPanel(canvas, "LevelCompletePanel", "Level Complete");
   GameObject& failedPanel = resultPanel(canvas, "LevelFailedPanel", "Time's Up");
@@ -161,6 +200,7 @@ GameplayHud GameplayHud::build() {
 
   return GameplayHud{canvas,
                      hud,
+                     hints,
                      timer,
                      hurry,
                      fill,

@@ -9,6 +9,7 @@
 #include "level/ParkingHandler.h"
 #include "level/ParkingSensor.h"
 #include "level/RunRecorder.h"
+#include "level/ScratchSurface.h"
 #include "level/VehicleRecovery.h"
 #include "physics/CollisionAndTriggerHandler.h"
 #include "physics/HitReaction.h"
@@ -47,6 +48,12 @@ constexpr float kBayTriggerHeight = 2.0f;    // metres above the bay's ground
 
 const WorldMaterials& palette() { return WorldMaterials::get(); }
 
+// Makes touching `thing` a scratch of the given kind; returns it.
+GameObject& scratches(GameObject& thing, ScratchSurface::Kind kind) {
+  thing.addComponent<ScratchSurface>().kind = kind;
+  return thing;
+}
+
 // Plays the sound asset `name` once on the scene's event player.
 void playSound(const char* name) {
   Ravelin::GameServices::playClip(engine::Resources::load<engine::AudioClip>(name), name);
@@ -75,12 +82,14 @@ void completesLevel(engine::SceneEvent& event, const LevelContent::Wiring& wirin
 
 void pushingObstacle(GameObject& parent, const std::string& name, Vector3 at) {
   auto& block = SceneShapes::cube(&parent, name, at + Vector3{0, 1, 0}, {2, 2, 2}, palette().obstacle);
+  scratches(block, ScratchSurface::Kind::Obstacle);
   block.addComponent<engine::Rigidbody>().setMass(300.0f);
   block.addComponent<HitReaction>().ObjectShowReaction = true;
 }
 
 void roadCrawler(GameObject& parent, const std::string& name, Vector3 at) {
   auto& crawler = SceneShapes::cube(&parent, name, at + Vector3{0, 0.5f, 0}, {3, 1, 3}, palette().metal);
+  scratches(crawler, ScratchSurface::Kind::Obstacle);
   crawler.addComponent<RoadCrawlerReaction>();
 }
 
@@ -116,6 +125,7 @@ void shatteringWall(GameObject& parent, const std::string& name, Vector3 at) {
 void spring(GameObject& parent, const std::string& name, Vector3 at, float yaw) {
   auto& piston = SceneShapes::cube(&parent, name, at + Vector3{0, 1, 0}, {1.5f, 1.5f, 3},
                                    palette().metal, Body::Static, yaw);
+  scratches(piston, ScratchSurface::Kind::Obstacle);
   auto& handler = piston.addComponent<SpringHandler>();
   handler.minScale = 0.3f;
   handler.maxScale = 3.0f;
@@ -123,7 +133,8 @@ void spring(GameObject& parent, const std::string& name, Vector3 at, float yaw) 
 }
 
 void fan(GameObject& parent, const std::string& name, Vector3 at) {
-  SceneShapes::cube(&parent, name + " Post", at + Vector3{0, 2, 0}, {0.3f, 4, 0.3f}, palette().metal);
+  scratches(SceneShapes::cube(&parent, name + " Post", at + Vector3{0, 2, 0}, {0.3f, 4, 0.3f}, palette().metal),
+            ScratchSurface::Kind::Obstacle);
   auto& blade = SceneShapes::cube(&parent, name, at + Vector3{0, 4, 0}, {4, 0.6f, 0.1f},
                                   palette().obstacle, Body::None);
   blade.addComponent<RotationHandler>().rotationAngle = {0, 0, 1};
@@ -140,6 +151,7 @@ void turntable(GameObject& parent, const std::string& name, Vector3 at) {
 void timedBarrier(GameObject& parent, const std::string& name, Vector3 at) {
   const Vector3 size{10, 2, 0.5f};
   auto& barrier = SceneShapes::cube(&parent, name, at + Vector3{0, 1, 0}, size, palette().obstacle);
+  scratches(barrier, ScratchSurface::Kind::Obstacle);
   auto& activator = barrier.addComponent<Ravelin::Utilities::TimedObjectActivator>();
   using Activator = Ravelin::Utilities::TimedObjectActivator;
   activator.entries.entries.push_back(
@@ -156,6 +168,7 @@ void ramp(GameObject& parent, const std::string& name, Vector3 at, float yaw) {
 void cone(GameObject& parent, const std::string& name, Vector3 at) {
   const Vector3 size{0.4f, 0.375f, 0.4f};
   auto& body = SceneShapes::cylinder(&parent, name, at + Vector3{0, size.y, 0}, size, palette().cone);
+  scratches(body, ScratchSurface::Kind::Cone);
   body.addComponent<engine::Rigidbody>().setMass(4.0f);
   body.getComponent<engine::MeshRenderer>()->setEnabled(false);
   if (Ref<GameObject> look = SceneShapes::model("traffic_cone").instantiate(&body.transform())) {
@@ -168,12 +181,14 @@ void cone(GameObject& parent, const std::string& name, Vector3 at) {
 void barrier(GameObject& parent, const std::string& name, Vector3 at, float yaw) {
   auto& block = SceneShapes::cube(&parent, name, at + Vector3{0, 0.45f, 0}, {2, 0.9f, 0.5f},
                                   palette().barrier, Body::Static, yaw);
+  scratches(block, ScratchSurface::Kind::Barrier);
   block.addComponent<engine::Rigidbody>().setMass(250.0f);
 }
 
 void parkedCar(GameObject& parent, const std::string& name, Vector3 at, float yaw) {
-  SceneShapes::cube(&parent, name, at + Vector3{0, 0.75f, 0}, {1.9f, 1.5f, 4.5f},
-                    palette().parkedCar, Body::Static, yaw);
+  scratches(SceneShapes::cube(&parent, name, at + Vector3{0, 0.75f, 0}, {1.9f, 1.5f, 4.5f},
+                              palette().parkedCar, Body::Static, yaw),
+            ScratchSurface::Kind::ParkedCar);
 }
 
 }  // namespace
@@ -241,6 +256,7 @@ void LevelContent::bound(GameObject& root, const DrivableArea& area, GameObject&
     auto& wall = GameObject::create(std::string("Wall ") + side.name, &walls.transform());
     wall.transform().setLocalPosition(side.centre + Vector3{0, kWallHeight / 2, 0});
     wall.addComponent<engine::BoxCollider>().setSize(side.size);
+    scratches(wall, ScratchSurface::Kind::Wall);
   }
   auto& recovery = root.addComponent<VehicleRecovery>();
   recovery.minX = area.minX;
@@ -289,6 +305,7 @@ LevelInfo LevelContent::build(GameObject& parent, int index, const LevelLayout& 
   LevelInfo info;
   info.vehiclePosition = Ref<GameObject>(start);
   info.levelTime = layout.levelTime;
+  info.stars = layout.stars;
   info.parentLevelObject = Ref<GameObject>(root);
   info.environmentType = layout.environment;
   info.objectiveInfo.objectiveText = layout.objective;

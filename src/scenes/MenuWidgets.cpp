@@ -156,6 +156,26 @@ StarRow& starRow(GameObject& parent, const std::string& name, Vector2 position, 
   return stars;
 }
 
+StarCondition starCondition(GameObject& parent, const std::string& name, int stars, Vector2 position,
+                            float width, int fontSize) {
+  GameObject& row = element(parent, name, position, {width, fontSize * 1.3f});
+  const float starSize = fontSize * 1.1f, pitch = starSize * 1.15f;
+  const float left = -width / 2;
+  StarCondition condition{{}, label(row, "Text", "", {}, {}, fontSize)};
+  for (int i = 0; i < stars; ++i) {
+    engine::Image& star = picture(row, "Star" + std::to_string(i), "Star",
+                                  {left + starSize / 2 + static_cast<float>(i) * pitch, 0}, {starSize, starSize});
+    star.setColor(StarRow::kLit);
+    condition.stars.push_back(&star);
+  }
+  const float textLeft = left + 3 * pitch + starSize * 0.2f;
+  auto& text = *condition.text.gameObject().getComponent<engine::RectTransform>();
+  text.setAnchoredPosition({(textLeft + width / 2) / 2, 0});
+  text.setSizeDelta({width / 2 - textLeft, fontSize * 1.3f});
+  condition.text.setAlignment(engine::Text::Alignment::MiddleLeft);
+  return condition;
+}
+
 Ravelin::Utilities::OnClickCanvasButton& popButton(GameObject& parent, const std::string& name,
                                                    const std::string& caption, Vector2 position,
                                                    Vector2 size) {

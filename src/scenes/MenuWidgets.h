@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "menus/ExitDialogButtonHandler.h"
 #include "platform/core/GameObject.h"
@@ -79,6 +80,16 @@ inline constexpr int kDialogSortingOrder = 100;
 /// centred at `position` under `parent`, and the StarRow that lights them.
 StarRow& starRow(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                  float starSize);
+/// A line about what a number of stars asks: the stars, then a text.
+struct StarCondition {
+  std::vector<engine::Image*> stars;  // "<name>/Star0" …, lit gold
+  engine::Text& text;                 // "<name>/Text"
+};
+/// Creates a "<name>" row `width` units wide centred at `position` under `parent`: `stars` star
+/// images a little taller than the font at its left, then the text, left-aligned, starting where
+/// three stars end so that rows line up.
+StarCondition starCondition(engine::GameObject& parent, const std::string& name, int stars,
+                            engine::Vector2 position, float width, int fontSize);
 
 /// Creates a modal dialog at the root: a canvas named `name` drawn at `sortingOrder`, a "Shade"
 /// over the whole screen (so nothing behind takes taps) and a "Panel" showing `message`. When the

@@ -27,3 +27,12 @@ std::optional<ShownObjective::Target> ShownObjective::now() const {
   if (parkingZone_ && parkingZone_->activeInHierarchy()) return Target{parkingZone_->transform().position(), true};
   return std::nullopt;
 }
+
+int ShownObjective::step() const {
+  if (!checkpoints_) return 0;
+  const engine::Transform& checkpoints = checkpoints_->transform();
+  for (int i = 0; i < checkpoints.childCount(); ++i) {
+    if (checkpoints.child(i)->gameObject().activeSelf()) return i;
+  }
+  return checkpoints.childCount();
+}

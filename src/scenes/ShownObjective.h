@@ -23,6 +23,10 @@ class ShownObjective {
 
   /// Returns the target that shows now; nullopt when none does.
   std::optional<Target> now() const;
+  /// Returns the objective step the level is at: the number of checkpoints passed, so 0 until
+  /// the first one is and the number of checkpoints once the last one is (while the bay shows);
+  /// 0 in free mode.
+  int step() const;
 
  private:
   engine::Ref<engine::GameObject> checkpoints_;  // its children are the checkpoints in order

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,26 +81,27 @@ class HeadlessRunnerTest : public testing::Test {
   int runs = 0;
 };
 
-// One autoplay line: "level 3: Successful, 41.2 s of 70 s, 2 stars, coins 4500".
+// One autoplay line: "level 3: Successful, 41.2 s of 70 s, 2 stars, 1 scratch, coins 4500".
 struct LevelLine {
   int number = -1;
   std::string result;
   double seconds = -1, limit = -1;
-  int stars = -1, coins = -1;
+  int stars = -1, scratches = -1, coins = -1;
 };
 
 std::optional<LevelLine> parseLevelLine(const std::string& line) {
+  static const std::regex form(
+      R"(level (\d+): ([^,]+), ([0-9.]+) s of ([0-9.]+) s, (\d+) stars?, (\d+) scratch(es)?, coins (\d+))");
+  std::smatch m;
+  if (!std::regex_match(line, m, form)) return std::nullopt;
   LevelLine parsed;
-  char result[16] = {};
-  if (std::sscanf(line.c_str(), "level %d: %15[^,], %lf s of %lf s, %d star%*[s], coins %d",
-                  &parsed.number, result, &parsed.seconds, &parsed.limit, &parsed.stars,
-                  &parsed.coins) != 6 &&
-      std::sscanf(line.c_str(), "level %d: %15[^,], %lf s of %lf s, %d star, coins %d",
-                  &parsed.number, result, &parsed.seconds, &parsed.limit, &parsed.stars,
-                  &parsed.coins) != 6) {
-    return std::nullopt;
-  }
-  parsed.result = result;
+  parsed.number = std::stoi(m[1]);
+  parsed.result = m[2];
+  parsed.seconds = std::stod(m[3]);
+  parsed.limit = std::stod(m[4]);
+  parsed.stars = std::stoi(m[5]);
+  parsed.scratches = std::stoi(m[6]);
+  parsed.coins = std::stoi(m[8]);
   return parsed;
 }
 
@@ -117,7 +119,8 @@ TEST_F(HeadlessRunnerTest, TheBotCompletesEveryLevelWithinItsTime) {
     EXPECT_EQ(parsed->number, static_cast<int>(level));
     EXPECT_EQ(parsed->result, "Successful");
     EXPECT_EQ(parsed->limit, levels[level].levelTime) << line;
-    EXPECT_EQ(parsed->stars, starsEarned(levels[level].stars, static_cast<float>(parsed->seconds)));
+    EXPECT_EQ(parsed->stars,
+              starsEarned(levels[level].stars, static_cast<float>(parsed->seconds), parsed->scratches));
     EXPECT_LT(parsed->stars, 3) << "three stars take a clearly better drive than the bot's: " << line;
     // 500 welcome bonus, then 1000 a level.
     EXPECT_EQ(parsed->coins, 500 + 1000 * static_cast<int>(level + 1)) << line;

@@ -13,37 +13,53 @@ TEST_F(LevelRecordsTest, AFreshLevelHasNoRecord) {
   EXPECT_EQ(LevelRecords::totalStars(10), 0);
 }
 
-// A worse run never lowers either record; a faster run with fewer stars (other thresholds can't
-// give that, but the store mustn't depend on it) still keeps the most stars.
-TEST_F(LevelRecordsTest, BestTimeAndStarsOnlyImprove) {
+// The best run has the most stars, then the least time; its time, stars and scratches go
+// together, and a run that isn't better changes none of them.
+TEST_F(LevelRecordsTest, TheBestRunHasTheMostStarsThenTheLeastTime) {
   struct Run {
+    const char* what;
     float seconds;
-    int stars;
-    bool newTime, moreStars;
+    int stars, scratches;
+    bool best;
     float bestTime;
-    int bestStars;
+    int bestStars, bestScratches;
   };
-  const Run runs[] = {{20.0f, 1, true, true, 20.0f, 1},   {25.0f, 1, false, false, 20.0f, 1},
-                      {14.5f, 2, true, true, 14.5f, 2},   {30.0f, 1, false, false, 14.5f, 2},
-                      {14.5f, 2, false, false, 14.5f, 2}, {9.25f, 3, true, true, 9.25f, 3},
-                      {9.0f, 2, true, false, 9.0f, 3}};
+  const Run runs[] = {{"the first", 20.0f, 1, 4, true, 20.0f, 1, 4},
+                      {"slower, as many stars", 25.0f, 1, 0, false, 20.0f, 1, 4},
+                      {"more stars", 14.5f, 2, 1, true, 14.5f, 2, 1},
+                      {"faster, fewer stars", 9.0f, 1, 5, false, 14.5f, 2, 1},
+                      {"as fast, as many stars", 14.5f, 2, 0, false, 14.5f, 2, 1},
+                      {"slower but clean: more stars", 18.25f, 3, 0, true, 18.25f, 3, 0},
+                      {"faster, as many stars", 17.0f, 3, 0, true, 17.0f, 3, 0},
+                      {"much faster, scratched", 8.0f, 2, 2, false, 17.0f, 3, 0}};
   for (const Run& run : runs) {
-    SCOPED_TRACE(run.seconds);
-    const LevelRecords::Improvement better = LevelRecords::record(4, run.seconds, run.stars);
-    EXPECT_EQ(better.time, run.newTime);
-    EXPECT_EQ(better.stars, run.moreStars);
+    SCOPED_TRACE(run.what);
+    EXPECT_EQ(LevelRecords::record(4, run.seconds, run.stars, run.scratches), run.best);
     EXPECT_FLOAT_EQ(*LevelRecords::bestTime(4), run.bestTime);
     EXPECT_EQ(LevelRecords::bestStars(4), run.bestStars);
+    EXPECT_EQ(LevelRecords::bestScratches(4), run.bestScratches);
   }
-  EXPECT_EQ(prefs().getInt("BestTime4"), 9000);
+  EXPECT_EQ(prefs().getInt("BestTime4"), 17000);
   EXPECT_EQ(prefs().getInt("BestStars4"), 3);
+  EXPECT_EQ(prefs().getInt("BestScratches4"), 0);
   EXPECT_FALSE(LevelRecords::bestTime(5)) << "other levels keep their own records";
 }
 
+// A record kept from before scratches counted has a time and stars only; it still ranks.
+TEST_F(LevelRecordsTest, AnOlderRecordWithoutScratchesStillRanks) {
+  prefs().setInt("BestTime2", 12000);
+  prefs().setInt("BestStars2", 2);
+  EXPECT_FALSE(LevelRecords::bestScratches(2));
+  EXPECT_FALSE(LevelRecords::record(2, 11.0f, 1, 3));
+  EXPECT_FALSE(LevelRecords::bestScratches(2));
+  EXPECT_TRUE(LevelRecords::record(2, 11.0f, 2, 1));
+  EXPECT_EQ(LevelRecords::bestScratches(2), 1);
+}
+
 TEST_F(LevelRecordsTest, TheTotalAddsEveryLevelsBestStars) {
-  LevelRecords::record(0, 10.0f, 3);
-  LevelRecords::record(2, 10.0f, 1);
-  LevelRecords::record(9, 10.0f, 2);
+  LevelRecords::record(0, 10.0f, 3, 0);
+  LevelRecords::record(2, 10.0f, 1, 5);
+  LevelRecords::record(9, 10.0f, 2, 1);
   EXPECT_EQ(LevelRecords::totalStars(10), 6);
   EXPECT_EQ(LevelRecords::totalStars(3), 4);
 }

@@ -26,14 +26,19 @@ TEST(LevelTableTest, DrivableAreaHoldsEveryPlacementWithRoomToTurn) {
   }
 }
 
-TEST(LevelTableTest, StarsComeFromTheFinishingTimeAtEachThreshold) {
+// Two stars within their time with at most 2 scratches, three within theirs with none.
+TEST(LevelTableTest, StarsComeFromTheFinishingTimeAndTheScratches) {
   const StarTimes stars{20.0f, 12.0f};
-  EXPECT_EQ(starsEarned(stars, 5.0f), 3);
-  EXPECT_EQ(starsEarned(stars, 12.0f), 3);
-  EXPECT_EQ(starsEarned(stars, 12.05f), 2);
-  EXPECT_EQ(starsEarned(stars, 20.0f), 2);
-  EXPECT_EQ(starsEarned(stars, 20.05f), 1);
-  EXPECT_EQ(starsEarned(stars, 500.0f), 1);
+  struct Case {
+    float seconds;
+    int scratches, stars;
+  };
+  const Case cases[] = {{5.0f, 0, 3},  {12.0f, 0, 3},   {12.05f, 0, 2}, {20.0f, 0, 2}, {20.05f, 0, 1},
+                        {500.0f, 0, 1}, {5.0f, 1, 2},   {5.0f, 2, 2},   {20.0f, 2, 2}, {5.0f, 3, 1},
+                        {20.05f, 1, 1}, {12.0f, 40, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(starsEarned(stars, c.seconds, c.scratches), c.stars) << c.seconds << " s, " << c.scratches;
+  }
 }
 
 TEST(LevelTableTest, EveryLevelAsksMoreForEachStar) {

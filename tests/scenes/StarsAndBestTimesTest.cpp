@@ -3,8 +3,13 @@
 #include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
 #include "level/RunRecorder.h"
+#include "level/ScratchCounter.h"
 #include "menus/StarRow.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
+#include "scenes/LevelContent.h"
+#include "level/StarConditions.h"
 #include "scenes/LevelTable.h"
 #include "support/game/GameFixture.h"
 
@@ -14,13 +19,26 @@ using Ravelin::PrefsConstants;
 
 class StarsAndBestTimesTest : public testing_support::GameFixture {
  protected:
-  // Plays level 1 to its end `seconds` after the objective's OK, then opens the result screen
-  // and lets its stars light up.
-  void completeLevelIn(double seconds) {
+  // Plays level 1 to its end `seconds` after the objective's OK, nosing into a parked car
+  // `scratches` times on the way, then opens the result screen and lets its stars light up.
+  void completeLevelIn(double seconds, int scratches = 0) {
     prefs().setInt(PrefsConstants::SELECTED_LEVEL, 1);
     open(PrefsConstants::GAMEPLAY_SCENE_NAME());
     tap("Canvas/ObjectivePanel/OkButton");
-    runSeconds(seconds);
+    engine::GameObject& vehicle = *GameController::Instance()->currentVehicle;
+    const float reach = vehicle.getComponent<engine::BoxCollider>()->size().z / 2 + 2.25f - 0.05f;
+    for (int i = 0; i < scratches; ++i) {
+      engine::GameObject& car = engine::GameObject::create("Test Parked Car");
+      LevelContent::buildProp(car, {PropKind::ParkedCar, vehicle.transform().position() +
+                                                             vehicle.transform().forward() * reach},
+                              i);
+      runSeconds(0.1);
+      engine::destroy(car);
+      vehicle.getComponent<engine::Rigidbody>()->setVelocity({});
+      runSeconds(0.1);
+    }
+    ASSERT_EQ(vehicle.getComponent<ScratchCounter>()->count(), scratches);
+    runSeconds(seconds - 0.2 * scratches);
     auto* recorder = find("Managers")->getComponent<RunRecorder>();
     ASSERT_TRUE(recorder);
     recorder->runFinished();
@@ -29,10 +47,10 @@ class StarsAndBestTimesTest : public testing_support::GameFixture {
     runSeconds(2.0);
   }
 
-  // Returns how many star images of the row at `path` are lit.
-  int litStars(const std::string& path) {
+  // Returns how many of the `count` star images of the row at `path` are lit.
+  int litStars(const std::string& path, int count = 3) {
     int lit = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
       engine::GameObject* star = find(path + "/Star" + std::to_string(i));
       if (star && star->getComponent<engine::Image>()->color().r > 0.9f) ++lit;
     }
@@ -57,6 +75,39 @@ TEST_F(StarsAndBestTimesTest, TheResultScreenShowsTheRunAndANewBest) {
   EXPECT_EQ(prefs().getInt("BestTime1"), bestMillis);
   EXPECT_EQ(prefs().getInt("BestStars1"), 2);
   EXPECT_EQ(RunRecorder::lastRun().stars, 1);
+}
+
+// A clean run with more stars replaces a faster scratched one, time, stars and ghost; a faster
+// run with fewer stars replaces none of them. The screen says why a star was missed.
+TEST_F(StarsAndBestTimesTest, TheBestRunHasTheMostStarsThenTheLeastTime) {
+  const StarTimes& stars = levelTable()[1].stars;
+  const std::string screen = "Canvas/LevelCompleteScreen/";
+  completeLevelIn(stars.threeStars - 2.0, 1);
+  EXPECT_EQ(RunRecorder::lastRun().stars, 2) << "one scratch caps at two";
+  EXPECT_EQ(text(screen + "ScratchesText"), "Scratches 1   Best 1");
+  EXPECT_EQ(text(screen + "ThreeStars/Text"), "missed: 1 scratch");
+  EXPECT_EQ(text(screen + "TwoStars/Text"), "met: " + StarConditions::requirement(stars, 2));
+  EXPECT_EQ(litStars(screen + "ThreeStars"), 0);
+  EXPECT_EQ(litStars(screen + "TwoStars", 2), 2);
+  const int scratchedMillis = prefs().getInt("BestTime1");
+  const std::string scratchedGhost = prefs().getString("GhostRun1", "");
+
+  completeLevelIn(stars.threeStars - 1.0);
+  EXPECT_EQ(RunRecorder::lastRun().stars, 3);
+  EXPECT_TRUE(active(screen + "NewBestText"));
+  EXPECT_GT(prefs().getInt("BestTime1"), scratchedMillis);
+  EXPECT_EQ(prefs().getInt("BestStars1"), 3);
+  EXPECT_EQ(prefs().getInt("BestScratches1"), 0);
+  const std::string cleanGhost = prefs().getString("GhostRun1", "");
+  EXPECT_NE(cleanGhost, scratchedGhost);
+
+  completeLevelIn(stars.threeStars - 3.0, 3);
+  EXPECT_EQ(RunRecorder::lastRun().stars, 1) << "three scratches cap at one";
+  EXPECT_FALSE(active(screen + "NewBestText"));
+  EXPECT_EQ(prefs().getInt("BestStars1"), 3);
+  EXPECT_EQ(prefs().getString("GhostRun1", ""), cleanGhost);
+  EXPECT_EQ(text(screen + "TwoStars/Text"), "missed: 3 scratches, at most 2");
+  EXPECT_EQ(text(screen + "ScratchesText"), "Scratches 3   Best 0");
 }
 
 TEST_F(StarsAndBestTimesTest, TheStarsLightUpOneAfterAnother) {

@@ -172,19 +172,17 @@ void ContactTracker::collect(std::vector<TriggerEvent>& triggers,
   for (auto& e : collisionEnters) collisions.push_back(std::move(e));
 }
 
-CollisionEvent ContactTracker::enterEvent(const PairKey& key, CollisionPair& pair) {
-  pair.reported = true;
-  CollisionEvent ev{true, key, {}, {}};
+void ContactTracker::describe(const CollisionPair& pair, Collision (&record)[2],
+                              std::vector<Ref<GameObject>> (&receivers)[2]) {
   btVector3 impulse[2] = {{0, 0, 0}, {0, 0, 0}};
   btVector3 firstPoint(0, 0, 0);
   bool havePoint = false;
   for (int s = 0; s < 2; ++s) {
     const Party& self = pair.parties[s];
     const Party& other = pair.parties[1 - s];
-    Collision& rec = ev.record[s];
+    Collision& rec = record[s];
     ColliderRecord* otherFirst = nullptr;
-    std::vector<Ref<GameObject>>& receivers = ev.receivers[s];
-    addReceiver(receivers, objectOf(self));
+    addReceiver(receivers[s], objectOf(self));
     for (btPersistentManifold* m : pair.manifolds) {
       bool selfIs0 = m->getBody0() == self.object();
       btScalar sign = selfIs0 ? 1 : -1;
@@ -206,7 +204,7 @@ CollisionEvent ContactTracker::enterEvent(const PairKey& key, CollisionPair& pai
         impulse[s] += n * pt.m_appliedImpulse +
                       (pt.m_lateralFrictionDir1 * pt.m_appliedImpulseLateral1 +
                        pt.m_lateralFrictionDir2 * pt.m_appliedImpulseLateral2) * sign;
-        if (mine) addReceiver(receivers, mine->collider->gameObject());
+        if (mine) addReceiver(receivers[s], mine->collider->gameObject());
         if (theirs && (!otherFirst || theirs->id < otherFirst->id)) otherFirst = theirs;
         if (!havePoint) {
           firstPoint = point;
@@ -226,14 +224,33 @@ CollisionEvent ContactTracker::enterEvent(const PairKey& key, CollisionPair& pai
   for (int s = 0; s < 2; ++s) {
     before[s] = velocityAt(pair.parties[s], firstPoint) - impulse[s] * inverseMass(pair.parties[s]);
   }
+  for (int s = 0; s < 2; ++s) record[s].relativeVelocity = fromBt(before[1 - s] - before[s]);
+}
+
+CollisionEvent ContactTracker::enterEvent(const PairKey& key, CollisionPair& pair) {
+  pair.reported = true;
+  CollisionEvent ev{true, key, {}, {}};
+  describe(pair, ev.record, ev.receivers);
   for (int s = 0; s < 2; ++s) {
-    ev.record[s].relativeVelocity = fromBt(before[1 - s] - before[s]);
     pair.exitRecord[s] = ev.record[s];
     pair.exitRecord[s].contacts.clear();
     pair.exitRecord[s].impulse = Vector3::zero();
     pair.receivers[s] = ev.receivers[s];
   }
   return ev;
+}
+
+void ContactTracker::touching(const BodyRecord& body, std::vector<Collision>& out) const {
+  for (const auto& [key, pair] : collisions_) {
+    if (!pair.reported || pair.manifolds.empty()) continue;
+    for (int s = 0; s < 2; ++s) {
+      if (pair.parties[s].body != &body) continue;
+      Collision record[2];
+      std::vector<Ref<GameObject>> receivers[2];
+      describe(pair, record, receivers);
+      out.push_back(std::move(record[s]));
+    }
+  }
 }
 
 CollisionEvent ContactTracker::exitEvent(const PairKey& key, const CollisionPair& pair) {

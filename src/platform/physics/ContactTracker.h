@@ -80,6 +80,9 @@ class ContactTracker {
   bool triggerTouching(const PairKey& key) const;
   /// Returns whether a collision pair is currently reported as touching.
   bool collisionTouching(const PairKey& key) const;
+  /// Appends what `body` touches as of the last step: for each reported pair, what the body is
+  /// told about the other party, as an enter would tell it, with the step's impulse.
+  void touching(const BodyRecord& body, std::vector<Collision>& out) const;
   /// Gives back the room a burst of contacts left in the manifold table and change lists.
   void releaseSpareMemory();
 
@@ -107,6 +110,10 @@ class ContactTracker {
   };
 
   static TriggerEvent triggerEvent(TriggerEvent::Kind kind, const PairKey& key, const TriggerPair& pair);
+  /// Fills what each side of `pair` is told about the other as of the last step, and the
+  /// objects that hear it.
+  static void describe(const CollisionPair& pair, Collision (&record)[2],
+                       std::vector<Ref<GameObject>> (&receivers)[2]);
   CollisionEvent enterEvent(const PairKey& key, CollisionPair& pair);
   CollisionEvent exitEvent(const PairKey& key, const CollisionPair& pair);
   static void dedupe(std::vector<PairKey>& keys);

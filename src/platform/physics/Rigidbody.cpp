@@ -49,6 +49,12 @@ void Rigidbody::onDisable() {
 
 BodyRecord* Rigidbody::built() const { return record_ ? sim_->built(*record_) : nullptr; }
 
+std::vector<Collision> Rigidbody::touching() const {
+  std::vector<Collision> out;
+  if (record_) sim_->touching(*record_, out);
+  return out;
+}
+
 void Rigidbody::settingsChanged() {
   if (record_) sim_->bodySettingsChanged(*record_);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/RigidbodyConstraints.h"
 
@@ -95,6 +98,12 @@ class Rigidbody : public Component {
   /// from `centre` lowered by `upwardsModifier` metres towards the body, which lifts bodies.
   void addExplosionForce(float force, Vector3 centre, float radius, float upwardsModifier = 0.0f,
                          ForceMode mode = ForceMode::Force);
+
+  /// Returns what the body touches as of the last physics step: one Collision per other party,
+  /// as onCollisionEnter describes it, with the impulse this body received from it in that step
+  /// (N*s). A contact that goes on without growing is heard once by onCollisionEnter; this is how
+  /// a component reads it step by step. Empty while the body is disabled.
+  std::vector<Collision> touching() const;
 
   /// Returns whether the body is asleep (at rest, skipped by the solver).
   bool isSleeping() const;

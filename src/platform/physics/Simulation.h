@@ -73,6 +73,8 @@ class Simulation {
   void bodyChanged(BodyRecord& record) { queue(record); }
   /// Builds what waits so the body can be read or pushed; never rebuilds during a step.
   BodyRecord* built(BodyRecord& record);
+  /// Appends what the body touches as of the last step (ContactTracker::touching).
+  void touching(const BodyRecord& record, std::vector<Collision>& out) const { tracker_.touching(record, out); }
 
   void addCollider(Collider& collider);
   /// Takes the collider out, delivering the trigger and collision exits it ends when `notify`.

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,31 @@ TEST_F(RigidbodyTest, RestingBodyFallsAsleepAndAForceWakesIt) {
   EXPECT_FALSE(rb.isSleeping());
   runFrames(5, kStep);
   EXPECT_GT(rb.position().y, 0.55f);
+}
+
+// A contact that goes on is heard once by onCollisionEnter; touching() reads it every step, with
+// the impulse that step's solve gave the body: its weight times the step while it rests.
+TEST_F(RigidbodyTest, TouchingReadsEachStepsImpulseOfAContactThatGoesOn) {
+  GameObject& ground = physics_test::box("Ground", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+  GameObject& crate = physics_test::box("Crate", {0.0f, 0.5f, 0.0f}, Vector3::one(), 3.0f);
+  Rigidbody& rb = *crate.getComponent<Rigidbody>();
+  auto& hears = crate.addComponent<physics_test::Recorder>();
+  EXPECT_TRUE(rb.touching().empty()) << "before the first step";
+  runFrames(10, kStep);
+  for (int step = 0; step < 20; ++step) {
+    runFrames(1, kStep);
+    const std::vector<engine::Collision> touching = rb.touching();
+    ASSERT_EQ(touching.size(), 1u) << step;
+    EXPECT_EQ(touching[0].gameObject.get(), &ground);
+    EXPECT_GT(touching[0].contactCount(), 0);
+    EXPECT_NEAR(touching[0].impulse.y, 3.0f * 9.81f * kDt, 0.05f) << step;
+  }
+  EXPECT_EQ(hears.count("collide:Ground"), 1);
+  crate.transform().setPosition({0.0f, 5.0f, 0.0f});
+  runFrames(1, kStep);
+  EXPECT_TRUE(rb.touching().empty()) << "lifted off";
+  rb.setEnabled(false);
+  EXPECT_TRUE(rb.touching().empty());
 }
 
 TEST_F(RigidbodyTest, BadValuesLogOneErrorAndAreIgnored) {
