@@ -25,7 +25,8 @@ class LevelContent {
     engine::Ref<RunRecorder> runs;  // told when the run starts and when it is completed
   };
 
-  /// Builds level `index` under `parent`; returns the controller's record of it.
+  /// Builds level `index` under `parent` (an unavailable one as an empty, inactive root with its
+  /// "Start"); returns the controller's record of it.
   static LevelInfo build(engine::GameObject& parent, int index, const LevelLayout& layout,
                                    const Wiring& wiring);
   /// Builds one prop under `parent`; also used for the free-roaming area.

@@ -126,10 +126,8 @@ T choice(const json& v, const std::string& path, Choices<T> choices) {
     }
   }
   std::string names;
-  for (std::size_t i = 0; i < choices.size(); ++i) {
-    names += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + ("\"" + std::string(choices[i].first) + "\"");
-  }
-  throw Invalid{path, "must be " + names};
+  for (const auto& entry : choices) names += (names.empty() ? "\"" : ", \"") + std::string(entry.first) + "\"";
+  throw Invalid{path, "must be one of " + names};
 }
 
 constexpr std::pair<std::string_view, Environment_Type> kEnvironments[] = {

@@ -102,7 +102,7 @@ struct DrivableArea {
 const std::vector<LevelLayout>& levelTable();
 
 /// Reads the levels of this run from `folder` instead of the assets' "levels" (tests point it at
-/// fixtures); the table is read again at its next use.
+/// fixtures; empty: the assets' again); the table is read again at its next use.
 void setLevelFolder(std::filesystem::path folder);
 
 /// Returns the area around everything `layout` places (start, targets, props, waypoints) with a margin
