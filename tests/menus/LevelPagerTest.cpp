@@ -16,7 +16,7 @@ namespace menus_test {
 namespace {
 
 const std::string kPanel = "Canvas/LevelSelectionPanel/";
-std::string levelButton(int i) { return kPanel + "Levels/Level" + std::to_string(i); }
+std::string gridButton(int i) { return kPanel + "Levels/Level" + std::to_string(i); }
 
 class LevelPagerTest : public MenuFixture {
  protected:
@@ -31,7 +31,7 @@ class LevelPagerTest : public MenuFixture {
   std::vector<int> shown(int count) {
     std::vector<int> levels;
     for (int i = 0; i < count; ++i) {
-      if (active(levelButton(i))) levels.push_back(i);
+      if (active(gridButton(i))) levels.push_back(i);
     }
     return levels;
   }
@@ -99,7 +99,7 @@ TEST_F(LevelPagerTest, ThePageButtonsTurnThePagesAndAHiddenLevelTakesNoTap) {
   ASSERT_EQ(pageText(), "2 / 2");
   EXPECT_TRUE(interactable(kPanel + "PreviousPageButton"));
   EXPECT_FALSE(interactable(kPanel + "NextPageButton"));
-  EXPECT_FALSE(tapTaken(levelButton(3)));
+  EXPECT_FALSE(tapTaken(gridButton(3)));
   EXPECT_FALSE(tapTaken(kPanel + "NextPageButton"));
   EXPECT_EQ(prefs().getInt("SelectedLevel", -1), 0);
 
@@ -107,7 +107,7 @@ TEST_F(LevelPagerTest, ThePageButtonsTurnThePagesAndAHiddenLevelTakesNoTap) {
   EXPECT_EQ(pageText(), "1 / 2");
   EXPECT_EQ(shown(20), range(0, 10));
   EXPECT_FALSE(interactable(kPanel + "PreviousPageButton"));
-  EXPECT_FALSE(tapTaken(levelButton(13)));
+  EXPECT_FALSE(tapTaken(gridButton(13)));
   EXPECT_EQ(clicks(), 1);
   tap(kPanel + "NextPageButton");
   EXPECT_EQ(shown(20), range(10, 20));
@@ -138,7 +138,7 @@ TEST_F(LevelPagerTest, TheArrowKeysReachThePageButtons) {
   };
   engine::UiEventSystem& events = engine::UiEventSystem::install();
   key("right");  // the first button takes the focus
-  ASSERT_EQ(events.focusedObject(), find(levelButton(10)));
+  ASSERT_EQ(events.focusedObject(), find(gridButton(10)));
   key("left");
   ASSERT_EQ(events.focusedObject(), find(kPanel + "PreviousPageButton"));
   key("return");
@@ -148,19 +148,19 @@ TEST_F(LevelPagerTest, TheArrowKeysReachThePageButtons) {
   key("left");
   const std::vector<int> firstPage = range(0, 10);
   EXPECT_TRUE(std::any_of(firstPage.begin(), firstPage.end(),
-                          [&](int i) { return events.focusedObject() == find(levelButton(i)); }));
+                          [&](int i) { return events.focusedObject() == find(gridButton(i)); }));
 }
 
 TEST_F(LevelPagerTest, AnUnavailableLevelShowsItsMarkAndTakesNoTap) {
   levels(3, {1});
   prefs().setInt("UnlockedLevelsCount", 2);
   open("LevelSelection");
-  EXPECT_TRUE(active(levelButton(1) + "/Unavailable"));
-  EXPECT_FALSE(active(levelButton(1) + "/Lock"));
-  EXPECT_FALSE(tapTaken(levelButton(1)));
-  EXPECT_EQ(find(levelButton(2))->transform().find("Unavailable"), nullptr);
+  EXPECT_TRUE(active(gridButton(1) + "/Unavailable"));
+  EXPECT_FALSE(active(gridButton(1) + "/Lock"));
+  EXPECT_FALSE(tapTaken(gridButton(1)));
+  EXPECT_EQ(find(gridButton(2))->transform().find("Unavailable"), nullptr);
   EXPECT_EQ(prefs().getInt("TotalLevels", -1), 3);
-  tap(levelButton(2));
+  tap(gridButton(2));
   EXPECT_EQ(prefs().getInt("SelectedLevel", -1), 2);
   EXPECT_EQ(log.errorCount(), 1) << testing::PrintToString(log.errors());  // the missing file's
 }
