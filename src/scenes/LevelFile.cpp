@@ -1,8 +1,6 @@
 #include "scenes/LevelFile.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -56,7 +54,6 @@ class Fields {
     }
   }
   std::string path(std::string_view key) const { return member(path_, key); }
-  bool has(std::string_view key) const { return value_.contains(key); }
   const json* optional(std::string_view key) const {
     const auto it = value_.find(key);
     return it == value_.end() ? nullptr : &*it;
