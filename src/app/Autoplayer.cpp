@@ -26,6 +26,8 @@ constexpr const char* kPlayButton = "Canvas/MainPanel/PlayButton";
 constexpr const char* kObjectiveOkButton = "Canvas/ObjectivePanel/OkButton";
 constexpr const char* kRateUsLaterButton = "RateUsDialog/Panel/NotNowButton";
 constexpr const char* kNextLevelButton = "Canvas/LevelCompleteScreen/NextLevelButton";
+constexpr const char* kPreviousPageButton = "Canvas/LevelSelectionPanel/PreviousPageButton";
+constexpr const char* kNextPageButton = "Canvas/LevelSelectionPanel/NextPageButton";
 std::string levelButton(int level) {
   return "Canvas/LevelSelectionPanel/Levels/Level" + std::to_string(level);
 }
@@ -75,7 +77,7 @@ int Autoplayer::play(int levels) {
   out_ << "autoplay: " << completed << " of " << count << " levels completed, coins "
        << store.getInt(PrefsConstants::TOTAL_COINS) << ", unlocked "
        << store.getInt(PrefsConstants::UNLOCKED_LEVELS_COUNT) << std::endl;
-  return completed == count ? 0 : 1;
+  return count > 0 && completed == count ? 0 : 1;
 }
 
 bool Autoplayer::waitForScene(const std::string& name, double realSeconds) {
@@ -107,10 +109,29 @@ bool Autoplayer::openLevel(int level) {
   }
   if (!waitForScene(PrefsConstants::LEVEL_SELECTION_SCENE_NAME(), kSceneTimeout)) return false;
   session_.advanceFrames(1);
-  if (!tap(levelButton(level))) return false;
+  if (!levelTable()[static_cast<std::size_t>(level)].available) {
+    engine::Log::error("autoplay: level " + std::to_string(level) + " is unavailable");
+    return false;
+  }
+  if (!turnToPageOf(level) || !tap(levelButton(level))) return false;
   if (!waitForScene(PrefsConstants::GAMEPLAY_SCENE_NAME(), kSceneTimeout)) return false;
   session_.advanceFrames(1);  // the controller's first frame sets the level up
   return !visible(kObjectiveOkButton) || tap(kObjectiveOkButton);
+}
+
+bool Autoplayer::turnToPageOf(int level) {
+  const int total = static_cast<int>(levelTable().size());
+  // A page of the grid shows at a time; the first button shown tells which way to turn.
+  for (int turns = 0; !visible(levelButton(level).c_str()); ++turns) {
+    int first = 0;
+    while (first < total && !visible(levelButton(first).c_str())) ++first;
+    if (turns == total || first == total) {
+      engine::Log::error("autoplay: no page of the level selection shows level " + std::to_string(level));
+      return false;
+    }
+    if (!tap(first > level ? kPreviousPageButton : kNextPageButton)) return false;
+  }
+  return true;
 }
 
 std::optional<Autoplayer::Outcome> Autoplayer::driveLevel(int level) {

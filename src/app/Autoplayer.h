@@ -21,7 +21,7 @@ class Autoplayer {
   Autoplayer(engine::Engine& engine, AutomationSession& session, std::ostream& out);
 
   /// Plays `levels` levels (0: all) from the start-up scene on; returns 0 when every one was
-  /// completed, 1 otherwise.
+  /// completed, 1 otherwise (a level unavailable, or no levels at all).
   int play(int levels);
 
  private:
@@ -36,6 +36,9 @@ class Autoplayer {
   bool tap(const std::string& path);
   // From the main menu into the gameplay scene of `level`.
   bool openLevel(int level);
+  // Turns the level selection's pages until the button of `level` shows; false with an error
+  // line when none does.
+  bool turnToPageOf(int level);
   // Drives the level to its end; nullopt when the level never ended.
   std::optional<Outcome> driveLevel(int level);
   // Feeds this frame's inputs to the vehicle.

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kFreeVehicle = 0;
-
 std::string percent(double share) { return std::to_string(static_cast<int>(share * 100.0 + 0.5)) + "%"; }
 
 std::string levelName(int level) { return "level " + std::to_string(level + 1); }
@@ -92,9 +90,9 @@ std::vector<std::string> PlaytestReport::missedGoals(bool smoke) const {
       const double two = level.starsOrBetter(2);
       if (two < 0.30) miss(level, "2 stars or better in " + percent(two) + " of person-like runs, below 30%");
     }
-    if (const auto free = level.expert.find(kFreeVehicle); free != level.expert.end() && free->second.stars < 3) {
+    if (const auto free = level.expert.find(PlaytestReport::kFreeVehicle); free != level.expert.end() && free->second.stars < 3) {
       miss(level, "the expert earns " + std::to_string(free->second.stars) + " stars with the " +
-                      vehicleName(kFreeVehicle) + ", not 3");
+                      vehicleName(PlaytestReport::kFreeVehicle) + ", not 3");
     }
     for (const auto& [vehicle, run] : level.bot) {
       if (!run.completed) {
@@ -128,7 +126,7 @@ void PlaytestReport::printTable(std::ostream& out) const {
     }
     std::string expertTime = "-", expertStars = "-", expertScratches = "-", others;
     for (const auto& [vehicle, run] : level.expert) {
-      if (vehicle == kFreeVehicle) {
+      if (vehicle == PlaytestReport::kFreeVehicle) {
         char t[16];
         std::snprintf(t, sizeof t, "%.1f", run.seconds);
         expertTime = run.completed ? t : "fail";

@@ -12,6 +12,9 @@
 /// (docs/playtest.md): prints the table, one line per missed goal and a verdict.
 class PlaytestReport {
  public:
+  /// The vehicle every player has from the start: the expert must earn 3 stars with it.
+  static constexpr int kFreeVehicle = 0;
+
   /// What one level's runs came to.
   struct Level {
     int level = 0;  // index

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kFreeVehicle = 0;
-
 double upToTenth(double seconds) { return std::ceil(seconds * 10.0 - 1e-6) / 10.0; }
 
 std::vector<double> personTimes(const PlaytestReport::Level& level, int maxScratches) {
@@ -44,7 +42,7 @@ std::optional<PlaytestSuggestion> PlaytestSuggestion::of(const PlaytestReport::L
   // Three stars for the fastest fifth of all runs, among the clean ones, and always for the expert.
   const auto rank = [runs](double share) { return static_cast<std::size_t>(std::ceil(share * static_cast<double>(runs))); };
   s.threeStars = clean.empty() ? 0.0 : upToTenth(PlaytestStatistics::kthSmallest(clean, rank(kThreeStarShare)));
-  if (const auto expert = level.expert.find(kFreeVehicle); expert != level.expert.end() && expert->second.completed) {
+  if (const auto expert = level.expert.find(PlaytestReport::kFreeVehicle); expert != level.expert.end() && expert->second.completed) {
     s.threeStars = std::max(s.threeStars, upToTenth(expert->second.seconds + 0.2));
   }
   s.twoStars = fewScratches.empty() ? s.threeStars

@@ -1,5 +1,6 @@
 #include "menus/LevelManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/GameServices.h"
@@ -61,13 +62,15 @@ void LevelManager::manageUiLock() {
     const engine::Ref<engine::GameObject>& slot = levelsArray[i];
     if (!slot) continue;
     const bool unlocked = static_cast<long long>(i) <= open;
+    const bool unavailable =
+        std::find(unavailableLevels.begin(), unavailableLevels.end(), static_cast<int>(i)) != unavailableLevels.end();
     if (auto* button = slot->getComponent<engine::Button>()) {
-      button->setInteractable(unlocked);
+      button->setInteractable(unlocked && !unavailable);
     } else {
       engine::Log::error("Level button '" + slot->name() + "' has no Button");
     }
     if (engine::Transform* lock = slot->transform().child(kLockIconChild)) {
-      lock->gameObject().setActive(!unlocked);
+      lock->gameObject().setActive(!unlocked && !unavailable);
     } else {
       engine::Log::error("Level button '" + slot->name() + "' has no lock icon (child 1)");
     }

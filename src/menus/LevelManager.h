@@ -13,7 +13,8 @@ namespace Ravelin {
 /// The level grid of the level-selection scene. On its first frame it collects the buttons of the
 /// chosen layout, publishes their number as "TotalLevels" and locks every level beyond the stored
 /// "UnlockedLevelsCount". A level button's child 1 is its lock icon; its click calls selectLevel
-/// with its position.
+/// with its position. An unavailable level (its file could not be read) takes no taps and shows
+/// no lock: the grid draws its own mark on it.
 class LevelManager : public engine::Component {
  public:
   /// Returns the level grid of the current scene; null before one is created.
@@ -24,6 +25,7 @@ class LevelManager : public engine::Component {
   engine::Ref<engine::GameObject> scrollViewButtonsParent;  // children: the scrolling buttons
   engine::Ref<engine::GameObject> scrollView;
   std::vector<engine::Ref<engine::GameObject>> levelsArray;  // null slots hold no button
+  std::vector<int> unavailableLevels;                        // level numbers, set by the scene
 
   /// Registers this grid as Instance.
   void awake() override;
@@ -32,7 +34,8 @@ class LevelManager : public engine::Component {
 
   /// Stores `selectedLevel` under "SelectedLevel", clicks and opens the gameplay scene.
   void selectLevel(int selectedLevel);
-  /// Opens the levels up to the stored "UnlockedLevelsCount" and locks the rest.
+  /// Opens the levels up to the stored "UnlockedLevelsCount" but the unavailable ones and locks
+  /// the rest.
   void manageUiLock();
 
  private:

@@ -12,6 +12,7 @@
 #include "level/Timer.h"
 #include "level/BrakeLights.h"
 #include "level/VehicleSounds.h"
+#include "foundation/PrefsConstants.h"
 #include "foundation/SceneMusic.h"
 #include "menus/ExitDialogButtonHandler.h"
 #include "physics/JointsCrashHandler.h"
@@ -19,13 +20,16 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Texture.h"
+#include "platform/store/PrefStore.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleFactory.h"
@@ -158,6 +162,24 @@ void freeArea(GameController& controller) {
   controller.freeMode.vehiclePosition = Ref<GameObject>(start);
 }
 
+// A stored "SelectedLevel" can still name a level whose file could not be read (Next Level on
+// the result screen, an old store): with nothing to play the scene hands back to the grid.
+// Returns whether it does.
+bool leaveIfUnplayable(const std::vector<LevelLayout>& table) {
+  using Ravelin::PrefsConstants;
+  engine::PrefStore& prefs = engine::PrefStore::active();
+  if (prefs.getInt(PrefsConstants::FREE_MODE, 0) == 1) return false;
+  const int stored = prefs.getInt(PrefsConstants::SELECTED_LEVEL, 0);
+  const std::size_t level =  // out of range the controller plays level 0
+      stored >= 0 && static_cast<std::size_t>(stored) < table.size() ? static_cast<std::size_t>(stored) : 0;
+  if (level < table.size() && table[level].available) return false;
+  const std::string what = level < table.size() ? table[level].name + " (" + table[level].file + ") is unavailable"
+                                                : std::string("There are no levels");
+  engine::Log::error(what + "; back to the level selection");
+  engine::Engine::current().loadScene(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
+  return true;
+}
+
 }  // namespace
 
 void buildGamePlayScene() {
@@ -209,6 +231,8 @@ void buildGamePlayScene() {
         LevelContent::build(levels, static_cast<int>(i), table[i], wiring));
     hud.hints.hints.push_back(table[i].hints);
   }
+  // On the way out the objective must not pause the game.
+  if (leaveIfUnplayable(table)) controller.showObjectiveScreen = false;
   freeArea(controller);
 
   auto& vehicles = GameObject::create("Vehicles");

@@ -275,6 +275,14 @@ LevelInfo LevelContent::build(GameObject& parent, int index, const LevelLayout& 
                                 const Wiring& wiring) {
   auto& root = GameObject::create("Level " + std::to_string(index), &parent.transform());
   GameObject& start = GameObject::create("Start", &root.transform());
+  if (!layout.available) {
+    // Nothing to play; the empty root keeps the controller's list in level order.
+    root.setActive(false);
+    LevelInfo info;
+    info.vehiclePosition = Ref<GameObject>(start);
+    info.parentLevelObject = Ref<GameObject>(root);
+    return info;
+  }
 
   GameObject* zone = layout.parkingZone ? &parkingBay(root, *layout.parkingZone, wiring) : nullptr;
   GameObject* run = nullptr;

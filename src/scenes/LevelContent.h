@@ -29,7 +29,8 @@ class LevelContent {
     engine::Ref<Ravelin::PopBanner> parkedBanner;  // shown when a bay's fill completes
   };
 
-  /// Builds level `index` under `parent`; returns the controller's record of it.
+  /// Builds level `index` under `parent` (an unavailable one as an empty, inactive root with its
+  /// "Start"); returns the controller's record of it.
   static LevelInfo build(engine::GameObject& parent, int index, const LevelLayout& layout,
                                    const Wiring& wiring);
   /// Places the parking bay `bay` under `parent` (a level's root; `bay` in its local metres) as

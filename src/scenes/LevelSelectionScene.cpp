@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menus/LevelManager.h"
+#include "menus/LevelPager.h"
 #include "menus/NewestLevelMarker.h"
 #include "menus/SelectionScreensManager.h"
 #include "menus/StarRow.h"
@@ -22,35 +23,75 @@ namespace {
 
 constexpr int kButtonsPerRow = 5;
 constexpr engine::Color kLockColor{0.2f, 0.2f, 0.2f, 0.85f};
+constexpr engine::Color kUnavailableColor{0.32f, 0.1f, 0.08f, 1.0f};  // opaque: the number stays hidden
 constexpr engine::Color kNewestColor{1.0f, 0.9f, 0.3f, 1.0f};
 constexpr engine::Color kNewestTextColor{0.15f, 0.1f, 0.0f, 1.0f};
+constexpr engine::Vector2 kButtonSize{180, 160};
+
+// A cover like the lock's, saying the level's file could not be read.
+void unavailableMark(engine::Button& button) {
+  auto& mark = menu_widgets::element(button.gameObject(), "Unavailable", {0, 0}, kButtonSize).addComponent<engine::Image>();
+  mark.setColor(kUnavailableColor);
+  mark.setCornerRadius(button.gameObject().getComponent<engine::Image>()->cornerRadius());
+  menu_widgets::label(mark.gameObject(), "Sign", "!", {0, 18}, {180, 80}, 64).setBold(true);
+  menu_widgets::label(mark.gameObject(), "Label", "Unavailable", {0, -46}, {180, 40}, 22);
+}
 
 // The level grid: button i opens level i and shows its best stars; its child 1 is the lock icon
-// LevelManager switches.
-GameObject& levelButtons(GameObject& panel, const Ref<LevelManager>& levels, Ravelin::NewestLevelMarker& marker) {
+// LevelManager switches. Every page of the pager lays its ten buttons out the same way.
+GameObject& levelButtons(GameObject& panel, LevelManager& levels, Ravelin::NewestLevelMarker& marker,
+                         Ravelin::LevelPager& pager) {
   GameObject& grid = menu_widgets::element(panel, "Levels", {0, 10}, {1100, 400});
-  const int count = static_cast<int>(levelTable().size());
-  for (int i = 0; i < count; ++i) {
-    const engine::Vector2 at{-440.0f + 220.0f * static_cast<float>(i % kButtonsPerRow),
-                             100.0f - 200.0f * static_cast<float>(i / kButtonsPerRow)};
-    engine::Button& button = menu_widgets::button(grid, "Level" + std::to_string(i),
-                                                  std::to_string(i + 1), at, {180, 160});
-    button.onClick.add(levels, &LevelManager::selectLevel, i);
+  // Clear, yet a target: a swipe that starts between two buttons still lands on the grid.
+  grid.addComponent<engine::Image>().setColor({0, 0, 0, 0});
+  const auto& table = levelTable();
+  // Beside the grid, whose every child is a level's button.
+  if (table.empty()) menu_widgets::label(panel, "NoLevels", "No levels could be loaded.", {0, 10}, {900, 80}, 36);
+  const Ref<LevelManager> target(levels);
+  for (std::size_t level = 0; level < table.size(); ++level) {
+    const int i = static_cast<int>(level);
+    const int slot = i % Ravelin::LevelPager::kLevelsPerPage;
+    const engine::Vector2 at{-440.0f + 220.0f * static_cast<float>(slot % kButtonsPerRow),
+                             100.0f - 200.0f * static_cast<float>(slot / kButtonsPerRow)};
+    engine::Button& button = menu_widgets::button(grid, "Level" + std::to_string(i), std::to_string(i + 1), at, kButtonSize);
+    button.onClick.add(target, &LevelManager::selectLevel, i);
     // Under the label, so the lock (child 1) covers them on a locked level.
     GameObject& label = button.gameObject().transform().child(0)->gameObject();
     menu_widgets::starRow(label, "Stars", {0, -50}, 28).level = i;
-    auto& lock = menu_widgets::element(button.gameObject(), "Lock", {0, 0}, {180, 160}).addComponent<engine::Image>();
+    auto& lock = menu_widgets::element(button.gameObject(), "Lock", {0, 0}, kButtonSize).addComponent<engine::Image>();
     lock.setColor(kLockColor);
     lock.setCornerRadius(button.gameObject().getComponent<engine::Image>()->cornerRadius());
     menu_widgets::picture(lock.gameObject(), "Icon", "Lock", {0, 10}, {64, 64}).setColor({1, 1, 1, 0.8f});
+    if (!table[level].available) {
+      unavailableMark(button);
+      levels.unavailableLevels.push_back(i);
+    }
     // The newest open level: a bright tag in its top corner, clear of the stars.
     GameObject& mark = menu_widgets::element(button.gameObject(), "Newest", {50, 62}, {80, 36});
     mark.addComponent<engine::Image>().setColor(kNewestColor);
     mark.getComponent<engine::Image>()->setRaycastTarget(false);
     menu_widgets::label(mark, "Label", "NEW", {0, 0}, {80, 36}, 22).setColor(kNewestTextColor);
     marker.marks.push_back(Ref<GameObject>(mark));
+    pager.buttons.push_back(Ref<GameObject>(button.gameObject()));
   }
   return grid;
+}
+
+// The page buttons either side of the grid and the page number under it.
+void pageControls(GameObject& panel, Ravelin::LevelPager& pager) {
+  const Ref<Ravelin::LevelPager> target(pager);
+  auto turn = [&panel](const char* name, const char* caption, float x) -> engine::Button& {
+    engine::Button& button = menu_widgets::button(panel, name, caption, {x, 10}, {70, 160});
+    button.gameObject().transform().child(0)->gameObject().getComponent<engine::Text>()->setFontSize(44);
+    return button;
+  };
+  engine::Button& previous = turn("PreviousPageButton", "<", -595);
+  previous.onClick.add(target, &Ravelin::LevelPager::previousPage);
+  engine::Button& next = turn("NextPageButton", ">", 595);
+  next.onClick.add(target, &Ravelin::LevelPager::nextPage);
+  pager.previousButton = Ref<engine::Button>(previous);
+  pager.nextButton = Ref<engine::Button>(next);
+  pager.pageText = Ref<engine::Text>(menu_widgets::label(panel, "PageText", "", {0, -212}, {200, 40}, 28));
 }
 
 }  // namespace
@@ -67,8 +108,13 @@ void buildLevelSelectionScene() {
   GameObject& levelPanel = menu_widgets::panel(ui, "LevelSelectionPanel");
   menu_widgets::pinBelowBanner(
       menu_widgets::label(levelPanel, "Title", "Select Level", {0, 325}, {800, 70}, 48).gameObject());
-  levels.simpleButtonsParent = Ref<GameObject>(levelButtons(levelPanel, Ref<LevelManager>(levels),
-                                                                 managers.addComponent<Ravelin::NewestLevelMarker>()));
+  auto& marker = managers.addComponent<Ravelin::NewestLevelMarker>();
+  auto& pager = managers.addComponent<Ravelin::LevelPager>();  // after the LevelManager: see its start
+  GameObject& grid = levelButtons(levelPanel, levels, marker, pager);
+  levels.simpleButtonsParent = Ref<GameObject>(grid);
+  pager.grid = Ref<GameObject>(grid);
+  pager.newest = Ref<Ravelin::NewestLevelMarker>(marker);
+  pageControls(levelPanel, pager);
   menu_widgets::pinToBottom(menu_widgets::button(levelPanel, "HomeButton", "Home", {-420, -280}, {260, 80}))
       .onClick.add(target, &SelectionScreensManager::backToMainMenu);
   menu_widgets::pinToBottom(menu_widgets::button(levelPanel, "GarageButton", "Garage", {0, -280}, {260, 80}))

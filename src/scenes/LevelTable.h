@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,7 +65,7 @@ struct LevelHint {
 /// when there is one, opens after the last checkpoint and ends the level.
 struct LevelLayout {
   std::string file;        // where it was read from, for error lines; empty for built-in layouts
-  bool available = true;   // false when its file could not be read: the grid shows it locked away
+  bool available = true;   // false when its file could not be read: nothing to play, the grid says so
   std::string name;        // a short title for the grid and the objective panel
   float levelTime = 0.0f;  // seconds on the countdown
   StarTimes stars;
@@ -87,8 +88,16 @@ struct DrivableArea {
   bool contains(float x, float z) const { return x >= minX && x <= maxX && z >= minZ && z <= maxZ; }
 };
 
-/// Returns the levels in play order; index = level number.
+/// Returns the levels in play order; index = level number. The first call of a run reads them
+/// from the levels folder (assets/levels: "index.json" names the files in order, docs/levels.md
+/// has the format); a file that can't be read gives one error line and an unavailable slot, a
+/// broken index one error line and no levels. Hazard: the table is the run's; engine teardown
+/// empties it.
 const std::vector<LevelLayout>& levelTable();
+
+/// Reads the levels of this run from `folder` instead of the assets' "levels" (tests point it at
+/// fixtures; empty: the assets' again); the table is read again at its next use.
+void setLevelFolder(std::filesystem::path folder);
 
 /// Returns the area around everything `layout` places (start, targets, props, waypoints) with a margin
 /// wide enough to turn a car round; fences, walls and the off-area recovery all use it, so a

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,7 @@
 #include "scenes/LevelTable.h"
 #include "scenes/VehicleRoster.h"
 #include "support/TempFolder.h"
+#include "support/game/LevelFolder.h"
 
 namespace {
 
@@ -154,6 +156,54 @@ TEST_F(HeadlessRunnerTest, EveryVehicleCompletesEveryLevelWithAFairMargin) {
     EXPECT_EQ(levels, 10) << record.out;
   }
 }
+
+struct BotLevels {
+  const char* name;
+  std::vector<std::string> levels;  // index entries, "missing" without a file; empty: a broken index
+  int unlocked;
+  int play;                         // --levels; 0: all
+  int exitCode;
+  const char* tally;
+  const char* error;                // in the log; empty: none expected
+  friend void PrintTo(const BotLevels& c, std::ostream* os) { *os << c.name; }
+};
+
+class BotLevelsTest : public HeadlessRunnerTest, public testing::WithParamInterface<BotLevels> {};
+
+TEST_P(BotLevelsTest, TheBotTurnsPagesAndStopsWhereNoLevelIs) {
+  const BotLevels& c = GetParam();
+  testing_support::LevelFolder levels;
+  levels.copyShipped("level01", "copy");
+  if (c.levels.empty()) {
+    testing_support::TempFolder::writeBytes(levels.path() / "index.json", "[]");
+  } else {
+    levels.index(c.levels);
+  }
+  engine::PrefStore::openFile(storeOfRun(runs))->setInt(Ravelin::PrefsConstants::UNLOCKED_LEVELS_COUNT, c.unlocked);
+  std::vector<std::string> args{"--headless", "--autoplay"};
+  if (c.play > 0) args.insert(args.end(), {"--levels", std::to_string(c.play)});
+  RunRecord record = run(args);
+  EXPECT_EQ(record.exitCode, c.exitCode) << record.out << testing::PrintToString(record.log);
+  EXPECT_NE(("\n" + record.out).find(std::string("\n") + c.tally + "\n"), std::string::npos) << record.out;
+  if (*c.error) {
+    EXPECT_EQ(std::count_if(record.log.begin(), record.log.end(),
+                            [&](const std::string& line) { return line.find(c.error) != std::string::npos; }),
+              1)
+        << testing::PrintToString(record.log);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BotLevelsTest,
+    testing::Values(
+        // Eleven levels, the second page open first: the bot turns back to level 0's.
+        BotLevels{"TurnsBackAPage", std::vector<std::string>(11, "copy"), 10, 1, 0,
+                  "autoplay: 1 of 1 levels completed, coins 1500, unlocked 10", ""},
+        BotLevels{"StopsAtAnUnavailableLevel", {"copy", "missing"}, 0, 0, 1,
+                  "autoplay: 1 of 2 levels completed, coins 1500, unlocked 1", "autoplay: level 1 is unavailable"},
+        BotLevels{"NoLevels", {}, 0, 0, 1, "autoplay: 0 of 0 levels completed, coins 0, unlocked 0",
+                  "index.json: must be a JSON object; no levels to play"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Same seed, frame time and script: the same answers, log and store, run after run.
 TEST_F(HeadlessRunnerTest, ARunIsRepeatable) {

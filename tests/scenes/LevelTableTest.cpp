@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scenes/LevelTable.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -24,6 +25,21 @@ TEST(LevelTableTest, DrivableAreaHoldsEveryPlacementWithRoomToTurn) {
     for (const auto& prop : levels[i].props) EXPECT_TRUE(insideWithRoom(area, prop.position));
     for (const auto& w : levels[i].waypoints) EXPECT_TRUE(insideWithRoom(area, w.position));
   }
+}
+
+TEST(LevelTableTest, TheShippedLevelsAllLoadWithoutAnErrorLine) {
+  testing_support::LogCapture log;
+  setLevelFolder({});  // read afresh from the assets
+  const auto& levels = levelTable();
+  EXPECT_EQ(levels.size(), 10u);
+  for (size_t i = 0; i < levels.size(); ++i) {
+    SCOPED_TRACE("level index " + std::to_string(i));
+    EXPECT_TRUE(levels[i].available);
+    EXPECT_FALSE(levels[i].name.empty());
+    const std::string number = (i < 9 ? "0" : "") + std::to_string(i + 1);
+    EXPECT_EQ(levels[i].file, "assets/levels/level" + number + ".json");
+  }
+  EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
 }
 
 // Two stars within their time with at most 2 scratches, three within theirs with none.
