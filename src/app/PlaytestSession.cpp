@@ -1,6 +1,9 @@
 #include "app/PlaytestSession.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "app/AutomationCommand.h"
@@ -13,6 +16,8 @@
 #include "level/RunRecorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Angles.h"
+#include "platform/vehicle/VehicleController.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Screen.h"
 #include "scenes/LevelTable.h"
@@ -24,6 +29,19 @@ using Ravelin::PrefsConstants;
 constexpr int kOpeningFrames = 600;  // the gameplay scene opens within a frame or two
 
 bool shows(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
+
+// One line of the trace: seconds, the car's ground position, heading (degrees from +z, right
+// positive), speed along its nose (m/s), pedals, steering, scratches and the bay's fill.
+void traceFrame(double seconds, const GameController& controller, const DriveInputs& in) {
+  const engine::Transform& pose = controller.currentVehicle->transform();
+  const engine::Vector3 at = pose.position(), nose = pose.forward();
+  const auto* drive = controller.currentVehicle->getComponent<engine::VehicleController>();
+  const std::optional<float> fill = LevelReadings(controller).bayFill();
+  std::fprintf(stderr, "t %5.2f  at %7.2f %7.2f  heading %6.1f  speed %5.1f  gas %.2f brake %.2f steer %5.2f hand %.0f  scr %d  fill %.2f\n",
+               seconds, at.x, at.z, std::atan2(nose.x, nose.z) * engine::kRadToDeg,
+               drive ? drive->forwardSpeed() : 0.0f, in.throttle, in.brake, in.steer, in.handbrake,
+               LevelReadings::scratches(controller), fill.value_or(-1.0f));
+}
 
 }  // namespace
 
@@ -66,9 +84,12 @@ PlaytestRun PlaytestSession::play(PlaytestRun run) {
   LevelDriver driver(*controller, run.profile());
   engine::InputState& input = engine.input();
   const int frames = static_cast<int>((layout.levelTime * 1.5 + 10.0) / kFrame);
+  // For laying levels: the car's path and the driver's pedals, four lines a second.
+  const bool trace = std::getenv("CURBSIDE_PLAYTEST_TRACE") != nullptr;
   for (int frame = 0; frame < frames; ++frame) {
     if (shows(controller->gameCompleteDialog) || shows(controller->gameFailedDialog)) break;
     const DriveInputs in = driver.decide(*controller);
+    if (trace && frame % 15 == 0) traceFrame(frame * kFrame, *controller, in);
     input.setAxis("Throttle", in.throttle);
     input.setAxis("Brake", in.brake);
     input.setAxis("Steer", in.steer);

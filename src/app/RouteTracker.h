@@ -7,8 +7,9 @@
 #include "app/DriveObservation.h"
 
 /// Keeps a driver's place along the course's waypoints. While a checkpoint shows, the next
-/// waypoint is taken while it lies nearer than the checkpoint (round cones, through lanes);
-/// once the bay shows every waypoint left leads into it and is taken in order. A waypoint is
+/// forward waypoint is taken while it lies nearer than the checkpoint (round cones, through
+/// lanes); reverse waypoints lead into the bay, so they wait for it. Once the bay shows every
+/// waypoint left leads into it and is taken in order. A waypoint is
 /// passed within reach of it or once the car is beyond the line across the path through it;
 /// one where the car changes direction only once the car has (nearly) stopped there.
 class RouteTracker {
@@ -37,10 +38,13 @@ class RouteTracker {
   static bool entersBackwards(BayEntry entry, bool afterReverse);
 
  private:
-  // Whether the car changes direction at waypoint `i`.
-  bool stopsAt(std::size_t i) const;
+  // Whether the car changes direction at waypoint `i`; `toBay`: the bay shows, so the reverse
+  // waypoints after it are due.
+  bool stopsAt(std::size_t i, bool toBay) const;
+  // Whether waypoint `i` is the one to head for while the objective `seen` shows is up.
+  bool due(std::size_t i, const DriveObservation& seen, bool toBay) const;
   // Whether waypoint `i` counts as passed for a car seen in `seen`.
-  bool passed(std::size_t i, const DriveObservation& seen) const;
+  bool passed(std::size_t i, const DriveObservation& seen, bool toBay) const;
 
   const DriveCourse& course_;
   std::size_t next_ = 0;

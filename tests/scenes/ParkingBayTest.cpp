@@ -156,7 +156,8 @@ TEST_F(ParkingBayTest, ATornOffRoofBoxNeitherFillsTheBayNorPassesAGate) {
       EXPECT_EQ(fill(), 0.0f);
     } else {
       runFrames(50, kStep);
-      EXPECT_EQ(text("Canvas/Hud/CheckpointCount"), "1 / 4") << "the car's gate only";
+      const std::string gates = std::to_string(levelTable()[0].checkpoints.size());
+      EXPECT_EQ(text("Canvas/Hud/CheckpointCount"), "1 / " + gates) << "the car's gate only";
     }
   }
 }
