@@ -20,10 +20,19 @@ class CourseDriver {
   CourseDriver(const CourseDriver&) = delete;
   CourseDriver& operator=(const CourseDriver&) = delete;
 
-  /// Returns the inputs for what `seen` shows; none when nothing is left to reach.
+  static constexpr float kBarrierLookAhead = 40.0f;  // metres: a closed barrier seen ahead
+  static constexpr float kBarrierHalfWidth = 6.0f;   // metres either side of its centre
+  static constexpr float kBarrierStandOff = 5.0f;    // metres short of it where the car waits
+
+  /// Returns the inputs for what `seen` shows; none when nothing is left to reach. A closed
+  /// timed barrier on the way is waited for short of it.
   DriveInputs decide(const DriveObservation& seen);
 
  private:
+  // Where the course leads, barriers aside.
+  DriveInputs drive(const DriveObservation& seen);
+  // `in`, slowed to stop short of a closed barrier ahead.
+  DriveInputs waitForBarriers(DriveInputs in, const DriveObservation& seen) const;
   // Backs up toward `step`.
   DriveInputs reverseTo(const RouteTracker::Step& step, const DriveObservation& seen) const;
 

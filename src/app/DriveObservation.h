@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/core/Vector3.h"
 #include "scenes/ShownObjective.h"
@@ -14,4 +15,5 @@ struct DriveObservation {
   float forwardSpeed = 0.0f;  // m/s along `forward`; negative when rolling backwards
   std::optional<ShownObjective::Target> objective;  // nothing shows: the level is over or free
   std::optional<float> bayFill;  // 0 … 1 while the bay's indicator shows; see LevelReadings
+  std::vector<engine::Vector3> closedBarriers;  // world centres of the timed barriers not yet open
 };

@@ -27,6 +27,7 @@ std::optional<DriveObservation> LevelDriver::observe(const GameController& contr
   seen.forwardSpeed = drive->forwardSpeed();
   seen.objective = objective_.now();
   seen.bayFill = readings_.bayFill();
+  seen.closedBarriers = readings_.closedBarriers();
   return seen;
 }
 

@@ -3,6 +3,7 @@
 #include "level/GameController.h"
 #include "level/ParkingHandler.h"
 #include "level/ScratchCounter.h"
+#include "tools/TimedObjectActivator.h"
 #include "scenes/LevelContent.h"
 
 LevelReadings::LevelReadings(const GameController& controller) {
@@ -11,6 +12,20 @@ LevelReadings::LevelReadings(const GameController& controller) {
   const auto& root = controller.levelInfo[level].parentLevelObject;
   engine::Transform* bay = root ? root->transform().find(LevelContent::kParkingZoneName) : nullptr;
   if (bay) bay_ = engine::Ref<engine::GameObject>(bay->gameObject());
+  if (!root) return;
+  for (const auto* activator : root->getComponentsInChildren<Ravelin::Utilities::TimedObjectActivator>(true)) {
+    for (const auto& entry : activator->entries.entries) {
+      if (entry.target) barriers_.push_back(entry.target);
+    }
+  }
+}
+
+std::vector<engine::Vector3> LevelReadings::closedBarriers() const {
+  std::vector<engine::Vector3> closed;
+  for (const auto& barrier : barriers_) {
+    if (barrier && barrier->activeInHierarchy()) closed.push_back(barrier->transform().position());
+  }
+  return closed;
 }
 
 std::optional<float> LevelReadings::bayFill() const {

@@ -18,9 +18,12 @@ class LevelReadings {
   /// Returns how full the bay's indicator is (0 … 1) while the bay shows; nullopt otherwise.
   /// The parking state: it rises only while the bay counts the car as parked.
   std::optional<float> bayFill() const;
+  /// Returns the world centres of the level's timed barriers that are still closed.
+  std::vector<engine::Vector3> closedBarriers() const;
   /// Returns the scratches the driven vehicle counted in the attempt running now; 0 without one.
   static int scratches(const GameController& controller);
 
  private:
   engine::Ref<engine::GameObject> bay_;
+  std::vector<engine::Ref<engine::GameObject>> barriers_;
 };

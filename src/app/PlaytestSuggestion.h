@@ -10,7 +10,7 @@
 /// measured runs (docs/playtest.md has the method).
 struct PlaytestSuggestion {
   static constexpr double kThreeStarShare = 0.20;  // of person-like runs
-  static constexpr double kTwoStarShare = 0.45;    // 2 stars or better
+  static constexpr double kTwoStarShare = 0.65;    // 2 stars or better
   static constexpr double kBotTimeLeft = 0.35;     // aimed at, within 20-50%
 
   int level = 0;        // index
