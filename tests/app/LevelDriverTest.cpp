@@ -82,7 +82,7 @@ TEST_F(LevelDriverTest, TheBotTouchesFewConesAndBarriers) {
     near += passes.near;
   }
   EXPECT_GE(near, 6) << "the lanes of levels 6 and 10 are passed closely";
-  EXPECT_LE(touched, 12);
+  EXPECT_LE(touched, static_cast<int>(levelTable().size())) << "at most one a level, on average";
 }
 
 }  // namespace

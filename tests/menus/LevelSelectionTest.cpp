@@ -19,7 +19,7 @@ using engine::GameObject;
 using engine::Ref;
 using Ravelin::LevelManager;
 
-constexpr int kLevels = 10;
+constexpr int kLevels = 20;  // the shipped levels (assets/levels/index.json)
 const std::string kLevelPanel = "Canvas/LevelSelectionPanel/";
 const std::string kModePanel = "Canvas/GameModePanel/";
 
@@ -55,7 +55,9 @@ TEST_P(LevelLockTest, LevelsUpToTheUnlockedOneAreOpenAndTheRestShowTheirLock) {
   for (int i = 0; i < kLevels; ++i) {
     const bool open = i <= GetParam().lastOpen;
     EXPECT_EQ(interactable(levelButton(i)), open) << "level " << i;
-    EXPECT_EQ(active(levelButton(i) + "/Lock"), !open) << "level " << i;
+    // Its own flag: a lock on a page not shown is hidden with its page.
+    GameObject* lock = find(levelButton(i) + "/Lock");
+    EXPECT_EQ(lock && lock->activeSelf(), !open) << "level " << i;
   }
   EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
 }

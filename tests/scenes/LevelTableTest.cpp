@@ -31,7 +31,7 @@ TEST(LevelTableTest, TheShippedLevelsAllLoadWithoutAnErrorLine) {
   testing_support::LogCapture log;
   setLevelFolder({});  // read afresh from the assets
   const auto& levels = levelTable();
-  EXPECT_EQ(levels.size(), 10u);
+  EXPECT_EQ(levels.size(), 20u);
   for (size_t i = 0; i < levels.size(); ++i) {
     SCOPED_TRACE("level index " + std::to_string(i));
     EXPECT_TRUE(levels[i].available);

@@ -129,7 +129,7 @@ TEST_F(StarsAndBestTimesTest, TheGridAndTheMenuShowTheBestStars) {
   EXPECT_EQ(litStars("Canvas/LevelSelectionPanel/Levels/Level1/Label/Stars"), 0);
   EXPECT_EQ(litStars("Canvas/LevelSelectionPanel/Levels/Level2/Label/Stars"), 1);
   open(PrefsConstants::MAIN_MENU_SCENE_NAME());
-  EXPECT_EQ(text("Canvas/TopBar/StarsText"), "Stars 4 / 30");
+  EXPECT_EQ(text("Canvas/TopBar/StarsText"), "Stars 4 / " + std::to_string(3 * levelTable().size()));
 }
 
 // A failed level shows no run.
