@@ -1,5 +1,9 @@
 #include "app/AutomationSession.h"
 
+#include "app/DriverProfile.h"
+#include "app/LevelDriver.h"
+#include "level/GameController.h"
+
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -80,6 +84,7 @@ const std::map<std::string, AutomationSession::Handler>& AutomationSession::hand
       {"tap", &AutomationSession::tap},           {"gui", &AutomationSession::gui},
       {"press", &AutomationSession::press},       {"release", &AutomationSession::release},
       {"hold", &AutomationSession::hold},         {"network", &AutomationSession::network},
+      {"drive", &AutomationSession::drive},
       {"mouse", &AutomationSession::mouse},       {"wheel", &AutomationSession::wheel},
       {"set", &AutomationSession::set},           {"setstring", &AutomationSession::setString},
       {"scene", &AutomationSession::scene},       {"active", &AutomationSession::active},
@@ -230,6 +235,39 @@ bool AutomationSession::hold(const AutomationCommand& c, std::string& error) {
   }
   error = "unknown vehicle input '" + c.args[0] + "'";
   return false;
+}
+
+bool AutomationSession::drive(const AutomationCommand& c, std::string& error) {
+  double seconds = 0;
+  if (!needArgs(c, 1, "seconds of real time", error)) return false;
+  if (!parseDouble(c.args[0], seconds) || seconds < 0 || seconds > 3600) {
+    error = "drive needs seconds from 0 to 3600, not '" + c.args[0] + "'";
+    return false;
+  }
+  const engine::Ref<GameController> controller = GameController::Instance();
+  if (!controller || !controller->currentVehicle || controller->isFreeMode) {
+    error = "drive needs a level running in the gameplay scene";
+    return false;
+  }
+  if (!driver_ || driven_ != controller) {
+    driver_ = std::make_unique<LevelDriver>(*controller, DriverProfile::bot());
+    driven_ = controller;
+  }
+  const auto ended = [&controller] {
+    return !controller || (controller->gameCompleteDialog && controller->gameCompleteDialog->activeSelf()) ||
+           (controller->gameFailedDialog && controller->gameFailedDialog->activeSelf());
+  };
+  engine::InputState& input = engine_.input();
+  for (int frame = 0; frame < static_cast<int>(std::round(seconds / frameTime_)) && !ended(); ++frame) {
+    const DriveInputs in = driver_->decide(*controller);
+    input.setAxis("Throttle", in.throttle);
+    input.setAxis("Brake", in.brake);
+    input.setAxis("Steer", in.steer);
+    input.setAxis("Handbrake", in.handbrake);
+    advanceFrames(1);
+  }
+  for (const char* axis : {"Throttle", "Brake", "Steer", "Handbrake"}) input.setAxis(axis, 0.0f);
+  return true;
 }
 
 bool AutomationSession::mouse(const AutomationCommand& c, std::string& error) {

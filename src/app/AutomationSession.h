@@ -5,16 +5,20 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/AutomationCommand.h"
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
 
 namespace engine {
 class Engine;
 }
 class FrameCapture;
+class GameController;
+class LevelDriver;
 class SessionRecorder;
 
 /// Runs automation commands against a running engine (docs/automation.md). Queries answer with
@@ -51,6 +55,7 @@ class AutomationSession {
   bool press(const AutomationCommand& c, std::string& error);
   bool release(const AutomationCommand& c, std::string& error);
   bool hold(const AutomationCommand& c, std::string& error);
+  bool drive(const AutomationCommand& c, std::string& error);
   bool mouse(const AutomationCommand& c, std::string& error);
   bool wheel(const AutomationCommand& c, std::string& error);
   bool touch(const AutomationCommand& c, std::string& error);
@@ -82,5 +87,7 @@ class AutomationSession {
   static constexpr std::size_t kLogLinesKept = 1000;
   std::deque<engine::LogMessage> logSinceQuery_;
   std::size_t logLinesDropped_ = 0;  // since the last log query
+  std::unique_ptr<LevelDriver> driver_;  // the bot's driver of `driven_`'s level, kept across drives
+  engine::Ref<GameController> driven_;
   std::map<int, engine::Vector2> fingers_;  // touching, by finger number: screen pixels, origin lower left
 };

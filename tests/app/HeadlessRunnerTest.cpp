@@ -206,6 +206,33 @@ INSTANTIATE_TEST_SUITE_P(
                   "index.json: must be a JSON object; no levels to play"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A script can hand the wheel to the bot's driver, stop on the way and let it go on.
+TEST_F(HeadlessRunnerTest, DriveLetsTheBotsDriverDriveTheLevelInSteps) {
+  const std::string script =
+      "wait 2.5\n"
+      "drive 1\n";
+  RunRecord outside = run({"--headless", "--script", "-"}, script);
+  EXPECT_EQ(outside.exitCode, 1);
+  EXPECT_NE(outside.errors.find("script line 2: drive needs a level running"), std::string::npos) << outside.errors;
+
+  const std::string level =
+      "wait 2.5\n"
+      "tap Canvas/MainPanel/PlayButton\n"
+      "wait 3\n"
+      "tap Canvas/LevelSelectionPanel/Levels/Level0\n"
+      "wait 5\n"
+      "tap Canvas/ObjectivePanel/OkButton\n"
+      "drive 6\n"
+      "active Canvas/LevelCompletePanel\n"
+      "drive 120\n"
+      "active Canvas/LevelCompletePanel\n";
+  RunRecord record = run({"--headless", "--script", "-"}, level);
+  ASSERT_EQ(record.exitCode, 0) << record.errors;
+  const std::size_t first = record.out.find(R"("value":false)");
+  EXPECT_NE(first, std::string::npos) << record.out;
+  EXPECT_NE(record.out.find(R"("value":true)", first), std::string::npos) << "completed after a stop: " << record.out;
+}
+
 // Same seed, frame time and script: the same answers, log and store, run after run.
 TEST_F(HeadlessRunnerTest, ARunIsRepeatable) {
   const std::string script =
