@@ -72,8 +72,14 @@ Chip chip(GameObject& holder, int fontSize) {
   return {face, backing, label(face, "Text", "", {0, 0}, size, fontSize)};
 }
 
+// See-through, so the frozen world shows under it: the car standing in its bay, or where the
+// time ran out.
 GameObject& resultPanel(GameObject& canvas, const std::string& name, const std::string& caption) {
   GameObject& panel = menu_widgets::panel(canvas, name, false);
+  engine::Image& backing = *panel.getComponent<engine::Image>();
+  engine::Color dim = backing.color();
+  dim.a = 0.6f;
+  backing.setColor(dim);
   label(panel, "Caption", caption, {0, 60}, {800, 120}, 64);
   return panel;
 }
