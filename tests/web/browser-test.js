@@ -1,7 +1,7 @@
 // The browser build played in headless Chromium the way a phone plays it: touches through the
-// welcome bonus and the menus into level 1, a thumb held on Gas through the checkpoints to the end
-// of the level while another finger pauses and resumes, then a reload that must find the coins
-// and the unlock kept, and one offline.
+// welcome bonus and the menus into level 1, a thumb held on Gas to the first checkpoint while
+// another finger pauses and resumes, the bot's driver through the rest of the level, then a
+// reload that must find the coins and the unlock kept, and one offline.
 // State is read through the page's bridge (window.curbside.command), never guessed from pixels.
 //
 //   node tests/web/browser-test.js BUILD_WEB_DIR OUT_DIR
@@ -319,8 +319,13 @@ async function main() {
     say(`level 1 screenshot ${shot}: ${variety.colours} colours, the commonest ${(100 * variety.commonest).toFixed(0)} %`);
     if (variety.colours < 64 || variety.commonest > 0.6) fail(`the screenshot ${shot} looks blank (${variety.colours} colours, one covers ${(100 * variety.commonest).toFixed(0)} %)`);
 
-    await until('the end of level 1', 180, async () => (await game.scene()) === 'GameComplete');
+    // Level 1 bends away after its first gate, so Gas alone can't finish it: the thumb lets go
+    // and the bot's driver takes the wheel for the rest (the automation command `drive`).
     await game.touch('touchEnd', thumb);
+    step = 'the bot driving the rest of level 1';
+    const driven = await game.command('drive 120');
+    if (driven.error) fail(`'drive 120' failed: ${driven.error}`);
+    await until('the end of level 1', 180, async () => (await game.scene()) === 'GameComplete');
     timings.gasToLevelEndSeconds = (Date.now() - driveStart) / 1000;
     const earned = await game.prefs();
     say(`level 1 complete after ${timings.gasToLevelEndSeconds.toFixed(1)} s: coins ${earned.coins}, unlocked ${earned.unlocked}`);
