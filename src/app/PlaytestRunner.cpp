@@ -45,6 +45,13 @@ int PlaytestRunner::run() {
     }
     return report(runs);
   }
+  // Levels that are not there can't be played: a broken index has none, --levels may ask past them.
+  const int total = static_cast<int>(levelTable().size());
+  if (total == 0 || options_.firstLevel > total) {
+    errors_ << "curbside: --playtest has no level " << (total == 0 ? 1 : options_.firstLevel) << " to play ("
+            << total << " levels)\n";
+    return 2;
+  }
   const auto started = std::chrono::steady_clock::now();
   const bool sharded = options_.shards > 1 || options_.shardGiven;
   for (const PlaytestRun& planned : planOf(options_).runs()) {

@@ -45,8 +45,9 @@ bool LevelRecords::record(int level, float seconds, int stars, int scratches) {
   const bool better = !store.hasKey(timeKey) || stars > bestStarsSoFar ||
                       (stars == bestStarsSoFar && millis < store.getInt(timeKey));
   if (!better) return false;
-  store.setInt(timeKey, millis);
-  store.setInt(key(PrefsConstants::BEST_STARS, level), stars);
-  store.setInt(key(PrefsConstants::BEST_SCRATCHES, level), scratches);
-  return true;
+  // One commit: a half-kept record would pair this run's time with the old run's stars.
+  const std::string starsKey = key(PrefsConstants::BEST_STARS, level);
+  const std::string scratchesKey = key(PrefsConstants::BEST_SCRATCHES, level);
+  const std::pair<std::string_view, int> best[] = {{timeKey, millis}, {starsKey, stars}, {scratchesKey, scratches}};
+  return store.setInts(best);
 }

@@ -123,11 +123,12 @@ void Timer::ResumeTimer() {
 
 void Timer::ResetTimer() { CurrentTime = MaxTime; }
 
-void Timer::holdCountdown() {
-  if (held_ || !isInvoking(&Timer::TimerTickMS)) return;
+bool Timer::holdCountdown() {
+  if (held_ || !isInvoking(&Timer::TimerTickMS)) return false;
   tickAfterHold_ = std::max(0.0, nextTickAt_ - engine::Time::time());
   cancelInvoke(&Timer::TimerTickMS);
   held_ = true;
+  return true;
 }
 
 void Timer::releaseCountdown() {

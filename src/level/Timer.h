@@ -55,9 +55,10 @@ class Timer : public engine::Component {
   void ResetTimer();
 
   /// Holds the countdown where it is, the remaining time and the part of the current Interval
-  /// already gone both kept; does nothing unless ticks are scheduled. For the pause screen, so a
-  /// paused level can't run out of time.
-  void holdCountdown();
+  /// already gone both kept; does nothing unless ticks are scheduled. For the pause screen and
+  /// the exit dialog, so a paused level can't run out of time. Returns whether this call took
+  /// the hold (false when already held or not ticking), so whoever took it releases it.
+  bool holdCountdown();
   /// Lets a held countdown go on: the next tick comes after the rest of the Interval the hold
   /// cut short. Does nothing unless held.
   void releaseCountdown();

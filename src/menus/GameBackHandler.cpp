@@ -1,6 +1,7 @@
 #include "menus/GameBackHandler.h"
 
 #include "foundation/GameServices.h"
+#include "level/Timer.h"
 #include "menus/BackKeyTarget.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Input.h"
@@ -32,6 +33,8 @@ void GameBackHandler::showBackDialog() {
   timeScaleBeforeDialog_ = timeScale;
   volumeBeforeDialog_ = engine::AudioListener::volume();
   GameServices::pauseTimeScale();
+  // Over a drive the dialog is a pause too; over the pause screen the screen holds it already.
+  if (auto timer = Timer::Instance()) heldCountdown_ = timer->holdCountdown();
   isDialogOpen = true;
 }
 
@@ -40,6 +43,10 @@ void GameBackHandler::closeExitDialog(engine::GameObject& dialog) {
     engine::Time::setTimeScale(handler->timeScaleBeforeDialog_);
     engine::AudioListener::setVolume(handler->volumeBeforeDialog_);
     handler->isDialogOpen = false;
+    if (handler->heldCountdown_) {
+      if (auto timer = Timer::Instance()) timer->releaseCountdown();
+      handler->heldCountdown_ = false;
+    }
   } else {
     GameServices::resumeTimeScale();
   }

@@ -37,6 +37,7 @@ class GameBackHandler : public engine::Component {
  private:
   float timeScaleBeforeDialog_ = 1.0f;
   float volumeBeforeDialog_ = 1.0f;
+  bool heldCountdown_ = false;  // the dialog held the level's countdown and lets it go on closing
 
   static engine::RunStatic<engine::Ref<GameBackHandler>> instance;
 };

@@ -145,6 +145,25 @@ INSTANTIATE_TEST_SUITE_P(Screens, PauseHoldTest,
                                          HoldCase{"ExitDialogOverIt", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The back key over a drive opens the exit dialog, a pause of its own: it holds the countdown, and
+// No lets it go on from the same part of the second.
+TEST_F(PauseHoldTest, TheExitDialogOverADriveHoldsTheCountdown) {
+  playLevel();
+  Timer& timer = *Timer::Instance();
+  timer.StartTimer(10.0f);
+  runSeconds(0.5);
+  pressBack();
+  ASSERT_TRUE(find("ExitDialog/Panel/NoButton")) << "the exit dialog is up";
+  runSeconds(kHalfHourAndTen, kLongFrame);
+  EXPECT_FLOAT_EQ(timer.CurrentTime, 10.0f);
+  EXPECT_EQ(timeUps(log), 0);
+  tap("ExitDialog/Panel/NoButton");
+  runSeconds(0.45);
+  EXPECT_FLOAT_EQ(timer.CurrentTime, 10.0f);
+  runSeconds(0.1);
+  EXPECT_FLOAT_EQ(timer.CurrentTime, 9.0f) << "the half second left before the dialog";
+}
+
 TEST_F(PauseTest, UnderTheObjectiveTheCountdownStillRunsAtThePausedScale) {
   open("GamePlay");
   Timer& timer = *Timer::Instance();

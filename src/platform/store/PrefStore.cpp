@@ -630,6 +630,34 @@ bool PrefStore::setString(std::string_view key, std::string_view value) {
 }
 
 bool PrefStore::write(std::string_view key, Kind kind, int intValue, std::string_view textValue) {
+  const bool written = upsert(key, kind, intValue, textValue);
+  if (written) committed();
+  return written;
+}
+
+bool PrefStore::setInts(std::span<const std::pair<std::string_view, int>> values) {
+  if (values.empty()) return true;
+  if (!db_ || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    logFailure("save", values.front().first);
+    return false;
+  }
+  bool written = true;
+  for (const auto& [key, value] : values) {
+    if (!upsert(key, Kind::Int, value, {})) {
+      written = false;
+      break;
+    }
+  }
+  if (written && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    logFailure("save", values.front().first);
+    written = false;
+  }
+  if (!written) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (written) committed();
+  return written;
+}
+
+bool PrefStore::upsert(std::string_view key, Kind kind, int intValue, std::string_view textValue) {
   if (!upsert_) {
     logFailure("save", key);
     return false;
@@ -646,7 +674,6 @@ bool PrefStore::write(std::string_view key, Kind kind, int intValue, std::string
   if (rc != SQLITE_DONE) logFailure("save", key);
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
-  if (rc == SQLITE_DONE) committed();
   return rc == SQLITE_DONE;
 }
 

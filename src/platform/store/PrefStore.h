@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -52,6 +53,10 @@ class PrefStore {
   /// up to 1 s for another process's write. Returns false on failure, after logging one error line
   /// and keeping the old value. A store that lives in memory (by choice or fallback) commits there.
   bool setInt(std::string_view key, int value);
+  /// Stores every (key, value) pair like setInt, all in one commit: either all of them are kept
+  /// or, after one error line, none is and the old values stay. For records whose values belong
+  /// together.
+  bool setInts(std::span<const std::pair<std::string_view, int>> values);
   /// Returns the string under `key`, or `defaultValue` if the key is absent or holds an int.
   std::string getString(std::string_view key, std::string_view defaultValue = "") const;
   /// Stores `value` under `key` like setInt, with the same waiting and failure rules.
@@ -93,6 +98,8 @@ class PrefStore {
   // Steps the lookup for `key`; returns true with a row ready, false when absent or on error.
   bool findRow(std::string_view key, std::string_view action) const;
   bool write(std::string_view key, Kind kind, int intValue, std::string_view textValue);
+  // One row written, no commit notice: write() and setInts() tell the listener once committed.
+  bool upsert(std::string_view key, Kind kind, int intValue, std::string_view textValue);
   void logFailure(std::string_view action, std::string_view key) const;
   // Tells the commit listener, for a store with a file.
   void committed() const;

@@ -175,6 +175,30 @@ TEST_F(PrefStoreFileTest, FailedWriteLogsOnceAndKeepsTheOldValue) {
   EXPECT_EQ(log.errors().size(), 2u);
 }
 
+// Values that belong together are kept together or not at all.
+TEST_F(PrefStoreFileTest, SetIntsKeepsAllOrNone) {
+  auto store = PrefStore::openFile(file_);
+  store->setInt("time", 20);
+  store->setInt("stars", 2);
+  const std::pair<std::string_view, int> best[] = {{"time", 40}, {"stars", 3}};
+  sqlite3* other = rawOpen(file_);
+  rawQuery(other, "BEGIN IMMEDIATE");
+  testing_support::LogCapture log;
+  EXPECT_FALSE(store->setInts(best));
+  EXPECT_EQ(log.errors().size(), 1u);
+  EXPECT_EQ(store->getInt("time"), 20);
+  EXPECT_EQ(store->getInt("stars"), 2);
+  rawQuery(other, "ROLLBACK");
+  sqlite3_close(other);
+
+  EXPECT_TRUE(store->setInts(best));
+  store.reset();
+  auto reopened = PrefStore::openFile(file_);
+  EXPECT_EQ(reopened->getInt("time"), 40);
+  EXPECT_EQ(reopened->getInt("stars"), 3);
+  EXPECT_EQ(log.errors().size(), 1u);
+}
+
 // Opens `file` as a user who may not write it (dropping root for the child), reports what it saw.
 std::string openAsReader(const fs::path& file) {
   int pipeEnds[2];
