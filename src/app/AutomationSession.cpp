@@ -2,6 +2,7 @@
 
 #include "app/DriverProfile.h"
 #include "app/LevelDriver.h"
+#include "app/LevelReadings.h"
 #include "level/GameController.h"
 
 #include <charconv>
@@ -253,20 +254,14 @@ bool AutomationSession::drive(const AutomationCommand& c, std::string& error) {
     driver_ = std::make_unique<LevelDriver>(*controller, DriverProfile::bot());
     driven_ = controller;
   }
-  const auto ended = [&controller] {
-    return !controller || (controller->gameCompleteDialog && controller->gameCompleteDialog->activeSelf()) ||
-           (controller->gameFailedDialog && controller->gameFailedDialog->activeSelf());
-  };
+  const auto ended = [&controller] { return !controller || LevelReadings::ended(*controller); };
   engine::InputState& input = engine_.input();
   for (int frame = 0; frame < static_cast<int>(std::round(seconds / frameTime_)) && !ended(); ++frame) {
     const DriveInputs in = driver_->decide(*controller);
-    input.setAxis("Throttle", in.throttle);
-    input.setAxis("Brake", in.brake);
-    input.setAxis("Steer", in.steer);
-    input.setAxis("Handbrake", in.handbrake);
+    in.applyTo(input);
     advanceFrames(1);
   }
-  for (const char* axis : {"Throttle", "Brake", "Steer", "Handbrake"}) input.setAxis(axis, 0.0f);
+  DriveInputs{}.applyTo(input);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "app/Autopilot.h"
 
+#include "platform/core/Input.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,13 @@
 #include "platform/core/Angles.h"
 
 using engine::Vector3;
+
+void DriveInputs::applyTo(engine::InputState& input) const {
+  input.setAxis("Throttle", throttle);
+  input.setAxis("Brake", brake);
+  input.setAxis("Steer", steer);
+  input.setAxis("Handbrake", handbrake);
+}
 
 float Autopilot::headingError(Vector3 forward, Vector3 to) {
   const Vector3 right{forward.z, 0.0f, -forward.x};  // Y up, left-handed

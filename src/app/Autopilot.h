@@ -9,12 +9,20 @@ struct DriveTarget {
   bool stopThere = false;
 };
 
+namespace engine {
+class InputState;
+}
+
 /// One frame of vehicle input, as the driving axes take it.
+
 struct DriveInputs {
   float throttle = 0.0f;   // 0 … 1
   float brake = 0.0f;      // 0 … 1
   float steer = 0.0f;      // −1 (left) … 1 (right)
   float handbrake = 0.0f;  // 0 … 1
+
+  /// Holds these on the driving axes ("Throttle", "Brake", "Steer", "Handbrake") until changed.
+  void applyTo(engine::InputState& input) const;
 };
 
 /// Driving forward at a point: steers at the target, holds a cruising speed and slows to stop

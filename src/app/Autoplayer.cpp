@@ -162,13 +162,7 @@ std::optional<Autoplayer::Outcome> Autoplayer::driveLevel(int level) {
   return outcome;
 }
 
-void Autoplayer::holdInputs(const DriveInputs& inputs) {
-  engine::InputState& input = engine_.input();
-  input.setAxis("Throttle", inputs.throttle);
-  input.setAxis("Brake", inputs.brake);
-  input.setAxis("Steer", inputs.steer);
-  input.setAxis("Handbrake", inputs.handbrake);
-}
+void Autoplayer::holdInputs(const DriveInputs& inputs) { inputs.applyTo(engine_.input()); }
 
 bool Autoplayer::leaveResultScreen() {
   session_.advanceFrames(1);

@@ -35,6 +35,18 @@ std::optional<float> LevelReadings::bayFill() const {
   return parking->parkingImage->fillAmount();
 }
 
+namespace {
+
+bool shows(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
+
+}  // namespace
+
+bool LevelReadings::completed(const GameController& controller) { return shows(controller.gameCompleteDialog); }
+
+bool LevelReadings::ended(const GameController& controller) {
+  return completed(controller) || shows(controller.gameFailedDialog);
+}
+
 int LevelReadings::scratches(const GameController& controller) {
   const auto& vehicle = controller.currentVehicle;
   const auto* counter = vehicle ? vehicle->getComponent<ScratchCounter>() : nullptr;

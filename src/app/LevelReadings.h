@@ -20,6 +20,10 @@ class LevelReadings {
   std::optional<float> bayFill() const;
   /// Returns the world centres of the level's timed barriers that are still closed.
   std::vector<engine::Vector3> closedBarriers() const;
+  /// Returns whether the level `controller` runs has been completed: its complete panel shows.
+  static bool completed(const GameController& controller);
+  /// Returns whether the level has ended either way: its complete or failed panel shows.
+  static bool ended(const GameController& controller);
   /// Returns the scratches the driven vehicle counted in the attempt running now; 0 without one.
   static int scratches(const GameController& controller);
 

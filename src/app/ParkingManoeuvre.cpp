@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/GroundPlane.h"
 #include "app/PedalControl.h"
 #include "app/Pursuit.h"
 #include "platform/core/Angles.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr float kStoppedSpeed = 0.3f;  // m/s: still enough to judge the pose
 constexpr float kStopShort = 0.2f;     // metres before the centre where the car is told to stop
-
-Vector3 flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 }  // namespace
 

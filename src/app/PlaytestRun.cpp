@@ -1,6 +1,8 @@
 #include "app/PlaytestRun.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +38,24 @@ std::string PlaytestRun::toJsonLine() const {
   return line.dump();
 }
 
+namespace {
+
+// Reads the whole number `name` of `line` when it lies in [lowest, highest]; checked before it
+// narrows, since a float or a huge value would not fit an int.
+std::optional<int> whole(const nlohmann::json& line, const char* name, std::int64_t lowest, std::int64_t highest,
+                         std::string& error) {
+  const auto found = line.find(name);
+  if (found == line.end() || !found->is_number_integer() || found->get<std::int64_t>() < lowest ||
+      found->get<std::int64_t>() > highest) {
+    error = std::string(name) + " must be a whole number from " + std::to_string(lowest) + " to " +
+            std::to_string(highest);
+    return std::nullopt;
+  }
+  return static_cast<int>(found->get<std::int64_t>());
+}
+
+}  // namespace
+
 std::optional<PlaytestRun> PlaytestRun::fromJsonLine(const std::string& text, std::string& error) {
   const nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
   if (!line.is_object()) {
@@ -43,22 +63,27 @@ std::optional<PlaytestRun> PlaytestRun::fromJsonLine(const std::string& text, st
     return std::nullopt;
   }
   PlaytestRun run;
+  const std::optional<int> level = whole(line, "level", 1, 100000, error);
+  const std::optional<int> vehicle = whole(line, "vehicle", 0, 1000, error);
+  const std::optional<int> stars = whole(line, "stars", 0, 3, error);
+  const std::optional<int> scratches = whole(line, "scratches", 0, 1000000, error);
+  if (!level || !vehicle || !stars || !scratches) return std::nullopt;
+  run.level = *level - 1;
+  run.vehicle = *vehicle;
+  run.stars = *stars;
+  run.scratches = *scratches;
   try {
-    run.level = line.at("level").get<int>() - 1;
     const auto driver = DriverProfile::parse(line.at("driver").get<std::string>());
-    if (!driver || run.level < 0) {
-      error = "no such driver or level";
+    if (!driver) {
+      error = "no such driver";
       return std::nullopt;
     }
     run.driver = *driver;
-    run.vehicle = line.at("vehicle").get<int>();
     run.seed = line.at("seed").get<std::uint64_t>();
     run.cruise = line.at("cruise").get<float>();
     run.ended = line.at("ended").get<bool>();
     run.completed = line.at("completed").get<bool>();
     run.seconds = line.at("seconds").get<double>();
-    run.stars = line.at("stars").get<int>();
-    run.scratches = line.at("scratches").get<int>();
     run.limit = line.at("limit").get<float>();
   } catch (const nlohmann::json::exception& e) {
     error = e.what();

@@ -28,8 +28,6 @@ using Ravelin::PrefsConstants;
 
 constexpr int kOpeningFrames = 600;  // the gameplay scene opens within a frame or two
 
-bool shows(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
-
 // One line of the trace: seconds, the car's ground position, heading (degrees from +z, right
 // positive), speed along its nose (m/s), pedals, steering, scratches and the bay's fill.
 void traceFrame(double seconds, const GameController& controller, const DriveInputs& in) {
@@ -87,17 +85,14 @@ PlaytestRun PlaytestSession::play(PlaytestRun run) {
   // For laying levels: the car's path and the driver's pedals, four lines a second.
   const bool trace = std::getenv("CURBSIDE_PLAYTEST_TRACE") != nullptr;
   for (int frame = 0; frame < frames; ++frame) {
-    if (shows(controller->gameCompleteDialog) || shows(controller->gameFailedDialog)) break;
+    if (LevelReadings::ended(*controller)) break;
     const DriveInputs in = driver.decide(*controller);
     if (trace && frame % 15 == 0) traceFrame(frame * kFrame, *controller, in);
-    input.setAxis("Throttle", in.throttle);
-    input.setAxis("Brake", in.brake);
-    input.setAxis("Steer", in.steer);
-    input.setAxis("Handbrake", in.handbrake);
+    in.applyTo(input);
     session.advanceFrames(1);
   }
-  run.completed = shows(controller->gameCompleteDialog);
-  run.ended = run.completed || shows(controller->gameFailedDialog);
+  run.completed = LevelReadings::completed(*controller);
+  run.ended = LevelReadings::ended(*controller);
   if (!run.ended) engine::Log::error("playtest: level " + std::to_string(run.level + 1) + " did not end");
   const RunRecorder::Run& recorded = RunRecorder::lastRun();
   if (run.completed && recorded.completed && recorded.level == run.level) {

@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "app/Autopilot.h"
+#include "app/GroundPlane.h"
 #include "platform/core/Angles.h"
 
 using engine::Vector3;
 
 namespace {
-
-Vector3 flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 Vector3 rearAxleOf(const VehicleGeometry& car, const DriveObservation& seen) {
   return flat(seen.position) + flat(seen.forward) * car.rearAxle;

@@ -57,4 +57,3 @@ void ParkingSensor::onDisable() {
   for (ParkingBay* bay : ParkingBay::enabled()) bay->setCarStanding(false);
 }
 
-bool ParkingSensor::parked() const { return trigger_ && trigger_->enabled(); }

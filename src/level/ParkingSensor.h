@@ -31,9 +31,6 @@ class ParkingSensor : public engine::Component {
   /// Tells the bays the car no longer stands in them.
   void onDisable() override;
 
-  /// Returns whether the trigger is on: the car is parked in a bay.
-  bool parked() const;
-
  private:
   engine::VehicleController* car();
 

@@ -7,7 +7,7 @@ struct StarTimes {
   static constexpr int kThreeStarScratches = 0;  // at most, for three
 
   float twoStars = 0.0f;
-  float threeStars = 0.0f;  // below the bot's own time: three stars take a clearly better drive
+  float threeStars = 0.0f;  // what the fastest fifth of person-like playtest runs reach
 
   /// Returns the finishing time that `stars` (2 or 3) asks for, seconds.
   float secondsFor(int stars) const { return stars >= 3 ? threeStars : twoStars; }

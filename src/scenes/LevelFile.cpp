@@ -15,7 +15,9 @@ using engine::Vector3;
 using nlohmann::json;
 
 // Bounds that catch a typo (an extra digit) rather than describe the ground, which is smaller.
-constexpr double kMaxCoordinate = 400.0;  // metres from the start on either axis
+// Metres from the start on either axis: the 700 m ground less the 14 m round the drivable area
+// and a few more, so nothing stands off the ground or puts the walls there.
+constexpr double kMaxCoordinate = 320.0;
 // List sizes, so that a shared level can't ask for unbounded work.
 constexpr std::size_t kMaxCheckpoints = 50;
 constexpr std::size_t kMaxHints = 20;

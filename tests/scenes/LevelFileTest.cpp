@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NotAWholeNumber", R"("count": 3)", R"("count": 2.5)", "props[0].count: must be a whole number"},
         BadFile{"StarsOutOfOrder", R"("three": 10)", R"("three": 16)",
                 "stars.three: must be above 0 and at most stars.two (15)"},
-        BadFile{"FarPoint", "[[0, 30]]", "[[0, 401]]", "checkpoints[0][1]: must be -400 to 400"},
+        BadFile{"FarPoint", "[[0, 30]]", "[[0, 321]]", "checkpoints[0][1]: must be -320 to 320"},
         BadFile{"NoTarget", "[[0, 30]]", "[]", "checkpoints: a level needs at least one checkpoint or a bay"},
         BadFile{"HintBeyondTheBay", R"("checkpoints")", R"("hints": [{"step": 2, "text": "Go"}], "checkpoints")",
                 "hints[0].step: must be 0 to 1"},
