@@ -256,7 +256,8 @@ bool AutomationSession::drive(const AutomationCommand& c, std::string& error) {
   }
   const auto ended = [&controller] { return !controller || LevelReadings::ended(*controller); };
   engine::InputState& input = engine_.input();
-  for (int frame = 0; frame < static_cast<int>(std::round(seconds / frameTime_)) && !ended(); ++frame) {
+  const int frames = static_cast<int>(std::round(seconds / frameTime_));
+  for (int frame = 0; frame < frames && !ended(); ++frame) {
     const DriveInputs in = driver_->decide(*controller);
     in.applyTo(input);
     advanceFrames(1);

@@ -11,6 +11,11 @@ namespace {
 
 std::string percent(double share) { return std::to_string(static_cast<int>(share * 100.0 + 0.5)) + "%"; }
 
+// "5-40%".
+std::string range(double low, double high) {
+  return std::to_string(static_cast<int>(low * 100.0 + 0.5)) + "-" + percent(high);
+}
+
 std::string levelName(int level) { return "level " + std::to_string(level + 1); }
 
 std::string vehicleName(int vehicle) {
@@ -78,17 +83,21 @@ std::vector<std::string> PlaytestReport::missedGoals(bool smoke) const {
     }
     if (!level.person.empty()) {
       const double done = level.completion();
-      const double floor = level.level < 3 ? 0.95 : 0.60;
+      const double floor = completionFloor(level.level);
       if (done < floor) miss(level, "person-like completion " + percent(done) + " is below " + percent(floor));
       if (before && !before->person.empty() && before->level == level.level - 1 &&
-          done < before->completion() - 0.20) {
+          done < before->completion() - kMaxCompletionDrop) {
         miss(level, "person-like completion " + percent(done) + " is more than 20 points below " +
                         levelName(before->level) + "'s " + percent(before->completion()));
       }
       const double three = level.starShare(3);
-      if (three < 0.05 || three > 0.40) miss(level, "3 stars in " + percent(three) + " of person-like runs, not 5-40%");
+      if (three < kThreeStarsLow || three > kThreeStarsHigh) {
+        miss(level, "3 stars in " + percent(three) + " of person-like runs, not " + range(kThreeStarsLow, kThreeStarsHigh));
+      }
       const double two = level.starsOrBetter(2);
-      if (two < 0.30) miss(level, "2 stars or better in " + percent(two) + " of person-like runs, below 30%");
+      if (two < kTwoStarsLow) {
+        miss(level, "2 stars or better in " + percent(two) + " of person-like runs, below " + percent(kTwoStarsLow));
+      }
     }
     if (const auto free = level.expert.find(PlaytestReport::kFreeVehicle); free != level.expert.end() && free->second.stars < 3) {
       miss(level, "the expert earns " + std::to_string(free->second.stars) + " stars with the " +
@@ -97,9 +106,9 @@ std::vector<std::string> PlaytestReport::missedGoals(bool smoke) const {
     for (const auto& [vehicle, run] : level.bot) {
       if (!run.completed) {
         miss(level, "the bot fails it with the " + vehicleName(vehicle));
-      } else if (timeLeft(run) < 0.20 || timeLeft(run) > 0.50) {
+      } else if (timeLeft(run) < kBotTimeLeftLow || timeLeft(run) > kBotTimeLeftHigh) {
         miss(level, "the bot keeps " + percent(timeLeft(run)) + " of the time with the " + vehicleName(vehicle) +
-                        ", not 20-50%");
+                        ", not " + range(kBotTimeLeftLow, kBotTimeLeftHigh));
       }
     }
     before = &level;

@@ -14,6 +14,16 @@ class PlaytestReport {
  public:
   /// The vehicle every player has from the start: the expert must earn 3 stars with it.
   static constexpr int kFreeVehicle = 0;
+  /// The goals (docs/playtest.md), as shares of the person-like runs, four vehicles pooled, and
+  /// of the countdown the bot keeps.
+  static constexpr double kMaxCompletionDrop = 0.20;  // below the level before
+  static constexpr double kThreeStarsLow = 0.05, kThreeStarsHigh = 0.40;
+  static constexpr double kTwoStarsLow = 0.30;         // 2 stars or better
+  static constexpr double kBotTimeLeftLow = 0.20, kBotTimeLeftHigh = 0.50;
+
+  /// Returns the person-like completion `level` (from 0) must reach: 95% on the first three
+  /// levels, 60% on the rest.
+  static double completionFloor(int level) { return level < 3 ? 0.95 : 0.60; }
 
   /// What one level's runs came to.
   struct Level {

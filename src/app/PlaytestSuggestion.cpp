@@ -55,8 +55,8 @@ std::optional<PlaytestSuggestion> PlaytestSuggestion::of(const PlaytestReport::L
   double mean = 0.0;
   for (double t : bot) mean += t;
   mean /= static_cast<double>(bot.size());
-  const double lowest = std::ceil(slowest / 0.8 * 2.0) / 2.0;  // half seconds
-  const double highest = std::floor(fastest / 0.5 * 2.0) / 2.0;
+  const double lowest = std::ceil(slowest / (1.0 - PlaytestReport::kBotTimeLeftLow) * 2.0) / 2.0;  // half seconds
+  const double highest = std::floor(fastest / (1.0 - PlaytestReport::kBotTimeLeftHigh) * 2.0) / 2.0;
   const double aim = std::round(mean / (1.0 - kBotTimeLeft) * 2.0) / 2.0;
   s.time = lowest <= highest ? std::clamp(aim, lowest, highest) : aim;
   if (lowest > highest) s.note = "the vehicles' bot times differ too much for one countdown to leave each 20-50%";
@@ -65,8 +65,8 @@ std::optional<PlaytestSuggestion> PlaytestSuggestion::of(const PlaytestReport::L
   s.threeStarShare = shareWithin(clean, s.threeStars, runs);
   s.twoStarShare = shareWithin(fewScratches, s.twoStars, runs);
   s.completion = shareWithin(personTimes(level, 1 << 30), s.time, runs);
-  if (s.threeStarShare > 0.40) s.note += std::string(s.note.empty() ? "" : "; ") + "the expert's time puts 3 stars above 40%";
-  if (s.completion < (level.level < 3 ? 0.95 : 0.60)) {
+  if (s.threeStarShare > PlaytestReport::kThreeStarsHigh) s.note += std::string(s.note.empty() ? "" : "; ") + "the expert's time puts 3 stars above 40%";
+  if (s.completion < PlaytestReport::completionFloor(level.level)) {
     s.note += std::string(s.note.empty() ? "" : "; ") + "too few person-like runs complete: the layout needs easing";
   }
   return s;

@@ -1,6 +1,7 @@
 #include "app/RunOptions.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -38,31 +39,18 @@ bool parseScreenSize(const std::string& text, int& width, int& height) {
 
 constexpr double kMinFrameTime = 1e-4;
 
-// "A-B" with 1 <= A <= B, or "N" for 1-N.
-bool parseLevelRange(const std::string& text, int& first, int& last) {
-  const std::size_t dash = text.find('-');
-  int a = 1, b = 0;
-  if (dash == std::string::npos) {
-    if (!parseNumber(text, b)) return false;
-  } else if (!parseNumber(text.substr(0, dash), a) || !parseNumber(text.substr(dash + 1), b)) {
+// Two whole numbers "A<separator>B" with 1 <= A <= B; "B" alone when `alone` is given, with A = `alone`.
+bool parseOrderedPair(const std::string& text, char separator, std::optional<int> alone, int& a, int& b) {
+  const std::size_t split = text.find(separator);
+  int first = alone.value_or(0), second = 0;
+  if (split == std::string::npos) {
+    if (!alone || !parseNumber(text, second)) return false;
+  } else if (!parseNumber(text.substr(0, split), first) || !parseNumber(text.substr(split + 1), second)) {
     return false;
   }
-  if (a < 1 || b < a) return false;
-  first = a;
-  last = b;
-  return true;
-}
-
-// "K/N" with 1 <= K <= N.
-bool parseShard(const std::string& text, int& shard, int& shards) {
-  const std::size_t slash = text.find('/');
-  int k = 0, n = 0;
-  if (slash == std::string::npos || !parseNumber(text.substr(0, slash), k) || !parseNumber(text.substr(slash + 1), n)) {
-    return false;
-  }
-  if (k < 1 || n < k) return false;
-  shard = k;
-  shards = n;
+  if (first < 1 || second < first) return false;
+  a = first;
+  b = second;
   return true;
 }
 
@@ -122,7 +110,7 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
       o.autoplay = true;
     } else if (a == "--levels") {
       if (!value(v)) return std::nullopt;
-      if (!parseLevelRange(v, o.firstLevel, o.levels)) {
+      if (!parseOrderedPair(v, '-', 1, o.firstLevel, o.levels)) {  // "A-B", or "N" for 1-N
         error = std::string("--levels needs ") + (v.find('-') == std::string::npos ? "a count" : "a range A-B") +
                 " from 1, not '" + v + "'";
         return std::nullopt;
@@ -149,7 +137,7 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
       }
     } else if (a == "--shard") {
       if (!value(v)) return std::nullopt;
-      if (!parseShard(v, o.shard, o.shards)) {
+      if (!parseOrderedPair(v, '/', std::nullopt, o.shard, o.shards)) {  // "K/N"
         error = "--shard needs K/N with 1 <= K <= N, not '" + v + "'";
         return std::nullopt;
       }

@@ -14,7 +14,6 @@ namespace {
 using engine::Vector3;
 using nlohmann::json;
 
-// Bounds that catch a typo (an extra digit) rather than describe the ground, which is smaller.
 // Metres from the start on either axis: the 700 m ground less the 14 m round the drivable area
 // and a few more, so nothing stands off the ground or puts the walls there.
 constexpr double kMaxCoordinate = 320.0;

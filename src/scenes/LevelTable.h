@@ -66,7 +66,7 @@ struct LevelHint {
 struct LevelLayout {
   std::string file;        // where it was read from, for error lines; empty for built-in layouts
   bool available = true;   // false when its file could not be read: nothing to play, the grid says so
-  std::string name;        // a short title for the grid and the objective panel
+  std::string name;        // a short title; "Level N" for an unavailable slot, in its error line
   float levelTime = 0.0f;  // seconds on the countdown
   StarTimes stars;
   Environment_Type environment = Environment_Type::Green_Track;
