@@ -4,18 +4,15 @@
 
 namespace Ravelin {
 
-engine::RunStatic<engine::Ref<AdsHandler>> AdsHandler::instance;
 engine::RunStatic<std::optional<engine::SceneEvent>> AdsHandler::rewardedVideoCompletionEvent;
-
-engine::Ref<AdsHandler> AdsHandler::Instance() { return *instance; }
 
 void AdsHandler::awake() {
   // A Ref reads null once its handler is destroyed, so the next scene's handler takes over.
-  if (*instance != nullptr) {
+  if (Instance() != nullptr) {
     engine::Log::error("Already Instance defined");
     return;
   }
-  instance = engine::Ref<AdsHandler>(this);
+  registerInstance();
 }
 
 void AdsHandler::showStartupAd() { engine::Log::info("Show Start up AD"); }

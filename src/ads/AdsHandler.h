@@ -6,16 +6,14 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 
 namespace Ravelin {
 
 /// The named moments at which the game may show an ad. They are hooks: only the start-up one
 /// does anything (a log line); the ads the player sees come from the mediation bridge.
-class AdsHandler : public engine::Component {
+class AdsHandler : public engine::Component, public engine::SceneSingleton<AdsHandler> {
  public:
-  /// Returns the registered handler; null until one registers or after it is destroyed.
-  static engine::Ref<AdsHandler> Instance();
-
   /// Listeners for an earned rewarded video; absent until a rewarded-video caller creates it.
   /// Outlives scenes; reset when the app run ends.
   static engine::RunStatic<std::optional<engine::SceneEvent>> rewardedVideoCompletionEvent;
@@ -37,9 +35,6 @@ class AdsHandler : public engine::Component {
   void showLoadingAd();
   /// Marks a rewarded-video request; nothing raises the completion event here.
   void showRewardedVideoAd();
-
- private:
-  static engine::RunStatic<engine::Ref<AdsHandler>> instance;
 };
 
 }  // namespace Ravelin

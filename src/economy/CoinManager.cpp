@@ -36,11 +36,7 @@ void showInTexts(const std::vector<engine::Ref<engine::Text>>& texts, int total,
 
 }  // namespace
 
-engine::RunStatic<engine::Ref<CoinManager>> CoinManager::instance;
-
-engine::Ref<CoinManager> CoinManager::Instance() { return *instance; }
-
-void CoinManager::awake() { instance = engine::Ref<CoinManager>(this); }
+void CoinManager::awake() { registerInstance(); }
 
 void CoinManager::start() {
   const int total = getTotalCoins();

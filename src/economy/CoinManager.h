@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 #include "platform/ui/Text.h"
 #include "ui/AnimateText.h"
 
@@ -14,11 +14,8 @@ namespace Ravelin {
 /// The scene's coin wallet over the stored "TotalCoins": adds and spends, keeps the scene's coin
 /// texts up to date, counts some of them up with a sound and floats the amount of a spend.
 /// It keeps no copy of the balance: the store is the only record.
-class CoinManager : public engine::Component {
+class CoinManager : public engine::Component, public engine::SceneSingleton<CoinManager> {
  public:
-  /// Returns the wallet of the current scene; a later wallet replaces an earlier one.
-  static engine::Ref<CoinManager> Instance();
-
   std::vector<engine::Ref<engine::Text>> coinsTextArray;             // plain balance texts
   std::vector<engine::Ref<engine::Text>> coinsTextWithCountingAnim;  // count up on a gift
   engine::Ref<AnimateText> animatedText;                             // floats "-<amount>"
@@ -43,8 +40,6 @@ class CoinManager : public engine::Component {
 
  private:
   void storeAndAnnounce(int previous, int total);
-
-  static engine::RunStatic<engine::Ref<CoinManager>> instance;
 };
 
 }  // namespace Ravelin

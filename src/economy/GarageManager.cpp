@@ -29,15 +29,11 @@ void storeSelectedVehicle(int index) {
 
 }  // namespace
 
-engine::RunStatic<engine::Ref<GarageManager>> GarageManager::instance;
-
-engine::Ref<GarageManager> GarageManager::Instance() { return *instance; }
-
 std::string GarageManager::unlockedVehicleKey(int index) {
   return PrefsConstants::UNLOCKED_VEHICLE + std::to_string(index);
 }
 
-void GarageManager::awake() { instance = engine::Ref<GarageManager>(this); }
+void GarageManager::awake() { registerInstance(); }
 
 void GarageManager::start() {
   GameServices::setActive(nextScreenButton, false, "nextScreenButton");

@@ -8,18 +8,15 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 #include "platform/ui/Text.h"
 
 /// Runs the garage: one vehicle on show at a time, browsing with wrap-around, buying through the
 /// purchase dialogs and the scene's CoinManager, painting through VehiclePaintHandler, and leading
 /// on through the loading scene with the vehicle stored as "SelectedVehicle". Missing references
 /// get one error line each and the rest goes on.
-class GarageManager : public engine::Component {
+class GarageManager : public engine::Component, public engine::SceneSingleton<GarageManager> {
  public:
-  /// Returns the garage of the current scene; null before one is created.
-  static engine::Ref<GarageManager> Instance();
-
   std::vector<CarWithProperties> carsArray;  // index = vehicle number
   engine::Ref<engine::Text> totalCoinsText;  // set once; a wallet text too, to follow purchases
   engine::Ref<engine::GameObject> nextScreenButton;  // shown for an owned vehicle only
@@ -80,6 +77,4 @@ class GarageManager : public engine::Component {
  private:
   // Steps the vehicle on show by `delta`, wrapping round the list.
   void stepCar(int delta);
-
-  static engine::RunStatic<engine::Ref<GarageManager>> instance;
 };

@@ -9,11 +9,7 @@
 
 namespace Ravelin {
 
-engine::RunStatic<engine::Ref<RewardedVideoHandler>> RewardedVideoHandler::instance;
-
-engine::Ref<RewardedVideoHandler> RewardedVideoHandler::Instance() { return *instance; }
-
-void RewardedVideoHandler::awake() { instance = engine::Ref<RewardedVideoHandler>(this); }
+void RewardedVideoHandler::awake() { registerInstance(); }
 
 void RewardedVideoHandler::AddCoinsOnVideoReward(int coinsCount) {
   removePreviousListeners();

@@ -2,18 +2,15 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 
 namespace Ravelin {
 
 /// Asks for rewarded videos in exchange for coins (paid through the wallet) or a paint colour.
 /// Each request replaces whatever an earlier one registered on
 /// AdsHandler::rewardedVideoCompletionEvent, then calls the rewarded-video placement.
-class RewardedVideoHandler : public engine::Component {
+class RewardedVideoHandler : public engine::Component, public engine::SceneSingleton<RewardedVideoHandler> {
  public:
-  /// Returns the handler of the current scene; null before one is created.
-  static engine::Ref<RewardedVideoHandler> Instance();
-
   /// Registers this handler as Instance.
   void awake() override;
 
@@ -26,9 +23,6 @@ class RewardedVideoHandler : public engine::Component {
   static void removePreviousListeners();
   /// Calls the rewarded-video placement of the registered AdsHandler; without one, an error line.
   static void requestRewardedVideo();
-
- private:
-  static engine::RunStatic<engine::Ref<RewardedVideoHandler>> instance;
 };
 
 }  // namespace Ravelin

@@ -16,11 +16,7 @@ void reportMissing(const char* what) {
 
 }  // namespace
 
-engine::RunStatic<engine::Ref<VehiclePaintHandler>> VehiclePaintHandler::instance;
-
-engine::Ref<VehiclePaintHandler> VehiclePaintHandler::Instance() { return *instance; }
-
-void VehiclePaintHandler::awake() { instance = engine::Ref<VehiclePaintHandler>(this); }
+void VehiclePaintHandler::awake() { registerInstance(); }
 
 void VehiclePaintHandler::start() { invoke(&VehiclePaintHandler::changeValue, kTakeOverDelay); }
 

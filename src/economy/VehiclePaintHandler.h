@@ -5,17 +5,14 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 #include "platform/render/Material.h"
 #include "platform/widgets/ColorPicker.h"
 
 /// Connects the garage's colour picker to the body material of the vehicle on show: every colour
 /// picked paints its main and emission colour; a vehicle coming on show gets its default colour.
-class VehiclePaintHandler : public engine::Component {
+class VehiclePaintHandler : public engine::Component, public engine::SceneSingleton<VehiclePaintHandler> {
  public:
-  /// Returns the paint handler of the current scene; null before one is created.
-  static engine::Ref<VehiclePaintHandler> Instance();
-
   std::shared_ptr<engine::Material> material;  // body material of the vehicle on show
   engine::Ref<engine::ColorPicker> picker;
   engine::Color Color;  // colour last applied
@@ -34,6 +31,4 @@ class VehiclePaintHandler : public engine::Component {
   void paint(engine::Color picked);
 
   engine::Ref<engine::ColorPicker> listenedPicker_;  // picker whose event calls paint
-
-  static engine::RunStatic<engine::Ref<VehiclePaintHandler>> instance;
 };

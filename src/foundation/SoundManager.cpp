@@ -26,11 +26,7 @@ bool ready(const engine::Ref<engine::AudioSource>& player) {
 
 }  // namespace
 
-engine::RunStatic<engine::Ref<SoundManager>> SoundManager::instance;
-
-engine::Ref<SoundManager> SoundManager::Instance() { return *instance; }
-
-void SoundManager::awake() { instance = engine::Ref<SoundManager>(this); }
+void SoundManager::awake() { registerInstance(); }
 
 void SoundManager::start() {
   engine::AudioSource& click = addQuietPlayer(gameObject());

@@ -6,17 +6,14 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 
 namespace Ravelin {
 
 /// Plays the interface sounds of a scene: the button click and one-shot event jingles. Its two
 /// players are added to its own object on the first frame; the clips come from GameSettings.
-class SoundManager : public engine::Component {
+class SoundManager : public engine::Component, public engine::SceneSingleton<SoundManager> {
  public:
-  /// Returns the sound manager of the current scene; null before one is created.
-  static engine::Ref<SoundManager> Instance();
-
   engine::Ref<engine::AudioSource> buttonClickAudioSource;
   engine::Ref<engine::AudioSource> eventAudioSource;  // others play one-shot jingles on it
 
@@ -29,9 +26,6 @@ class SoundManager : public engine::Component {
   void playButtonClickSound();
   /// Plays `clip` once on the event player, on top of whatever it already plays.
   void PlayClip(std::shared_ptr<engine::AudioClip> clip);
-
- private:
-  static engine::RunStatic<engine::Ref<SoundManager>> instance;
 };
 
 }  // namespace Ravelin

@@ -21,11 +21,7 @@ void setSteering(bool tilt, bool wheel) {
 
 }  // namespace
 
-engine::RunStatic<engine::Ref<CarControls>> CarControls::instance;
-
-engine::Ref<CarControls> CarControls::Instance() { return *instance; }
-
-void CarControls::awake() { instance = engine::Ref<CarControls>(this); }
+void CarControls::awake() { registerInstance(); }
 
 void CarControls::start() {
   currentControl = engine::PrefStore::active().getInt(PrefsConstants::LAST_CAR_CONTROLS, 0);
@@ -78,5 +74,4 @@ void CarControls::showIcons(bool steer, bool tilt, bool arrow) {
   Ravelin::GameServices::setActive(steerIcon, steer, "steerIcon");
   Ravelin::GameServices::setActive(tiltIcon, tilt, "tiltIcon");
 }
-
 

@@ -4,16 +4,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 
 /// The control scheme of the gameplay scene: 0 on-screen buttons, 1 steering wheel, 2 tilt.
 /// Applies the stored "LastCarControls" on the first frame and cycles on the change-controls
 /// button; the button shows the icon of the scheme the next press selects.
-class CarControls : public engine::Component {
+class CarControls : public engine::Component, public engine::SceneSingleton<CarControls> {
  public:
-  /// Returns the control chooser of the current scene; null before one is created.
-  static engine::Ref<CarControls> Instance();
-
   engine::Ref<engine::GameObject> steerIcon;  // shown while the buttons are on
   engine::Ref<engine::GameObject> tiltIcon;   // shown while the steering wheel is on
   engine::Ref<engine::GameObject> arrowIcon;  // shown while tilt is on
@@ -41,6 +38,4 @@ class CarControls : public engine::Component {
   // Applies `scheme` when it is 0-2 and returns whether it was.
   bool apply(int scheme);
   void showIcons(bool steer, bool tilt, bool arrow);
-
-  static engine::RunStatic<engine::Ref<CarControls>> instance;
 };

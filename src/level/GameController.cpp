@@ -39,12 +39,9 @@ constexpr int kEveryLayerButVehicle = ~(1 << engine::Layers::kVehicle);  // -513
 
 }  // namespace
 
-engine::RunStatic<engine::Ref<GameController>> GameController::instance;
 engine::RunStatic<LevelCompleteStatus> GameController::levelCompleteStatus;
 
-engine::Ref<GameController> GameController::Instance() { return *instance; }
-
-void GameController::awake() { instance = engine::Ref<GameController>(this); }
+void GameController::awake() { registerInstance(); }
 
 void GameController::start() {
   currentLevelNo = storedIndex(PrefsConstants::SELECTED_LEVEL, levelInfo.size(), "levelInfo");

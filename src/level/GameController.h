@@ -13,6 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Text.h"
@@ -22,10 +23,8 @@
 /// resetCar and respawnDestroyedCar get a stuck vehicle going again.
 /// Missing references and stored indices outside the scene's lists get one error line each and
 /// the rest goes on.
-class GameController : public engine::Component {
+class GameController : public engine::Component, public engine::SceneSingleton<GameController> {
  public:
-  /// Returns the controller of the current gameplay scene; null before one is created.
-  static engine::Ref<GameController> Instance();
   /// Result of the last level; outlives the scene so the result scene can read it.
   static engine::RunStatic<LevelCompleteStatus> levelCompleteStatus;
 
@@ -112,6 +111,4 @@ class GameController : public engine::Component {
   engine::GameObject* vehicleFor(const std::string& operation);
   void setCullingMask(int mask);
   void dressEnvironment(const EnvironmentSelection& entry);
-
-  static engine::RunStatic<engine::Ref<GameController>> instance;
 };

@@ -38,11 +38,7 @@ std::string Timer::format(double seconds, bool withHours) {
   return d2(minutes) + ":" + d2(secs);
 }
 
-engine::RunStatic<engine::Ref<Timer>> Timer::instance;
-
-engine::Ref<Timer> Timer::Instance() { return *instance; }
-
-void Timer::awake() { instance = engine::Ref<Timer>(this); }
+void Timer::awake() { registerInstance(); }
 
 void Timer::start() {
   if (HurryText) HurryText->setActive(false);

@@ -5,15 +5,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 #include "platform/ui/Text.h"
 
 /// The level countdown: ticks every `Interval` seconds of scaled game time, shows the remaining
 /// time, raises a hurry warning for the last ten seconds and fails the level when time is up.
-class Timer : public engine::Component {
+class Timer : public engine::Component, public engine::SceneSingleton<Timer> {
  public:
-  /// Returns the timer of the current gameplay scene; null before one is created.
-  static engine::Ref<Timer> Instance();
   /// Returns `seconds` as "mm:ss", or "hh:mm:ss" with `withHours`, as the countdown shows it.
   static std::string format(double seconds, bool withHours);
 
@@ -69,6 +67,4 @@ class Timer : public engine::Component {
   double nextTickAt_ = 0.0;  // scaled time the next scheduled tick is due
   double tickAfterHold_ = 0.0;  // scaled seconds from the release to the first tick
   bool held_ = false;
-
-  static engine::RunStatic<engine::Ref<Timer>> instance;
 };

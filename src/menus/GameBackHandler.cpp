@@ -9,11 +9,7 @@
 
 namespace Ravelin {
 
-engine::RunStatic<engine::Ref<GameBackHandler>> GameBackHandler::instance;
-
-engine::Ref<GameBackHandler> GameBackHandler::Instance() { return *instance; }
-
-void GameBackHandler::awake() { instance = engine::Ref<GameBackHandler>(this); }
+void GameBackHandler::awake() { registerInstance(); }
 
 void GameBackHandler::update() {
   if (!engine::Input::getKeyDown(engine::Key::Escape)) return;

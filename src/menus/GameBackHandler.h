@@ -4,18 +4,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
-#include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 
 namespace Ravelin {
 
 /// Watches the back key (Escape). A press closes the topmost open dialog or panel that has a
 /// BackKeyTarget, as its own close button would; with none open it opens a copy of the scene's
 /// exit dialog and slows the game behind it to the paused time scale.
-class GameBackHandler : public engine::Component {
+class GameBackHandler : public engine::Component, public engine::SceneSingleton<GameBackHandler> {
  public:
-  /// Returns the back-key handler of the current scene; a later one replaces an earlier one.
-  static engine::Ref<GameBackHandler> Instance();
-
   engine::Prefab exitDialogTemplate;           // the whole dialog, with its own buttons and handler
   engine::Ref<engine::GameObject> exitDialog;  // the copy on screen; null until the first one
   bool isDialogOpen = false;
@@ -38,8 +35,6 @@ class GameBackHandler : public engine::Component {
   float timeScaleBeforeDialog_ = 1.0f;
   float volumeBeforeDialog_ = 1.0f;
   bool heldCountdown_ = false;  // the dialog held the level's countdown and lets it go on closing
-
-  static engine::RunStatic<engine::Ref<GameBackHandler>> instance;
 };
 
 }  // namespace Ravelin

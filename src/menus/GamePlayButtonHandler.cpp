@@ -14,11 +14,7 @@
 
 namespace Ravelin {
 
-engine::RunStatic<engine::Ref<GamePlayButtonHandler>> GamePlayButtonHandler::instance;
-
-engine::Ref<GamePlayButtonHandler> GamePlayButtonHandler::Instance() { return *instance; }
-
-void GamePlayButtonHandler::awake() { instance = engine::Ref<GamePlayButtonHandler>(this); }
+void GamePlayButtonHandler::awake() { registerInstance(); }
 
 void GamePlayButtonHandler::showPauseScreen(bool show) {
   if (pauseScreen) {

@@ -3,17 +3,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 
 namespace Ravelin {
 
 /// The gameplay scene's pause button and pause screen. Pausing slows the game to the paused time
 /// scale, holds the level countdown and silences it; resume, restart and home undo all three.
-class GamePlayButtonHandler : public engine::Component {
+class GamePlayButtonHandler : public engine::Component, public engine::SceneSingleton<GamePlayButtonHandler> {
  public:
-  /// Returns the handler of the current scene; null before one is created.
-  static engine::Ref<GamePlayButtonHandler> Instance();
-
   engine::Ref<engine::GameObject> pauseScreen;  // inactive while the level runs
 
   /// Registers this handler as Instance, replacing an earlier one.
@@ -41,8 +38,6 @@ class GamePlayButtonHandler : public engine::Component {
   void showPauseScreen(bool show);
 
   bool wasFocused_ = true;
-
-  static engine::RunStatic<engine::Ref<GamePlayButtonHandler>> instance;
 };
 
 }  // namespace Ravelin

@@ -16,11 +16,7 @@ namespace {
 constexpr int kLockIconChild = 1;
 }  // namespace
 
-engine::RunStatic<engine::Ref<LevelManager>> LevelManager::instance;
-
-engine::Ref<LevelManager> LevelManager::Instance() { return *instance; }
-
-void LevelManager::awake() { instance = engine::Ref<LevelManager>(this); }
+void LevelManager::awake() { registerInstance(); }
 
 void LevelManager::start() {
   bool collected = true;

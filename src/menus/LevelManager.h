@@ -6,7 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 
 namespace Ravelin {
 
@@ -15,11 +15,8 @@ namespace Ravelin {
 /// "UnlockedLevelsCount". A level button's child 1 is its lock icon; its click calls selectLevel
 /// with its position. An unavailable level (its file could not be read) takes no taps and shows
 /// no lock: the grid draws its own mark on it.
-class LevelManager : public engine::Component {
+class LevelManager : public engine::Component, public engine::SceneSingleton<LevelManager> {
  public:
-  /// Returns the level grid of the current scene; null before one is created.
-  static engine::Ref<LevelManager> Instance();
-
   LevelSelectionType levelSelectionType = LevelSelectionType::SimpleButtons;
   engine::Ref<engine::GameObject> simpleButtonsParent;      // children: the grid buttons
   engine::Ref<engine::GameObject> scrollViewButtonsParent;  // children: the scrolling buttons
@@ -44,8 +41,6 @@ class LevelManager : public engine::Component {
   bool useLayout(const engine::Ref<engine::GameObject>& parent, const char* parentName,
                  const engine::Ref<engine::GameObject>& shown,
                  const engine::Ref<engine::GameObject>& hidden);
-
-  static engine::RunStatic<engine::Ref<LevelManager>> instance;
 };
 
 }  // namespace Ravelin

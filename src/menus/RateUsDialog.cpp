@@ -20,11 +20,7 @@ int moveCount(int delta) {
 
 }  // namespace
 
-engine::RunStatic<engine::Ref<RateUsDialog>> RateUsDialog::instance;
-
-engine::Ref<RateUsDialog> RateUsDialog::Instance() { return *instance; }
-
-void RateUsDialog::awake() { instance = engine::Ref<RateUsDialog>(this); }
+void RateUsDialog::awake() { registerInstance(); }
 
 void RateUsDialog::addRateUsCount() {
   const int count = moveCount(+1);

@@ -4,17 +4,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
-#include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 
 namespace Ravelin {
 
 /// Keeps the stored "RateUsDialogCount": up one per completed level, down one per failed level.
 /// A completion that brings it to 2 or more shows the rate-us dialog and starts it again from 0.
-class RateUsDialog : public engine::Component {
+class RateUsDialog : public engine::Component, public engine::SceneSingleton<RateUsDialog> {
  public:
-  /// Returns the rate-us prompt of the current scene; null before one is created.
-  static engine::Ref<RateUsDialog> Instance();
-
   engine::Prefab rateUsDialogTemplate;           // the whole dialog, with a RateDialogButtonHandler
   engine::Ref<engine::GameObject> rateUsDialog;  // the copy on screen; null until one is shown
 
@@ -25,9 +22,6 @@ class RateUsDialog : public engine::Component {
   void addRateUsCount();
   /// Counts one failed level; the count has no lower bound.
   void subtractRateUsCount();
-
- private:
-  static engine::RunStatic<engine::Ref<RateUsDialog>> instance;
 };
 
 }  // namespace Ravelin

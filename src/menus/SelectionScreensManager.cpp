@@ -7,11 +7,7 @@
 
 namespace Ravelin {
 
-engine::RunStatic<engine::Ref<SelectionScreensManager>> SelectionScreensManager::instance;
-
-engine::Ref<SelectionScreensManager> SelectionScreensManager::Instance() { return *instance; }
-
-void SelectionScreensManager::awake() { instance = engine::Ref<SelectionScreensManager>(this); }
+void SelectionScreensManager::awake() { registerInstance(); }
 
 void SelectionScreensManager::start() {
   engine::PrefStore& store = engine::PrefStore::active();

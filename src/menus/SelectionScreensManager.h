@@ -3,17 +3,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/core/RunStatic.h"
+#include "platform/core/SceneSingleton.h"
 
 namespace Ravelin {
 
 /// The panels and game modes of the level-selection scene: level or free mode, panel switches,
 /// and the ways out. Every visit starts in level mode at level 0.
-class SelectionScreensManager : public engine::Component {
+class SelectionScreensManager : public engine::Component, public engine::SceneSingleton<SelectionScreensManager> {
  public:
-  /// Returns the manager of the current scene; null before one is created.
-  static engine::Ref<SelectionScreensManager> Instance();
-
   int levelToUnlockForFreeMode = 5;              // "UnlockedLevelsCount" needed for free mode
   engine::Ref<engine::GameObject> noticeScreen;  // shown while free mode is closed
   engine::Ref<engine::GameObject> levelSelectionPanel;
@@ -38,9 +35,6 @@ class SelectionScreensManager : public engine::Component {
   void backToMainMenu();
   /// Opens the garage through the loading scene and clicks.
   void backToGarage();
-
- private:
-  static engine::RunStatic<engine::Ref<SelectionScreensManager>> instance;
 };
 
 }  // namespace Ravelin

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneSingleton.h"
 #include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
@@ -25,7 +26,23 @@ class Listener : public Component {
   }
 };
 
+class Registered : public Component, public engine::SceneSingleton<Registered> {
+ public:
+  void awake() override { registerInstance(); }
+};
+
 class HandleAndEventTest : public testing_support::EngineFixture {};
+
+TEST_F(HandleAndEventTest, SceneSingletonFollowsTheLatestLiveInstance) {
+  EXPECT_EQ(Registered::Instance(), nullptr);
+  auto& first = GameObject::create("First").addComponent<Registered>();
+  EXPECT_EQ(Registered::Instance().get(), &first);
+  auto& second = GameObject::create("Second").addComponent<Registered>();
+  EXPECT_EQ(Registered::Instance().get(), &second) << "a later instance replaces an earlier one";
+  engine::destroy(second.gameObject());
+  runFrames(1);
+  EXPECT_EQ(Registered::Instance(), nullptr) << "a destroyed instance must not be handed out";
+}
 
 TEST_F(HandleAndEventTest, RefsReadNullAfterDestroyEvenWhenTheSlotIsReused) {
   auto& go = GameObject::create("Doomed");
