@@ -9,7 +9,8 @@ namespace Ravelin {
 /// Asks for rewarded videos in exchange for coins (paid through the wallet) or a paint colour.
 /// Each request replaces whatever an earlier one registered on
 /// AdsHandler::rewardedVideoCompletionEvent, then calls the rewarded-video placement.
-class RewardedVideoHandler : public engine::Component, public engine::SceneSingleton<RewardedVideoHandler> {
+class RewardedVideoHandler : public engine::Component,
+    public engine::SceneSingleton<RewardedVideoHandler> {
  public:
   /// Registers this handler as Instance.
   void awake() override;

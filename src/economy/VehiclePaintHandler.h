@@ -11,7 +11,8 @@
 
 /// Connects the garage's colour picker to the body material of the vehicle on show: every colour
 /// picked paints its main and emission colour; a vehicle coming on show gets its default colour.
-class VehiclePaintHandler : public engine::Component, public engine::SceneSingleton<VehiclePaintHandler> {
+class VehiclePaintHandler : public engine::Component,
+    public engine::SceneSingleton<VehiclePaintHandler> {
  public:
   std::shared_ptr<engine::Material> material;  // body material of the vehicle on show
   engine::Ref<engine::ColorPicker> picker;

@@ -25,6 +25,17 @@ void GameServices::openAtNormalSpeed(const std::string& sceneName) {
   engine::AudioListener::setVolume(1.0f);
 }
 
+void GameServices::restartLevel() {
+  playClickSound();
+  openAtNormalSpeed(PrefsConstants::GAMEPLAY_SCENE_NAME());
+}
+
+void GameServices::returnHome() {
+  playClickSound();
+  openAtNormalSpeed(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
+}
+
 void GameServices::playClickSound() {
   if (auto sounds = SoundManager::Instance()) {
     sounds->playButtonClickSound();

@@ -21,6 +21,12 @@ class GameServices {
   static void openThroughLoading(const std::string& sceneName);
   /// Opens `sceneName` through the loading scene with the resumed time scale and full volume.
   static void openAtNormalSpeed(const std::string& sceneName);
+  /// Clicks and plays the selected level again through the loading scene at normal speed and
+  /// volume (the restart buttons of the pause and result screens).
+  static void restartLevel();
+  /// Clicks, opens the main menu through the loading scene at normal speed and volume and marks
+  /// the way home for ads (the home buttons of the pause and result screens).
+  static void returnHome();
   /// Plays the click on the scene's SoundManager.
   static void playClickSound();
   /// Plays `clip` (named `what` in the error line) on the scene's SoundManager.

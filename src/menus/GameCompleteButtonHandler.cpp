@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "ads/AdsHandler.h"
 #include "foundation/GameServices.h"
 #include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
@@ -84,15 +83,8 @@ void GameCompleteButtonHandler::NextLevelBtnClicked() {
   GameServices::resumeTimeScale();
 }
 
-void GameCompleteButtonHandler::RestartBtnClicked() {
-  GameServices::playClickSound();
-  GameServices::openAtNormalSpeed(PrefsConstants::GAMEPLAY_SCENE_NAME());
-}
+void GameCompleteButtonHandler::RestartBtnClicked() { GameServices::restartLevel(); }
 
-void GameCompleteButtonHandler::BackToHomeBtnClicked() {
-  GameServices::playClickSound();
-  GameServices::openAtNormalSpeed(PrefsConstants::MAIN_MENU_SCENE_NAME());
-  GameServices::placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
-}
+void GameCompleteButtonHandler::BackToHomeBtnClicked() { GameServices::returnHome(); }
 
 }  // namespace Ravelin

@@ -2,7 +2,6 @@
 
 #include "ads/AdsHandler.h"
 #include "foundation/GameServices.h"
-#include "foundation/PrefsConstants.h"
 #include "platform/audio/AudioListener.h"
 #include "level/GameController.h"
 #include "level/Timer.h"
@@ -67,15 +66,8 @@ void GamePlayButtonHandler::ResumeBtnClicked() {
   engine::AudioListener::setVolume(1.0f);
 }
 
-void GamePlayButtonHandler::RestartBtnClicked() {
-  GameServices::playClickSound();
-  GameServices::openAtNormalSpeed(PrefsConstants::GAMEPLAY_SCENE_NAME());
-}
+void GamePlayButtonHandler::RestartBtnClicked() { GameServices::restartLevel(); }
 
-void GamePlayButtonHandler::BackToHomeBtnClicked() {
-  GameServices::playClickSound();
-  GameServices::openAtNormalSpeed(PrefsConstants::MAIN_MENU_SCENE_NAME());
-  GameServices::placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
-}
+void GamePlayButtonHandler::BackToHomeBtnClicked() { GameServices::returnHome(); }
 
 }  // namespace Ravelin

@@ -9,7 +9,8 @@ namespace Ravelin {
 
 /// The gameplay scene's pause button and pause screen. Pausing slows the game to the paused time
 /// scale, holds the level countdown and silences it; resume, restart and home undo all three.
-class GamePlayButtonHandler : public engine::Component, public engine::SceneSingleton<GamePlayButtonHandler> {
+class GamePlayButtonHandler : public engine::Component,
+    public engine::SceneSingleton<GamePlayButtonHandler> {
  public:
   engine::Ref<engine::GameObject> pauseScreen;  // inactive while the level runs
 

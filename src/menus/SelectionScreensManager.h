@@ -9,7 +9,8 @@ namespace Ravelin {
 
 /// The panels and game modes of the level-selection scene: level or free mode, panel switches,
 /// and the ways out. Every visit starts in level mode at level 0.
-class SelectionScreensManager : public engine::Component, public engine::SceneSingleton<SelectionScreensManager> {
+class SelectionScreensManager : public engine::Component,
+    public engine::SceneSingleton<SelectionScreensManager> {
  public:
   int levelToUnlockForFreeMode = 5;              // "UnlockedLevelsCount" needed for free mode
   engine::Ref<engine::GameObject> noticeScreen;  // shown while free mode is closed
