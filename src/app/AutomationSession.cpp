@@ -83,7 +83,7 @@ const std::map<std::string, AutomationSession::Handler>& AutomationSession::hand
   static const std::map<std::string, Handler> table = {
       {"wait", &AutomationSession::wait},         {"frames", &AutomationSession::frames},
       {"tap", &AutomationSession::tap},           {"gui", &AutomationSession::gui},
-      {"press", &AutomationSession::press},       {"release", &AutomationSession::release},
+      {"press", &AutomationSession::key<true>},   {"release", &AutomationSession::key<false>},
       {"hold", &AutomationSession::hold},         {"network", &AutomationSession::network},
       {"drive", &AutomationSession::drive},
       {"mouse", &AutomationSession::mouse},       {"wheel", &AutomationSession::wheel},
@@ -191,25 +191,19 @@ bool AutomationSession::gui(const AutomationCommand& c, std::string& error) {
   return true;
 }
 
-bool AutomationSession::press(const AutomationCommand& c, std::string& error) {
+template <bool Down>
+bool AutomationSession::key(const AutomationCommand& c, std::string& error) {
   if (!needArgs(c, 1, "a key name", error)) return false;
-  engine::Key key = engine::keyFromName(c.args[0]);
+  const engine::Key key = engine::keyFromName(c.args[0]);
   if (key == engine::Key::Count) {
     error = "unknown key '" + c.args[0] + "'";
     return false;
   }
-  engine_.input().pressKey(key);
-  return true;
-}
-
-bool AutomationSession::release(const AutomationCommand& c, std::string& error) {
-  if (!needArgs(c, 1, "a key name", error)) return false;
-  engine::Key key = engine::keyFromName(c.args[0]);
-  if (key == engine::Key::Count) {
-    error = "unknown key '" + c.args[0] + "'";
-    return false;
+  if constexpr (Down) {
+    engine_.input().pressKey(key);
+  } else {
+    engine_.input().releaseKey(key);
   }
-  engine_.input().releaseKey(key);
   return true;
 }
 

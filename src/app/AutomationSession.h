@@ -52,8 +52,9 @@ class AutomationSession {
   bool frames(const AutomationCommand& c, std::string& error);
   bool tap(const AutomationCommand& c, std::string& error);
   bool gui(const AutomationCommand& c, std::string& error);
-  bool press(const AutomationCommand& c, std::string& error);
-  bool release(const AutomationCommand& c, std::string& error);
+  // press (Down) and release: one key down or up.
+  template <bool Down>
+  bool key(const AutomationCommand& c, std::string& error);
   bool hold(const AutomationCommand& c, std::string& error);
   bool drive(const AutomationCommand& c, std::string& error);
   bool mouse(const AutomationCommand& c, std::string& error);
