@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "level/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -89,11 +88,10 @@ void Timer::TimeOver() {
   if (CurrentTime > 0.0f) return;
   engine::Log::info("Time's Up . . . . .. . . . .  .");
   cancelInvoke(&Timer::TimerTickMS);
-  if (engine::Ref<GameController> controller = GameController::Instance()) {
-    controller->levelFailed();
-  } else {
-    engine::Log::error("Timer: no GameController in the scene; the level can't be failed");
+  if (timeUp.listenerCount() == 0) {
+    engine::Log::error("Timer: nothing listens for the time up; the level can't be failed");
   }
+  timeUp.invoke();
 }
 
 void Timer::InitHuury() { isHurry = false; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneSingleton.h"
@@ -25,6 +26,7 @@ class Timer : public engine::Component, public engine::SceneSingleton<Timer> {
   bool isHurry = false;
   bool isRunning = false;
   bool isCheckPointFormat = false;  // show hours too
+  engine::SceneEvent timeUp;        // raised once when the countdown runs out; fails the level
 
   /// Registers this timer as Instance.
   void awake() override;
@@ -37,7 +39,7 @@ class Timer : public engine::Component, public engine::SceneSingleton<Timer> {
   void TimerTickMS();
   /// Returns CurrentTime as "mm:ss" (or "hh:mm:ss") and shows or hides the hurry warning.
   std::string GetTImeValueFormated();
-  /// Stops the ticks and fails the level once CurrentTime is 0 or less.
+  /// Stops the ticks and raises timeUp once CurrentTime is 0 or less.
   void TimeOver();
   /// Lets the hurry warning show again.
   void InitHuury();

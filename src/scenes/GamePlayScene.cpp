@@ -198,6 +198,7 @@ void buildGamePlayScene() {
   menu_widgets::pauseMenu(managers, hud.hud, settings_screen::build(managers));
   timer.TimerText = Ref<engine::Text>(hud.timerText);
   timer.HurryText = Ref<GameObject>(hud.hurryText);
+  timer.timeUp.add(controllerRef, &GameController::levelFailed);
   controller.objectiveScreen = Ref<GameObject>(hud.objectivePanel);
   controller.objectiveText = Ref<engine::Text>(hud.objectiveText);
   controller.showObjectiveScreen = true;

@@ -73,6 +73,7 @@ void GameplayScene::build() {
   c.levelInfo[0].objectsToDisable = {level0Disable};
   c.freeMode = {freeMarker, freeRoot, {freeEnable}, {freeDisable}, ""};
   c.vehicleArray = vehicles;
+  t.timeUp.add(engine::Ref<GameController>(c), &GameController::levelFailed);
   c.gameCompleteDialog = completeDialog;
   c.gameFailedDialog = failedDialog;
   c.objectiveText = objectiveText;
