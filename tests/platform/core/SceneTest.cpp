@@ -44,6 +44,17 @@ TEST_F(SceneTest, UnknownSceneLogsOneErrorAndChangesNothing) {
   EXPECT_TRUE(op->failed());
 }
 
+TEST_F(SceneTest, AnAsyncLoadReplacedInItsFrameEndsDoneAndFailed) {
+  engine().loadScene("First");
+  runFrames(1);
+  auto replaced = engine().loadSceneAsync("Second");
+  engine().loadScene("First");  // the last request of the frame wins
+  runFrames(2);
+  EXPECT_TRUE(replaced->isDone());
+  EXPECT_TRUE(replaced->failed());
+  EXPECT_EQ(engine().activeScene().name(), "First");
+}
+
 TEST_F(SceneTest, AsyncLoadFinishesAFrameLaterWithProgress) {
   engine().loadScene("First");
   runFrames(1);

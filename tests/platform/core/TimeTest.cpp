@@ -112,6 +112,18 @@ TEST_F(TimeTest, InvokeRepeatingKeepsItsPeriodAndCancelsByMethod) {
   EXPECT_FALSE(clock.isInvoking());
 }
 
+TEST_F(TimeTest, ARepeatingInvokeWithoutAPeriodLogsAndRunsOnce) {
+  for (const float period : {0.0f, -1.0f}) {
+    Clocked& clock = spawn();
+    const int errorsBefore = log.errorCount();
+    clock.invokeRepeating(&Clocked::tick, 0.1f, period);
+    runSeconds(1.0);
+    EXPECT_EQ(clock.ticks, 1) << "period " << period;
+    EXPECT_EQ(log.errorCount() - errorsBefore, 1) << "period " << period;
+    EXPECT_FALSE(clock.isInvoking(&Clocked::tick)) << "period " << period;
+  }
+}
+
 TEST_F(TimeTest, DestroyedComponentsInvocationsNeverRun) {
   Clocked& clock = spawn();
   clock.invokeRepeating(&Clocked::tick, 0.1f, 0.1f);
