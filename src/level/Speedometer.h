@@ -16,8 +16,6 @@ class Speedometer : public engine::Component {
 
   /// Reads the speed for this frame.
   void update() override;
-  /// Returns the speed shown, km/h.
-  int shownSpeed() const { return shown_; }
 
  private:
   int shown_ = -1;

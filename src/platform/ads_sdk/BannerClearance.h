@@ -26,8 +26,6 @@ class BannerClearance : public Component {
   void awake() override;
   /// Re-places the element for the current banner and screen.
   void lateUpdate() override;
-  /// Sets the position the element rests at when the band leaves it alone.
-  void setRestingPosition(Vector2 units) { resting_ = units; }
 
  private:
   Vector2 resting_;

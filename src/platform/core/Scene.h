@@ -19,8 +19,6 @@ class Scene {
   const std::string& name() const { return name_; }
   /// Returns the objects without a parent, in creation order.
   std::vector<GameObject*> rootObjects() const;
-  /// Returns the number of objects owned (destroyed ones are removed at the end of a frame).
-  std::size_t objectCount() const { return objects_.size(); }
 
  private:
   friend class Engine;

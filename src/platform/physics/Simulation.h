@@ -133,7 +133,6 @@ class Simulation {
   void releaseConstraint(JointRecord& j);
   void rebuildJoint(JointRecord& j);
   void addObject(btCollisionObject& o, int layer);
-  void refreshLayers(int a, int b);
   void releaseAfterBurst();
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
