@@ -158,14 +158,15 @@ TEST_F(AudioSourceTest, ShippedSoundsAreRealClips) {
     double shortest, longest;  // seconds
   } sounds[] = {{"click", 0.01, 0.2},         {"coin_tick", 0.01, 0.2},     {"success", 0.3, 2.0},
                 {"failure", 0.3, 2.0},        {"checkpoint", 0.2, 1.0},     {"parking_complete", 0.3, 1.5},
-                {"skid", 0.5, 2.0},           {"impact", 0.1, 1.0},         {"engine", 0.2, 1.0},
-                {"music_menu", 5.0, 20.0},    {"music_driving", 5.0, 20.0}};
+                {"skid", 0.5, 2.0},           {"impact", 0.1, 1.0},         {"engine", 0.2, 1.5},
+                {"star_pop", 0.1, 1.0},       {"music_menu", 60.0, 120.0},  {"music_driving", 60.0, 120.0}};
   for (const auto& sound : sounds) {
     SCOPED_TRACE(sound.name);
     auto clip = engine::Resources::load<AudioClip>(sound.name);
     ASSERT_TRUE(clip);
     EXPECT_GT(clip->length(), sound.shortest);
     EXPECT_LT(clip->length(), sound.longest);
+    EXPECT_EQ(clip->frequency(), 44100) << "the output's own rate: played as they are, without resampling";
   }
   EXPECT_EQ(log.errorCount(), 0);
 }
