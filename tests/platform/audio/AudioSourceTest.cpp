@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -77,20 +78,26 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndStopEndsThemAll) {
   EXPECT_EQ(log.countContaining("null audio clip"), 1);
 }
 
-// Remembers which voices were stopped.
+// Remembers which voices were stopped and which were faded out, over how long.
 class StopRecordingOutput : public engine::AudioOutput {
  public:
-  int startVoice(std::shared_ptr<AudioClip>, const engine::VoiceSettings&) override { return next_++; }
+  int startVoice(std::shared_ptr<AudioClip>, const engine::VoiceSettings& settings) override {
+    fadeIns.push_back(settings.fadeInSeconds);
+    return next_++;
+  }
   void stopVoice(int voice) override { stopped.push_back(voice); }
+  void fadeOutVoice(int voice, float seconds) override { faded.push_back({voice, seconds}); }
   std::vector<int> stopped;
+  std::vector<std::pair<int, float>> faded;
+  std::vector<float> fadeIns;
 
  private:
   int next_ = 0;
 };
 
-// A click on a button that changes the scene must not be cut by the unload; switching a source
-// off still silences everything it plays.
-TEST_F(AudioSourceTest, DestroyingASourceStopsItsMainClipButLetsOneShotsRingOut) {
+// A click on a button that changes the scene must not be cut by the unload, nor an engine loop
+// cut hard; switching a source off still silences everything it plays at once.
+TEST_F(AudioSourceTest, DestroyingASourceFadesItsMainClipOutAndLetsOneShotsRingOut) {
   auto output = std::make_unique<StopRecordingOutput>();
   StopRecordingOutput& out = *output;
   engine::AudioOutput::install(std::move(output));
@@ -104,9 +111,29 @@ TEST_F(AudioSourceTest, DestroyingASourceStopsItsMainClipButLetsOneShotsRingOut)
 
   engine::destroy(going.gameObject());
   runFrames(1);
-  EXPECT_EQ(out.stopped, std::vector<int>{0});
+  EXPECT_TRUE(out.stopped.empty());
+  EXPECT_EQ(out.faded, (std::vector<std::pair<int, float>>{{0, AudioSource::kTeardownFadeSeconds}}));
   switched.gameObject().setActive(false);
-  EXPECT_EQ(out.stopped, (std::vector<int>{0, 2}));
+  EXPECT_EQ(out.stopped, std::vector<int>{2});
+}
+
+// A fade-out lets the source play again at once; its fade-in reaches the next start.
+TEST_F(AudioSourceTest, AFadedOutSourceCountsAsStoppedAndStartsAgainWithItsFadeIn) {
+  auto output = std::make_unique<StopRecordingOutput>();
+  StopRecordingOutput& out = *output;
+  engine::AudioOutput::install(std::move(output));
+  AudioSource& music = source();
+  music.setClip(clipOf(1.0));
+  music.setLoop(true);
+  music.play();  // voice 0
+  music.fadeOut(0.5f);
+  EXPECT_FALSE(music.isPlaying());
+  EXPECT_EQ(out.faded, (std::vector<std::pair<int, float>>{{0, 0.5f}}));
+  music.setFadeIn(0.5f);
+  music.play();  // voice 1
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_EQ(out.fadeIns, (std::vector<float>{0.0f, 0.5f}));
+  EXPECT_TRUE(out.stopped.empty()) << "the faded voice is left to its fade";
 }
 
 TEST_F(AudioSourceTest, LoopingNeverEndsAndGlobalChannelAndOwnVolumesReachItWhilePlaying) {
