@@ -18,6 +18,8 @@ constexpr float kShiftDrop = 0.6f;     // a gear starts at this share of the one
 constexpr float kFollowRate = 8.0f;    // per second: how fast sounds catch up
 constexpr double kImpactSpacing = 0.08;  // real seconds between two thuds
 constexpr float kFadeSeconds = 0.5f;     // the loops' fade at the level's end
+constexpr float kIdleVolume = 0.4f;      // the engine's volume at idle, throttle off
+constexpr float kEngineDuck = 0.5f;      // share of the engine's volume a full skid takes away
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -77,8 +79,10 @@ void VehicleSounds::update() {
   engineSpeed_ += (targetEngineSpeed(*vehicle, speed) - engineSpeed_) * follow;
   slip_ += (targetSlip(*vehicle, speed) - slip_) * follow;
   engine_->setPitch(idlePitch + (redlinePitch - idlePitch) * engineSpeed_);
-  engine_->setVolume(0.3f + 0.3f * vehicle->input().throttle + 0.25f * engineSpeed_);
-  skid_->setVolume(0.8f * slip_);
+  // The engine steps back under a squeal, so the tyres are heard over it.
+  const float underSqueal = 1.0f - kEngineDuck * slip_;
+  engine_->setVolume((kIdleVolume + 0.25f * vehicle->input().throttle + 0.25f * engineSpeed_) * underSqueal);
+  skid_->setVolume(std::sqrt(slip_));  // a light slide is already heard
 }
 
 void VehicleSounds::fadeOut() {
