@@ -81,7 +81,7 @@ void VehicleSounds::update() {
   engine_->setPitch(idlePitch + (redlinePitch - idlePitch) * engineSpeed_);
   // The engine steps back under a squeal, so the tyres are heard over it.
   const float underSqueal = 1.0f - kEngineDuck * slip_;
-  engine_->setVolume((kIdleVolume + 0.25f * vehicle->input().throttle + 0.25f * engineSpeed_) * underSqueal);
+  engine_->setVolume((kIdleVolume + 0.12f * vehicle->input().throttle + 0.12f * engineSpeed_) * underSqueal);
   skid_->setVolume(std::sqrt(slip_));  // a light slide is already heard
 }
 
