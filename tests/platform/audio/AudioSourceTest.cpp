@@ -52,6 +52,14 @@ class AudioSourceTest : public testing_support::EngineFixture {
     s.setPlayOnAwake(false);
     return s;
   }
+  // Returns a source playing a one-second loop.
+  AudioSource& loopPlaying() {
+    AudioSource& s = source();
+    s.setClip(clipOf(1.0));
+    s.setLoop(true);
+    s.play();
+    return s;
+  }
 };
 
 TEST_F(AudioSourceTest, IsPlayingFollowsTheClipLengthInRealTime) {
@@ -95,17 +103,20 @@ class StopRecordingOutput : public engine::AudioOutput {
   int next_ = 0;
 };
 
-// A click on a button that changes the scene must not be cut by the unload, nor an engine loop
-// cut hard; switching a source off still silences everything it plays at once.
-TEST_F(AudioSourceTest, DestroyingASourceFadesItsMainClipOutAndLetsOneShotsRingOut) {
+// Installs a StopRecordingOutput for the rest of the test.
+StopRecordingOutput& installRecordingOutput() {
   auto output = std::make_unique<StopRecordingOutput>();
   StopRecordingOutput& out = *output;
   engine::AudioOutput::install(std::move(output));
-  AudioSource& going = source();
-  going.setClip(clipOf(1.0));
-  going.setLoop(true);
-  going.play();                     // voice 0
-  going.playOneShot(clipOf(0.05));  // voice 1
+  return out;
+}
+
+// A click on a button that changes the scene must not be cut by the unload, nor an engine loop
+// cut hard; switching a source off still silences everything it plays at once.
+TEST_F(AudioSourceTest, DestroyingASourceFadesItsMainClipOutAndLetsOneShotsRingOut) {
+  StopRecordingOutput& out = installRecordingOutput();
+  AudioSource& going = loopPlaying();  // voice 0
+  going.playOneShot(clipOf(0.05));     // voice 1
   AudioSource& switched = source();
   switched.playOneShot(clipOf(0.05));  // voice 2
 
@@ -119,13 +130,8 @@ TEST_F(AudioSourceTest, DestroyingASourceFadesItsMainClipOutAndLetsOneShotsRingO
 
 // A fade-out lets the source play again at once; its fade-in reaches the next start.
 TEST_F(AudioSourceTest, AFadedOutSourceCountsAsStoppedAndStartsAgainWithItsFadeIn) {
-  auto output = std::make_unique<StopRecordingOutput>();
-  StopRecordingOutput& out = *output;
-  engine::AudioOutput::install(std::move(output));
-  AudioSource& music = source();
-  music.setClip(clipOf(1.0));
-  music.setLoop(true);
-  music.play();  // voice 0
+  StopRecordingOutput& out = installRecordingOutput();
+  AudioSource& music = loopPlaying();  // voice 0
   music.fadeOut(0.5f);
   EXPECT_FALSE(music.isPlaying());
   EXPECT_EQ(out.faded, (std::vector<std::pair<int, float>>{{0, 0.5f}}));
