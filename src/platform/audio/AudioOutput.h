@@ -71,8 +71,6 @@ class NullAudioOutput : public AudioOutput {
   int startedCount() const { return started_; }
   /// Returns how many voices were asked to fade out.
   int fadedOutCount() const { return fadedOut_; }
-  /// Returns the fade-in seconds of the last voice started.
-  float lastFadeIn() const { return last_.fadeInSeconds; }
   /// Returns how loud the last voice started would sound now: its own volume times its
   /// channel's and the master volume.
   float lastVolume() const;
