@@ -7,31 +7,16 @@ most 512 x 512, the browser build's budget. Run through scripts/generate-art.
 import math
 import os
 import random
-import struct
 import sys
-import zlib
+
+from png_writer import write_png
 
 SIZE = 256
 
 
-def write_png(path, width, height, rows):
+def write_rgb(path, width, height, rows):
     """Writes 8-bit RGB `rows` (lists of (r, g, b) tuples, top row first) as a PNG."""
-    raw = bytearray()
-    for row in rows:
-        raw.append(0)  # no filter
-        for r, g, b in row:
-            raw += bytes((r, g, b))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    write_png(path, width, height, (bytes(c for pixel in row for c in pixel) for row in rows), 3)
 
 
 class TileNoise:
@@ -245,9 +230,9 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "textures")
     os.makedirs(out, exist_ok=True)
     for name, make in TEXTURES.items():
-        write_png(os.path.join(out, name + ".png"), SIZE, SIZE, make())
+        write_rgb(os.path.join(out, name + ".png"), SIZE, SIZE, make())
     for name, colours in SKIES.items():
-        write_png(os.path.join(out, name + ".png"), 4, 256, sky(*colours))
+        write_rgb(os.path.join(out, name + ".png"), 4, 256, sky(*colours))
     print("textures: wrote %d files to %s" % (len(TEXTURES) + len(SKIES), os.path.normpath(out)))
 
 

@@ -9,6 +9,7 @@
 #include "app/Autoplayer.h"
 #include "app/GameStart.h"
 #include "app/PhotoMode.h"
+#include "app/RealTimePacing.h"
 #include "app/SessionRecorder.h"
 #include "app/TemporaryFolder.h"
 #include "platform/core/Engine.h"
@@ -42,6 +43,7 @@ int HeadlessRunner::run() {
   }
   startGame(engine, storeFile, true);
   if (options_.photoMode) PhotoMode::install();
+  if (options_.sound) engine.addModule(std::make_unique<RealTimePacing>());
 
   AutomationSession session(engine, options_.frameTime, out_, capture.get());
   SessionRecorder* recorder = nullptr;

@@ -80,7 +80,8 @@ const char* RunOptions::usage() {
          "  --help                print this and exit\n"
          "  --version             print the game's version and exit\n"
          "  --record FILE         write everything the run needs to repeat itself to FILE\n"
-         "  --replay FILE         play a recording back headless, to the same log and store";
+         "  --replay FILE         play a recording back headless, to the same log and store\n"
+         "  --sound               a script or the bot plays its sound on the audio device, its frames at real time";
 }
 
 const char* RunOptions::version() { return "curbside " CURBSIDE_VERSION; }
@@ -167,6 +168,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
       if (!value(o.replayFile)) return std::nullopt;
     } else if (a == "--render") {
       o.render = true;
+    } else if (a == "--sound") {
+      o.sound = true;
     } else if (a == "--photo-mode") {
       o.photoMode = true;
     } else if (a == "--screen") {

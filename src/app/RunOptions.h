@@ -17,6 +17,7 @@ struct RunOptions {
   int firstLevel = 1;             // with --playtest, "--levels A-B": the first level played, 1-based
   bool render = false;            // headless frames are also drawn offscreen, for captures
   bool photoMode = false;         // the screenshot tool flies the gameplay and garage cameras
+  bool sound = false;             // a script or the bot plays its sound on the audio device, at real time
   int screenWidth = 1280;         // pixels: the window's first size, the headless screen
   int screenHeight = 720;
   bool showHelp = false;          // print the usage and exit

@@ -11,6 +11,7 @@
 #include "app/PlaytestRunner.h"
 #include "app/RunOptions.h"
 #include "app/SessionReplayer.h"
+#include "platform/desktop/SdlAudioOutput.h"
 #include "platform/desktop/Window.h"
 #include "platform/store/PrefStore.h"
 
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
       }
     }
     std::fprintf(stderr, "curbside: no display for a window; the autoplay bot plays headless\n");
+  }
+  // Installed before the run's engine exists; it goes with the engine at the end of the run.
+  if (options->sound) {
+    if (auto sound = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(sound));
   }
   return HeadlessRunner(*options, std::cout, std::cerr, std::cin,
                         [&] { return OffscreenRenderer::start(options->screenWidth, options->screenHeight); })

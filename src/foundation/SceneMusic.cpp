@@ -35,9 +35,12 @@ void SceneMusic::start() {
   std::shared_ptr<engine::AudioClip> clip =
       track.empty() ? nullptr : engine::Resources::load<engine::AudioClip>(track);
   if (clip == player.clip() && player.isPlaying()) return;
-  player.stop();
+  player.fadeOut(kFadeSeconds);
   player.setClip(clip);
+  player.setFadeIn(kFadeSeconds);
   player.play();
 }
+
+void SceneMusic::fadeOut() { keptPlayer().fadeOut(kFadeSeconds); }
 
 }  // namespace Ravelin

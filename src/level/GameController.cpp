@@ -5,9 +5,11 @@
 #include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
 #include "foundation/SaturatingInt.h"
+#include "foundation/SceneMusic.h"
 #include "foundation/SoundManager.h"
 #include "level/BlinkRhythm.h"
 #include "level/Timer.h"
+#include "level/VehicleSounds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
@@ -187,8 +189,15 @@ int GameController::getRandomIndex(int length) {
   return engine::Random::range(0, length - 1);
 }
 
+void GameController::fadeOutDriveSounds() {
+  Ravelin::SceneMusic::fadeOut();
+  if (!currentVehicle) return;
+  if (auto* sounds = currentVehicle->getComponent<VehicleSounds>()) sounds->fadeOut();
+}
+
 void GameController::LevelCompleted() {
   engine::Time::setTimeScale(GameSettings::getPausedTimeScale());
+  fadeOutDriveSounds();
   engine::PrefStore& prefs = engine::PrefStore::active();
   const int unlocked = prefs.getInt(PrefsConstants::UNLOCKED_LEVELS_COUNT, 0);
   if (unlocked == currentLevelNo) {
@@ -206,6 +215,7 @@ void GameController::LevelCompleted() {
 
 void GameController::levelFailed() {
   engine::Time::setTimeScale(GameSettings::getPausedTimeScale());
+  fadeOutDriveSounds();
   levelCompleteStatus = LevelCompleteStatus::Fail;
   setActive(gameFailedDialog, true, "gameFailedDialog");
   startRoutine(showNextScreen(PrefsConstants::GAME_COMPLETE_SCENE_NAME(), gameFailedSceneTime));

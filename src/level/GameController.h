@@ -96,6 +96,8 @@ class GameController : public engine::Component, public engine::SceneSingleton<G
   void fluctuating();
 
  private:
+  // Fades the music and the current vehicle's engine and skid out as the level ends.
+  void fadeOutDriveSounds();
   // Returns the record of currentLevelNo; null when the scene has no such level.
   LevelInfo* currentLevel();
   // Keeps a stored index inside a list of `count`, falling back to 0 with an error line.

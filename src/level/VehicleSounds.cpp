@@ -17,6 +17,9 @@ constexpr std::array<float, 5> kGearTops{7.0f, 14.0f, 22.0f, 31.0f, 42.0f};  // 
 constexpr float kShiftDrop = 0.6f;     // a gear starts at this share of the one below's top
 constexpr float kFollowRate = 8.0f;    // per second: how fast sounds catch up
 constexpr double kImpactSpacing = 0.08;  // real seconds between two thuds
+constexpr float kFadeSeconds = 0.5f;     // the loops' fade at the level's end
+constexpr float kIdleVolume = 0.4f;      // the engine's volume at idle, throttle off
+constexpr float kEngineDuck = 0.5f;      // share of the engine's volume a full skid takes away
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -70,14 +73,22 @@ float VehicleSounds::targetSlip(const engine::VehicleController& vehicle, float 
 
 void VehicleSounds::update() {
   const auto* vehicle = gameObject().getComponent<engine::VehicleController>();
-  if (!vehicle || !engine_ || !skid_) return;
+  if (!vehicle || !engine_ || !skid_ || fadedOut_) return;
   const float speed = std::abs(vehicle->forwardSpeed());
   const float follow = clamp01(static_cast<float>(engine::Time::unscaledDeltaTime()) * kFollowRate);
   engineSpeed_ += (targetEngineSpeed(*vehicle, speed) - engineSpeed_) * follow;
   slip_ += (targetSlip(*vehicle, speed) - slip_) * follow;
   engine_->setPitch(idlePitch + (redlinePitch - idlePitch) * engineSpeed_);
-  engine_->setVolume(0.3f + 0.3f * vehicle->input().throttle + 0.25f * engineSpeed_);
-  skid_->setVolume(0.8f * slip_);
+  // The engine steps back under a squeal, so the tyres are heard over it.
+  const float underSqueal = 1.0f - kEngineDuck * slip_;
+  engine_->setVolume((kIdleVolume + 0.12f * vehicle->input().throttle + 0.12f * engineSpeed_) * underSqueal);
+  skid_->setVolume(std::sqrt(slip_));  // a light slide is already heard
+}
+
+void VehicleSounds::fadeOut() {
+  fadedOut_ = true;
+  if (engine_) engine_->fadeOut(kFadeSeconds);
+  if (skid_) skid_->fadeOut(kFadeSeconds);
 }
 
 void VehicleSounds::onCollisionEnter(const engine::Collision& collision) {

@@ -32,6 +32,9 @@ class VehicleSounds : public engine::Component {
   void update() override;
   /// Plays a thud scaled by the collision's impulse.
   void onCollisionEnter(const engine::Collision& collision) override;
+  /// Fades the engine and skid loops out over half a second and keeps them quiet (the level's
+  /// end); thuds still sound.
+  void fadeOut();
 
   /// Returns the simulated engine speed, 0 at idle to 1 at the top of a gear.
   float engineSpeed() const { return engineSpeed_; }
@@ -50,4 +53,5 @@ class VehicleSounds : public engine::Component {
   float engineSpeed_ = 0.0f;
   float slip_ = 0.0f;
   double lastImpactAt_ = -1.0;
+  bool fadedOut_ = false;
 };

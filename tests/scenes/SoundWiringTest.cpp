@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/PrefsConstants.h"
+#include "foundation/SceneMusic.h"
 #include "level/GameController.h"
 #include "level/VehicleSounds.h"
 #include "platform/audio/AudioClip.h"
@@ -76,6 +77,33 @@ TEST_F(SoundWiringTest, TheVehicleSoundsFollowSpeedSlipAndImpacts) {
   sounds.onCollisionEnter(knock);
   EXPECT_GT(sounds.impactSource()->volume(), light + 0.3f);
   EXPECT_FLOAT_EQ(sounds.impactSource()->volume(), 1.0f);
+}
+
+// Tracks crossfade between scenes; at a level's end the music, the engine and the skid fade out
+// (none is cut), and the result scene fades its own track in.
+TEST_F(SoundWiringTest, MusicCrossfadesAndTheLevelsEndFadesTheDriveOut) {
+  auto& output = dynamic_cast<engine::NullAudioOutput&>(engine::AudioOutput::current());
+  open(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  const int fadedInMenu = output.fadedOutCount();
+  VehicleSounds& sounds = drive(0);
+  EXPECT_EQ(output.fadedOutCount(), fadedInMenu + 1) << "the menu track fades out as driving's starts";
+  EXPECT_FLOAT_EQ(music().fadeIn(), Ravelin::SceneMusic::kFadeSeconds);
+  command("hold throttle 1");
+  runSeconds(0.5);
+
+  const int fadedWhileDriving = output.fadedOutCount();
+  GameController::Instance()->LevelCompleted();
+  EXPECT_EQ(output.fadedOutCount(), fadedWhileDriving + 3) << "music, engine and skid";
+  EXPECT_FALSE(music().isPlaying());
+  EXPECT_FALSE(sounds.engineSource()->isPlaying());
+  EXPECT_FALSE(sounds.skidSource()->isPlaying());
+  runFrames(5);
+  EXPECT_FALSE(sounds.engineSource()->isPlaying()) << "the engine stays quiet under the result panel";
+
+  runSeconds(GameController::Instance()->gameCompleteSceneTime + 0.5);
+  ASSERT_EQ(sceneName(), PrefsConstants::GAME_COMPLETE_SCENE_NAME());
+  EXPECT_TRUE(music().isPlaying());
+  EXPECT_EQ(music().clip(), clip("music_menu"));
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ int NullAudioOutput::startVoice(std::shared_ptr<AudioClip>, const VoiceSettings&
 
 void NullAudioOutput::stopVoice(int) {}
 
+void NullAudioOutput::fadeOutVoice(int, float) { ++fadedOut_; }
+
 void NullAudioOutput::setVoiceVolume(int voice, float volume) {
   if (voice == started_) last_.volume = volume;
 }

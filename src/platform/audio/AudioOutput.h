@@ -12,13 +12,15 @@ enum class AudioChannel { Effects, Music };
 inline constexpr int kAudioChannelCount = 2;
 
 /// How a voice starts: its own volume (0 to 1, more amplifies), looping, playback rate (1 the
-/// clip's own speed, 2 an octave up) and channel. The global and channel volumes are the
-/// output's and apply to every voice while it plays.
+/// clip's own speed, 2 an octave up), channel and the seconds it takes to rise from silence to
+/// its volume (0: it starts at full). The global and channel volumes are the output's and apply
+/// to every voice while it plays.
 struct VoiceSettings {
   float volume = 1.0f;
   bool loop = false;
   float pitch = 1.0f;
   AudioChannel channel = AudioChannel::Effects;
+  float fadeInSeconds = 0.0f;
 };
 
 /// Where started sounds go: the null output (headless, tests) or the SDL device (desktop).
@@ -30,6 +32,9 @@ class AudioOutput {
   virtual int startVoice(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings) = 0;
   /// Stops a voice; unknown ids are ignored.
   virtual void stopVoice(int voice) = 0;
+  /// Fades a voice to silence over `seconds`, then stops it; unknown ids are ignored. An output
+  /// that can't fade stops it at once.
+  virtual void fadeOutVoice(int voice, float /*seconds*/) { stopVoice(voice); }
   /// Changes a playing voice's own volume; unknown ids are ignored.
   virtual void setVoiceVolume(int /*voice*/, float /*volume*/) {}
   /// Changes a playing voice's playback rate (clamped to 0.1 .. 4); unknown ids are ignored.
@@ -60,15 +65,19 @@ class NullAudioOutput : public AudioOutput {
  public:
   int startVoice(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings) override;
   void stopVoice(int voice) override;
+  void fadeOutVoice(int voice, float seconds) override;
   void setVoiceVolume(int voice, float volume) override;
   /// Returns how many voices were started.
   int startedCount() const { return started_; }
+  /// Returns how many voices were asked to fade out.
+  int fadedOutCount() const { return fadedOut_; }
   /// Returns how loud the last voice started would sound now: its own volume times its
   /// channel's and the master volume.
   float lastVolume() const;
 
  private:
   int started_ = 0;
+  int fadedOut_ = 0;
   VoiceSettings last_;
 };
 

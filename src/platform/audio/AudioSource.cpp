@@ -26,7 +26,7 @@ void AudioSource::setPitch(float pitch) {
 void AudioSource::play() {
   stop();
   if (!clip_) return;
-  int id = AudioOutput::current().startVoice(clip_, {volume_, loop_, pitch_, channel_});
+  int id = AudioOutput::current().startVoice(clip_, {volume_, loop_, pitch_, channel_, fadeIn_});
   // A looping clip never ends; a faster one ends sooner. Later pitch changes leave the estimate.
   double end = loop_ ? std::numeric_limits<double>::infinity()
                      : Time::realtimeSinceStartup() + clip_->length() / pitch_;
@@ -47,6 +47,12 @@ void AudioSource::stop() {
   voices_.clear();
 }
 
+void AudioSource::fadeOut(float seconds) {
+  prune();
+  for (const Voice& v : voices_) AudioOutput::current().fadeOutVoice(v.id, seconds);
+  voices_.clear();
+}
+
 void AudioSource::prune() const {
   double now = Time::realtimeSinceStartup();
   std::erase_if(voices_, [now](const Voice& v) { return v.endsAt <= now; });
@@ -64,10 +70,15 @@ void AudioSource::onEnable() {
 }
 
 // One-shots are fire-and-forget once their source goes away: a button's click rings out when the
-// button changes the scene. Switching the source off still silences it all.
+// button changes the scene, and the main clip fades rather than cuts. Switching the source off
+// still silences it all.
 void AudioSource::onDisable() {
-  if (tearingDown()) std::erase_if(voices_, [](const Voice& v) { return !v.main; });
-  stop();
+  if (!tearingDown()) {
+    stop();
+    return;
+  }
+  std::erase_if(voices_, [](const Voice& v) { return !v.main; });
+  fadeOut(kTeardownFadeSeconds);
 }
 
 }  // namespace engine

@@ -12,10 +12,14 @@ namespace engine {
 /// A sound player on an object: one main clip (play/stop, optional loop) plus overlapping
 /// one-shots. Sounds run on real time; isPlaying follows the clip lengths. Volume and pitch
 /// changes reach the main clip while it plays (a looped engine sample follows the engine).
-/// Disabling the source silences it; destroying it (with its object or scene) stops the main
-/// clip and lets the one-shots ring out, so a button's click survives the scene change it makes.
+/// Disabling the source silences it; destroying it (with its object or scene) fades the main
+/// clip out over kTeardownFadeSeconds and lets the one-shots ring out, so neither an engine loop
+/// cuts hard nor a button's click is lost at the scene change it makes.
 class AudioSource : public Component {
  public:
+  /// Seconds the main clip takes to fade out when its source is destroyed.
+  static constexpr float kTeardownFadeSeconds = 0.5f;
+
   std::shared_ptr<AudioClip> clip() const { return clip_; }
   void setClip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
   bool loop() const { return loop_; }
@@ -33,6 +37,10 @@ class AudioSource : public Component {
   /// Returns the channel whose volume applies (effects unless set).
   AudioChannel channel() const { return channel_; }
   void setChannel(AudioChannel channel) { channel_ = channel; }
+  /// Returns the seconds the main clip takes to rise from silence when it starts (0 unless set).
+  float fadeIn() const { return fadeIn_; }
+  /// Sets the main clip's fade-in in seconds (negative counts as 0).
+  void setFadeIn(float seconds) { fadeIn_ = seconds > 0.0f ? seconds : 0.0f; }
 
   /// Starts the main clip from the beginning (restarting it if playing). No clip: nothing.
   void play();
@@ -40,6 +48,9 @@ class AudioSource : public Component {
   void playOneShot(std::shared_ptr<AudioClip> clip);
   /// Stops the main clip and every one-shot.
   void stop();
+  /// Fades the main clip and every one-shot to silence over `seconds` of real time, after which
+  /// they stop; the source counts as stopped at once and may play again.
+  void fadeOut(float seconds);
   /// Returns whether the main clip or any one-shot is still sounding.
   bool isPlaying() const;
   /// Returns how many voices (main and one-shots) are sounding now.
@@ -61,6 +72,7 @@ class AudioSource : public Component {
   bool playOnAwake_ = true;
   float volume_ = 1.0f;
   float pitch_ = 1.0f;
+  float fadeIn_ = 0.0f;
   AudioChannel channel_ = AudioChannel::Effects;
   mutable std::vector<Voice> voices_;
 };

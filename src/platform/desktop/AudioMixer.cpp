@@ -13,6 +13,10 @@ int AudioMixer::start(std::shared_ptr<AudioClip> clip, const VoiceSettings& sett
     Voice voice{id, std::move(clip), settings};
     voice.settings.pitch = std::clamp(settings.pitch, 0.1f, 4.0f);
     voice.gain = targetGain(voice);  // a clip's own attack starts it, no glide
+    if (settings.fadeInSeconds > 0.0f) {
+      voice.fade = 0.0f;
+      voice.fadeStep = fadeStep(settings.fadeInSeconds);
+    }
     voices_.push_back(std::move(voice));
   }
   return id;
@@ -21,6 +25,16 @@ int AudioMixer::start(std::shared_ptr<AudioClip> clip, const VoiceSettings& sett
 void AudioMixer::stop(int voice) {
   std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
 }
+
+void AudioMixer::fadeOut(int voice, float seconds) {
+  if (seconds <= 0.0f) {
+    stop(voice);
+  } else if (Voice* v = find(voice)) {
+    v->fadeStep = -fadeStep(seconds);
+  }
+}
+
+float AudioMixer::fadeStep(float seconds) const { return 1.0f / (seconds * static_cast<float>(sampleRate_)); }
 
 AudioMixer::Voice* AudioMixer::find(int id) {
   auto it = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
@@ -39,21 +53,16 @@ float AudioMixer::targetGain(const Voice& voice) const {
   return voice.settings.volume * channels_[static_cast<int>(voice.settings.channel)] * master_;
 }
 
-AudioMixer::StereoSample AudioMixer::sampleAt(const Voice& voice) {
+// At the clip's own rate a voice reads whole frames as they are; anything else goes through the
+// band-limited filter.
+StereoFrame AudioMixer::frameAt(const Voice& voice, double step) {
   const AudioClip& clip = *voice.clip;
-  const std::size_t frames = clip.frameCount();
-  const int channels = clip.channels();
-  const std::size_t i = static_cast<std::size_t>(voice.position);
-  const std::size_t next = i + 1 < frames ? i + 1 : (voice.settings.loop ? 0 : i);
-  const float t = static_cast<float>(voice.position - static_cast<double>(i));
-  const auto& s = clip.samples();
-  auto channelAt = [&](int channel) {
-    const int c = std::min(channel, channels - 1);  // mono feeds both sides
-    const float a = s[i * channels + c];
-    const float b = s[next * channels + c];
-    return a + (b - a) * t;
-  };
-  return {channelAt(0), channelAt(1)};
+  if (step == 1.0 && voice.position == std::floor(voice.position)) {
+    const int channels = clip.channels();
+    const std::int16_t* frame = &clip.samples()[static_cast<std::size_t>(voice.position) * channels];
+    return {static_cast<float>(frame[0]), static_cast<float>(frame[channels > 1 ? 1 : 0])};
+  }
+  return SincResampler::read(clip, voice.position, step, voice.settings.loop);
 }
 
 void AudioMixer::mix(std::int16_t* out, std::size_t frames) {
@@ -68,16 +77,25 @@ void AudioMixer::mix(std::int16_t* out, std::size_t frames) {
         if (!v.settings.loop) break;
         v.position = std::fmod(v.position, length);
       }
-      const float gain = f < glide ? from + (to - from) * static_cast<float>(f + 1) / static_cast<float>(glide) : to;
-      const StereoSample sample = sampleAt(v);
-      sum_[2 * f] += sample.left * gain;
-      sum_[2 * f + 1] += sample.right * gain;
+      if (v.fadeStep != 0.0f) {
+        v.fade = std::clamp(v.fade + v.fadeStep, 0.0f, 1.0f);
+        if (v.fade == 0.0f) {
+          v.ended = true;
+          break;
+        }
+        if (v.fade == 1.0f) v.fadeStep = 0.0f;
+      }
+      const float glided = f < glide ? from + (to - from) * static_cast<float>(f + 1) / static_cast<float>(glide) : to;
+      const float gain = glided * v.fade;
+      const StereoFrame frame = frameAt(v, step);
+      sum_[2 * f] += frame.left * gain;
+      sum_[2 * f + 1] += frame.right * gain;
       v.position += step;
     }
     v.gain = to;
   }
   std::erase_if(voices_, [](const Voice& v) {
-    return !v.settings.loop && v.position >= static_cast<double>(v.clip->frameCount());
+    return v.ended || (!v.settings.loop && v.position >= static_cast<double>(v.clip->frameCount()));
   });
   limit(frames);
   for (std::size_t i = 0; i < frames * 2; ++i) {

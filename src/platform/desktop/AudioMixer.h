@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/desktop/SincResampler.h"
 
 namespace engine {
 
 class AudioClip;
 
 /// Mixes playing clips into interleaved 16-bit stereo at one output rate, resampling each clip
-/// linearly from its own rate times the voice's pitch. A voice sounds at its own volume times its
-/// channel's and the master volume; a change to any of them glides to the new gain over the first
-/// few milliseconds of the next buffer (no click), so it is heard within one buffer. Not
-/// thread-safe: the audio device locks around it.
+/// from its own rate times the voice's pitch through a band-limited filter (SincResampler). A
+/// voice sounds at its own volume times its channel's and the master volume; a change to any of
+/// them glides to the new gain over the first few milliseconds of the next buffer (no click), so
+/// it is heard within one buffer. Voices can fade in as they start and fade out to their end.
+/// Not thread-safe: the audio device locks around it.
 class AudioMixer {
  public:
   /// Frames over which a gain change glides (about 6 ms at 44.1 kHz).
@@ -27,8 +29,11 @@ class AudioMixer {
 
   /// Starts `clip`; a looping voice wraps at its end. Returns the voice id.
   int start(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings);
-  /// Stops a voice; unknown ids are ignored.
+  /// Stops a voice at once; unknown ids are ignored.
   void stop(int voice);
+  /// Fades a voice to silence over `seconds` from the next mixed frame, then drops it; unknown
+  /// ids are ignored, and 0 seconds stops it at once.
+  void fadeOut(int voice, float seconds);
   /// Changes a voice's own volume; unknown ids are ignored.
   void setVolume(int voice, float volume);
   /// Changes a voice's playback rate, clamped to [0.1, 4]; unknown ids are ignored.
@@ -55,13 +60,13 @@ class AudioMixer {
     VoiceSettings settings;
     float gain = 0.0f;       // gain reached at the end of the last buffer
     double position = 0.0;   // in source frames
+    float fade = 1.0f;       // fade-in or fade-out share of the gain, 0 to 1
+    float fadeStep = 0.0f;   // change of `fade` per output frame
+    bool ended = false;      // faded out
   };
-  struct StereoSample {
-    float left;
-    float right;
-  };
-  // Returns the voice's left and right samples at its position, interpolated.
-  static StereoSample sampleAt(const Voice& voice);
+  // Returns the voice's left and right samples at its position.
+  static StereoFrame frameAt(const Voice& voice, double step);
+  float fadeStep(float seconds) const;
   float targetGain(const Voice& voice) const;
   void limit(std::size_t frames);
   Voice* find(int id);

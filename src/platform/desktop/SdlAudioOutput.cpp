@@ -21,12 +21,15 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open() {
   wanted.samples = 1024;
   wanted.callback = &SdlAudioOutput::fill;
   wanted.userdata = output.get();
-  output->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  // The device's own rate is taken: the mixer's resampler is cleaner than a second one after it.
+  SDL_AudioSpec obtained{};
+  output->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (output->device_ == 0) {
     Log::error(std::string("no sound: no audio device: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
+  output->mixer_ = AudioMixer(obtained.freq);  // the device is still paused
   SDL_PauseAudioDevice(output->device_, 0);
   return output;
 }
@@ -52,6 +55,10 @@ int SdlAudioOutput::startVoice(std::shared_ptr<AudioClip> clip, const VoiceSetti
 
 void SdlAudioOutput::stopVoice(int voice) {
   locked([&](AudioMixer& mixer) { mixer.stop(voice); });
+}
+
+void SdlAudioOutput::fadeOutVoice(int voice, float seconds) {
+  locked([&](AudioMixer& mixer) { mixer.fadeOut(voice, seconds); });
 }
 
 void SdlAudioOutput::setVoiceVolume(int voice, float volume) {

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,14 @@ class AudioSourceTest : public testing_support::EngineFixture {
     s.setPlayOnAwake(false);
     return s;
   }
+  // Returns a source playing a one-second loop.
+  AudioSource& loopPlaying() {
+    AudioSource& s = source();
+    s.setClip(clipOf(1.0));
+    s.setLoop(true);
+    s.play();
+    return s;
+  }
 };
 
 TEST_F(AudioSourceTest, IsPlayingFollowsTheClipLengthInRealTime) {
@@ -77,36 +86,60 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndStopEndsThemAll) {
   EXPECT_EQ(log.countContaining("null audio clip"), 1);
 }
 
-// Remembers which voices were stopped.
+// Remembers which voices were stopped and which were faded out, over how long.
 class StopRecordingOutput : public engine::AudioOutput {
  public:
-  int startVoice(std::shared_ptr<AudioClip>, const engine::VoiceSettings&) override { return next_++; }
+  int startVoice(std::shared_ptr<AudioClip>, const engine::VoiceSettings& settings) override {
+    fadeIns.push_back(settings.fadeInSeconds);
+    return next_++;
+  }
   void stopVoice(int voice) override { stopped.push_back(voice); }
+  void fadeOutVoice(int voice, float seconds) override { faded.push_back({voice, seconds}); }
   std::vector<int> stopped;
+  std::vector<std::pair<int, float>> faded;
+  std::vector<float> fadeIns;
 
  private:
   int next_ = 0;
 };
 
-// A click on a button that changes the scene must not be cut by the unload; switching a source
-// off still silences everything it plays.
-TEST_F(AudioSourceTest, DestroyingASourceStopsItsMainClipButLetsOneShotsRingOut) {
+// Installs a StopRecordingOutput for the rest of the test.
+StopRecordingOutput& installRecordingOutput() {
   auto output = std::make_unique<StopRecordingOutput>();
   StopRecordingOutput& out = *output;
   engine::AudioOutput::install(std::move(output));
-  AudioSource& going = source();
-  going.setClip(clipOf(1.0));
-  going.setLoop(true);
-  going.play();                     // voice 0
-  going.playOneShot(clipOf(0.05));  // voice 1
+  return out;
+}
+
+// A click on a button that changes the scene must not be cut by the unload, nor an engine loop
+// cut hard; switching a source off still silences everything it plays at once.
+TEST_F(AudioSourceTest, DestroyingASourceFadesItsMainClipOutAndLetsOneShotsRingOut) {
+  StopRecordingOutput& out = installRecordingOutput();
+  AudioSource& going = loopPlaying();  // voice 0
+  going.playOneShot(clipOf(0.05));     // voice 1
   AudioSource& switched = source();
   switched.playOneShot(clipOf(0.05));  // voice 2
 
   engine::destroy(going.gameObject());
   runFrames(1);
-  EXPECT_EQ(out.stopped, std::vector<int>{0});
+  EXPECT_TRUE(out.stopped.empty());
+  EXPECT_EQ(out.faded, (std::vector<std::pair<int, float>>{{0, AudioSource::kTeardownFadeSeconds}}));
   switched.gameObject().setActive(false);
-  EXPECT_EQ(out.stopped, (std::vector<int>{0, 2}));
+  EXPECT_EQ(out.stopped, std::vector<int>{2});
+}
+
+// A fade-out lets the source play again at once; its fade-in reaches the next start.
+TEST_F(AudioSourceTest, AFadedOutSourceCountsAsStoppedAndStartsAgainWithItsFadeIn) {
+  StopRecordingOutput& out = installRecordingOutput();
+  AudioSource& music = loopPlaying();  // voice 0
+  music.fadeOut(0.5f);
+  EXPECT_FALSE(music.isPlaying());
+  EXPECT_EQ(out.faded, (std::vector<std::pair<int, float>>{{0, 0.5f}}));
+  music.setFadeIn(0.5f);
+  music.play();  // voice 1
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_EQ(out.fadeIns, (std::vector<float>{0.0f, 0.5f}));
+  EXPECT_TRUE(out.stopped.empty()) << "the faded voice is left to its fade";
 }
 
 TEST_F(AudioSourceTest, LoopingNeverEndsAndGlobalChannelAndOwnVolumesReachItWhilePlaying) {
@@ -158,14 +191,15 @@ TEST_F(AudioSourceTest, ShippedSoundsAreRealClips) {
     double shortest, longest;  // seconds
   } sounds[] = {{"click", 0.01, 0.2},         {"coin_tick", 0.01, 0.2},     {"success", 0.3, 2.0},
                 {"failure", 0.3, 2.0},        {"checkpoint", 0.2, 1.0},     {"parking_complete", 0.3, 1.5},
-                {"skid", 0.5, 2.0},           {"impact", 0.1, 1.0},         {"engine", 0.2, 1.0},
-                {"music_menu", 5.0, 20.0},    {"music_driving", 5.0, 20.0}};
+                {"skid", 0.5, 2.0},           {"impact", 0.1, 1.0},         {"engine", 0.2, 1.5},
+                {"star_pop", 0.1, 1.0},       {"music_menu", 60.0, 120.0},  {"music_driving", 60.0, 120.0}};
   for (const auto& sound : sounds) {
     SCOPED_TRACE(sound.name);
     auto clip = engine::Resources::load<AudioClip>(sound.name);
     ASSERT_TRUE(clip);
     EXPECT_GT(clip->length(), sound.shortest);
     EXPECT_LT(clip->length(), sound.longest);
+    EXPECT_EQ(clip->frequency(), 44100) << "the output's own rate: played as they are, without resampling";
   }
   EXPECT_EQ(log.errorCount(), 0);
 }

@@ -1,5 +1,7 @@
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -136,6 +138,76 @@ TEST(AudioMixerTest, VolumeChangesReachPlayingVoicesWithinOneBuffer) {
   mixer.setChannelVolume(engine::AudioChannel::Effects, 0.0f);  // not this voice's channel
   mixer.setVolume(music, 0.2f);
   EXPECT_EQ(mixFrames(mixer, buffer)[2 * (buffer - 1)], 1000);
+}
+
+// Fading in rises from silence to the voice's volume over the given time; fading out falls to
+// silence and drops the voice (the music between two scenes, the engine at a level's end).
+TEST(AudioMixerTest, VoicesFadeInFromSilenceAndFadeOutToTheirEnd) {
+  AudioMixer mixer(1000);
+  const int music = mixer.start(constantClip(10000, 100), {1.0f, true, 1.0f, engine::AudioChannel::Music, 0.5f});
+  auto out = mixFrames(mixer, 600);
+  EXPECT_LT(out[0], 100);
+  EXPECT_NEAR(out[2 * 249], 5000, 30);
+  EXPECT_EQ(out[2 * 499], 10000);
+  EXPECT_EQ(out[2 * 599], 10000);
+
+  mixer.fadeOut(music, 0.5f);
+  out = mixFrames(mixer, 600);
+  EXPECT_NEAR(out[0], 10000, 30) << "no cut";
+  EXPECT_NEAR(out[2 * 249], 5000, 30);
+  EXPECT_LT(out[2 * 498], 100);
+  EXPECT_EQ(out[2 * 550], 0);
+  EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+// A windowed single-frequency transform of the left side: the level of `hz` in dB relative to
+// a full-scale sine of `amplitude` (4-term Blackman-Harris window, sidelobes below -92 dB).
+double levelDb(const std::vector<std::int16_t>& stereo, int rate, double hz, double amplitude) {
+  const std::size_t n = stereo.size() / 2;
+  double re = 0.0, im = 0.0, windowSum = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = 2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n - 1);
+    const double w = 0.35875 - 0.48829 * std::cos(x) + 0.14128 * std::cos(2 * x) - 0.01168 * std::cos(3 * x);
+    const double phase = 2.0 * std::numbers::pi * hz * static_cast<double>(i) / rate;
+    re += stereo[2 * i] * w * std::cos(phase);
+    im -= stereo[2 * i] * w * std::sin(phase);
+    windowSum += w;
+  }
+  return 20.0 * std::log10(std::hypot(re, im) / (amplitude * windowSum / 2.0) + 1e-12);
+}
+
+// Resampling leaves no images and pitching leaves no aliases: a tone read at another rate or
+// pitch comes out at its own level, and the mirror frequencies linear interpolation would leave
+// (the old 22 kHz chime's at 14-21 kHz) stay below -70 dB.
+TEST(AudioMixerTest, ResamplingAndPitchLeaveNoImagesAboveMinus70Db) {
+  constexpr double kAmplitude = 10000.0;
+  const struct {
+    int clipRate, outputRate;
+    float pitch;
+    double tone, image;  // Hz in the output: where the tone sounds and where its image would
+    bool toneKept;        // false when the tone is past the output's Nyquist rate at this pitch
+  } cases[] = {
+      {22050, 44100, 1.0f, 5000.0, 17050.0, true},   // a 22 kHz clip on a 44.1 kHz device
+      {44100, 48000, 1.0f, 2000.0, 5900.0, true},    // a 44.1 kHz clip on a 48 kHz device
+      {44100, 44100, 0.85f, 2550.0, 9165.0, true},   // the engine at idle: 3 kHz read slower
+      {44100, 44100, 2.4f, 36000.0, 8100.0, false},  // the engine at redline: 15 kHz aliasing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.clipRate << " Hz clip at " << c.outputRate << " Hz, pitch " << c.pitch);
+    const double clipTone = c.tone / c.pitch;
+    std::vector<std::int16_t> sine(static_cast<std::size_t>(c.clipRate));  // one second: whole periods
+    for (std::size_t i = 0; i < sine.size(); ++i) {
+      sine[i] = static_cast<std::int16_t>(std::lround(kAmplitude * std::sin(2.0 * std::numbers::pi * clipTone * static_cast<double>(i) / c.clipRate)));
+    }
+    AudioMixer mixer(c.outputRate);
+    mixer.start(std::make_shared<AudioClip>(sine, 1, c.clipRate), {1.0f, true, c.pitch});
+    mixFrames(mixer, 4096);  // past the start, where the filter reads round the loop
+    const auto out = mixFrames(mixer, 32768);
+    if (c.toneKept) {
+      EXPECT_NEAR(levelDb(out, c.outputRate, c.tone, kAmplitude), 0.0, 0.2) << "the tone itself";
+    }
+    EXPECT_LT(levelDb(out, c.outputRate, c.image, kAmplitude), -70.0) << "its image at " << c.image << " Hz";
+  }
 }
 
 }  // namespace
