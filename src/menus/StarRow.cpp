@@ -1,8 +1,11 @@
 #include "menus/StarRow.h"
 
+#include <memory>
+
 #include "level/LevelRecords.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 
@@ -11,6 +14,13 @@ constexpr float kPopSeconds = 0.25f;  // real seconds the shrink takes
 
 }  // namespace
 
+void StarRow::paint(engine::Image& star, bool earned) {
+  static const auto filled = std::make_shared<engine::Sprite>("Star", nullptr);
+  static const auto outline = std::make_shared<engine::Sprite>("StarEmpty", nullptr);
+  star.setSprite(earned ? filled : outline);
+  star.setColor(earned ? kLit : kDim);
+}
+
 void StarRow::start() {
   if (level >= 0) show(LevelRecords::bestStars(level));
 }
@@ -18,7 +28,7 @@ void StarRow::start() {
 void StarRow::light(std::size_t index, bool lit, float scale) {
   const auto& star = stars[index];
   if (!star) return;
-  star->setColor(lit ? kLit : kDim);
+  paint(*star, lit);
   star->transform().setLocalScale({scale, scale, 1.0f});
 }
 

@@ -27,6 +27,7 @@
 #include "platform/widgets/ColorPicker.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SceneShapes.h"
+#include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
 #include "scenes/VehicleRoster.h"
 #include "tools/UtilitiesRotationHandler.h"
@@ -38,78 +39,6 @@ using engine::Ref;
 using Primitive = SceneShapes::Primitive;
 
 namespace {
-
-// The paint handler sets the paint's emission to its colour too; at full strength that would
-// flatten the shading, so the paint's emission map keeps it a faint glow.
-std::shared_ptr<engine::Texture> faintGlow() {
-  static const auto glow = std::make_shared<engine::Texture>(
-      "Faint Glow", std::make_shared<const engine::ImageData>(1, 1, std::vector<std::uint8_t>{70, 70, 70, 255}));
-  return glow;
-}
-
-// A display vehicle standing on the floor at the origin, facing +z: the roster's model with its
-// own copy of the paint, so painting it leaves the driven vehicles alone.
-CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look) {
-  CarWithProperties car;
-  car.price = look.price;
-  car.defaultColor = look.paint;
-  Ref<GameObject> model = look.model().instantiate(&parent.transform());
-  if (model) {
-    model->setName(look.name);
-    car.carModel = model;
-    car.bodyMaterial = engine::ModelInstance::ownMaterial(*model, "Paint");
-  }
-  // A placeholder model has no paint; the picker then paints a material nothing draws.
-  if (!car.bodyMaterial) car.bodyMaterial = SceneShapes::paint(std::string(look.name) + " Paint", look.paint);
-  car.bodyMaterial->setColor(look.paint);
-  car.bodyMaterial->setTexture("_EmissionMap", faintGlow());
-  return car;
-}
-
-constexpr float kStageHeight = 0.25f;  // metres: the turntable stage the vehicle on show stands on
-
-std::shared_ptr<engine::Material> surface(const std::string& name, Color color, const char* texture, float tile,
-                                          float specular) {
-  auto material = SceneShapes::paint(name, color);
-  material->setMainTexture(engine::Texture::load(texture));
-  material->setFloatProperty("_TileSize", tile);
-  material->setFloatProperty("_Specular", specular);
-  material->setFloatProperty("_Roughness", 0.35f);
-  return material;
-}
-
-// A lit showroom: a polished floor, walls round the camera's circle with light strips, a key
-// light from above the front and the stage in the middle.
-void showroom() {
-  GameObject& room = GameObject::create("Showroom");
-  auto& air = room.addComponent<engine::Atmosphere>();
-  air.ambientSky = {0.62f, 0.64f, 0.7f, 1};
-  air.ambientGround = {0.36f, 0.34f, 0.34f, 1};
-  auto& key = GameObject::create("Key Light", &room.transform());
-  key.transform().setEulerAngles({55, 30, 0});
-  key.addComponent<engine::Light>().setIntensity(1.1f);
-  engine::RenderSettings::setSkybox(SceneShapes::paint("Showroom Ceiling", {0.2f, 0.22f, 0.26f, 1}));
-
-  constexpr float kRoom = 13.0f;  // metres from the centre to each wall
-  SceneShapes::flat(SceneShapes::shape(&room, "Floor", Primitive::Cube,
-                                       surface("Floor", {0.62f, 0.64f, 0.7f, 1}, "concrete", 3.0f, 0.35f),
-                                       {0, -0.05f, 0}, {2 * kRoom, 0.1f, 2 * kRoom}));
-  auto wall = surface("Wall", {0.9f, 0.9f, 0.92f, 1}, "concrete", 5.0f, 0.0f);
-  auto strip = SceneShapes::paint("Light Strip", {1, 1, 1, 1});
-  strip->setColorProperty("_EmissionColor", {0.9f, 0.9f, 0.85f, 1});
-  for (int side = 0; side < 4; ++side) {
-    const float yaw = 90.0f * static_cast<float>(side);
-    GameObject& pivot = GameObject::create("Wall Side", &room.transform());
-    pivot.transform().setLocalEulerAngles({0, yaw, 0});
-    SceneShapes::shape(&pivot, "Wall", Primitive::Cube, wall, {0, 3, kRoom}, {2 * kRoom, 6, 0.3f});
-    SceneShapes::shape(&pivot, "Strip", Primitive::Cube, strip, {0, 4.6f, kRoom - 0.2f}, {2 * kRoom - 2, 0.25f, 0.1f});
-  }
-  auto stage = surface("Stage", {0.85f, 0.87f, 0.9f, 1}, "metal", 2.0f, 0.6f);
-  SceneShapes::shape(&room, "Stage", Primitive::Cylinder, stage, {0, kStageHeight / 2, 0}, {7, kStageHeight / 2, 7});
-  auto rim = SceneShapes::paint("Stage Rim", {0.3f, 0.7f, 1.0f, 1});
-  rim->setColorProperty("_EmissionColor", {0.2f, 0.55f, 0.9f, 1});
-  SceneShapes::shape(&room, "Stage Rim", Primitive::Cylinder, rim, {0, 0.04f, 0}, {7.3f, 0.04f, 7.3f});
-}
 
 // The rig sits on the vehicle; its camera looks at it from behind and above while the rig turns.
 GameObject& cameraRig() {
@@ -187,10 +116,10 @@ void buildGarageScene() {
   auto& paint = managers.addComponent<VehiclePaintHandler>();
   Ref<GarageManager> target(garage);
 
-  showroom();
+  showroom::build();
   GameObject& vehicles = GameObject::create("Vehicles");
-  vehicles.transform().setLocalPosition({0, kStageHeight, 0});
-  for (const RosterVehicle& look : vehicleRoster()) garage.carsArray.push_back(vehicle(vehicles, look));
+  vehicles.transform().setLocalPosition({0, showroom::kStageHeight, 0});
+  for (const RosterVehicle& look : vehicleRoster()) garage.carsArray.push_back(showroom::displayVehicle(vehicles, look));
   garage.rotatingCam = Ref<GameObject>(cameraRig());
 
   GameObject& ui = menu_widgets::canvas("Canvas");

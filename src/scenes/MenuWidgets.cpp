@@ -1,5 +1,7 @@
 #include "scenes/MenuWidgets.h"
 
+#include <algorithm>
+
 #include "ads/AdsHandler.h"
 #include "economy/CoinManager.h"
 #include "foundation/SceneMusic.h"
@@ -14,12 +16,14 @@
 #include "menus/StarRow.h"
 #include "platform/ads_sdk/BannerClearance.h"
 #include "platform/core/Color.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "scenes/Showroom.h"
 #include "ui/OnClickCanvasButton.h"
 #include "ui/UiAnimationHandler.h"
 
@@ -32,7 +36,11 @@ namespace menu_widgets {
 namespace {
 
 constexpr engine::Color kPanelColor{0.12f, 0.14f, 0.18f, 1.0f};
-constexpr engine::Color kButtonColor{0.95f, 0.62f, 0.1f, 1.0f};
+// Deep amber: white captions on it read at 5:1.
+constexpr engine::Color kButtonColor{0.706f, 0.325f, 0.035f, 1.0f};
+// Full-screen panels over a live scene: dark enough that white text on it reads at 4.5:1 over the
+// showroom's light walls, light enough that the scene shows.
+constexpr engine::Color kVeilColor{0.05f, 0.07f, 0.11f, 0.55f};
 constexpr engine::Color kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr int kPauseSortingOrder = 50;  // over the HUD, under dialogs
 constexpr Vector2 kReferenceScreen{1280, 720};
@@ -121,7 +129,7 @@ engine::Image& picture(GameObject& parent, const std::string& name, const std::s
 GameObject& panel(GameObject& parent, const std::string& name, bool active) {
   GameObject& object = GameObject::create(name, &parent.transform());
   object.addComponent<engine::RectTransform>().stretchToParent();
-  object.addComponent<engine::Image>().setColor(kPanelColor);
+  object.addComponent<engine::Image>().setColor(kVeilColor);
   slidesIn(object, AnimationStyle::FromRight);
   object.setActive(active);
   return object;
@@ -142,6 +150,23 @@ engine::Text& label(GameObject& parent, const std::string& name, const std::stri
 engine::Button& button(GameObject& parent, const std::string& name, const std::string& caption,
                        Vector2 position, Vector2 size) {
   return buttonFace(parent, name, caption, position, size).addComponent<engine::Button>();
+}
+
+GameObject& withIcon(GameObject& button, const std::string& sprite) {
+  const Vector2 size = button.getComponent<engine::RectTransform>()->sizeDelta();
+  const float side = std::min(size.y * 0.5f, 44.0f);
+  engine::Transform* caption = button.transform().find("Label");
+  const bool alone = !caption || caption->gameObject().getComponent<engine::Text>()->text().empty();
+  // Icon and caption share the face: the icon in a square at the left end, the caption beside it.
+  const float iconX = alone ? 0.0f : -size.x / 2 + size.y * 0.55f;
+  picture(button, "Icon", sprite, {iconX, 0}, {side, side});
+  if (!alone) {
+    auto& rect = *caption->gameObject().getComponent<engine::RectTransform>();
+    const float left = iconX + side / 2;
+    rect.setAnchoredPosition({(left + size.x / 2) / 2, 0});
+    rect.setSizeDelta({size.x / 2 - left, size.y});
+  }
+  return button;
 }
 
 StarRow& starRow(GameObject& parent, const std::string& name, Vector2 position, float starSize) {
@@ -271,8 +296,14 @@ void loadingScene(const std::string& caption) {
   root.addComponent<Ravelin::AdsHandler>();
   auto& loader = root.addComponent<Ravelin::LoadingManager>();
 
+  showroom::backdrop();
   GameObject& ui = canvas("Canvas");
-  pinBelowBanner(label(ui, "Title", caption, {0, 260}, {900, 120}, 56).gameObject());
+  GameObject& veil = GameObject::create("Veil", &ui.transform());
+  veil.addComponent<engine::RectTransform>().stretchToParent();
+  veil.addComponent<engine::Image>().setColor(kVeilColor);
+  GameObject& title = pinBelowBanner(element(ui, "Title", {0, 260}, {900, 120}));
+  label(title, "Text", caption, {50, 0}, {700, 120}, 56);
+  picture(title, "Logo", "Logo", {-330, 0}, {96, 96});
   GameObject& screen = element(ui, "LoadingScreen", {0, -180}, {900, 160});
   auto& slider = element(screen, "Slider", {0, 20}, {800, 30}).addComponent<engine::Slider>();
   loader.slider = Ref<engine::Slider>(slider);

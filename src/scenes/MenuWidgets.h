@@ -68,6 +68,17 @@ Ravelin::Utilities::OnClickCanvasButton& popButton(engine::GameObject& parent,
                                                    engine::Vector2 position,
                                                    engine::Vector2 size = {320, 80});
 
+/// Puts the sprite `sprite` on the face of `button` (made by button() or popButton()): in a square
+/// at the left end with the caption moved beside it, or in the middle when the caption is empty.
+/// Returns `button`.
+engine::GameObject& withIcon(engine::GameObject& button, const std::string& sprite);
+/// Same as withIcon() for a button widget; returns `widget`.
+template <class Widget>
+Widget& withIcon(Widget& widget, const std::string& sprite) {
+  withIcon(widget.gameObject(), sprite);
+  return widget;
+}
+
 /// The two parts of a modal dialog that callers fill in.
 struct Dialog {
   engine::GameObject& root;   // its own canvas, drawn over every other one
