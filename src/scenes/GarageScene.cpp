@@ -1,9 +1,6 @@
 #include "scenes/GarageScene.h"
 
-#include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "economy/CarWithProperties.h"
 #include "economy/CoinManager.h"
@@ -15,28 +12,19 @@
 #include "menus/ExitDialogButtonHandler.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ImageData.h"
-#include "platform/render/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/ModelInstance.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/widgets/ColorPicker.h"
 #include "scenes/MenuWidgets.h"
-#include "scenes/SceneShapes.h"
 #include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
 #include "scenes/VehicleRoster.h"
 #include "tools/UtilitiesRotationHandler.h"
 #include "ui/AnimateText.h"
 
-using engine::Color;
 using engine::GameObject;
 using engine::Ref;
-using Primitive = SceneShapes::Primitive;
 
 namespace {
 
@@ -79,14 +67,55 @@ GameObject& colorPicker(GameObject& canvas, VehiclePaintHandler& paint, engine::
   return panel;
 }
 
+// A "Price" row centred at `at`: the coin, then the amount in `fontSize` units; returns the amount.
+engine::Text& price(GameObject& parent, engine::Vector2 at, int fontSize) {
+  GameObject& row = menu_widgets::element(parent, "Price", at, {240, static_cast<float>(fontSize) * 1.3f});
+  const float coin = static_cast<float>(fontSize) * 1.1f;
+  menu_widgets::picture(row, "Coin", "Coin", {-40, 0}, {coin, coin});
+  engine::Text& amount = menu_widgets::label(row, "Amount", "", {30 + coin / 2, 0}, {140, static_cast<float>(fontSize) * 1.3f},
+                                             fontSize);
+  amount.setAlignment(engine::Text::Alignment::MiddleLeft);
+  amount.setBold(true);
+  return amount;
+}
+
+// The purchase button: "Purchase" over the price; while coins are short its face is grey and a
+// chip above it says how many coins are missing.
+engine::Button& purchaseButton(GameObject& ui, GarageManager& garage) {
+  engine::Button& purchase =
+      menu_widgets::pinToBottom(menu_widgets::button(ui, "PurchaseButton", "Purchase", {0, -280}, {320, 110}));
+  GameObject& face = purchase.gameObject();
+  auto& caption = *face.transform().find("Label")->gameObject().getComponent<engine::RectTransform>();
+  caption.setAnchoredPosition({0, 24});
+  caption.setSizeDelta({320, 50});
+  garage.priceText = Ref<engine::Text>(price(face, {-10, -24}, 32));
+  GameObject& cover = menu_widgets::element(face, "Shortfall", {0, 0}, {320, 110});
+  auto& grey = cover.addComponent<engine::Image>();
+  grey.setColor({0.3f, 0.32f, 0.36f, 1.0f});
+  grey.setCornerRadius(face.getComponent<engine::Image>()->cornerRadius());
+  grey.setRaycastTarget(false);
+  cover.transform().setSiblingIndex(0);  // under the caption and price, which stay readable on it
+  GameObject& chip = menu_widgets::element(cover, "Chip", {0, 85}, {360, 46});
+  auto& backing = chip.addComponent<engine::Image>();
+  backing.setColor({0.05f, 0.07f, 0.11f, 0.9f});
+  backing.setCornerRadius(23.0f);
+  backing.setRaycastTarget(false);
+  garage.shortfallText = Ref<engine::Text>(menu_widgets::label(chip, "Text", "", {0, 0}, {360, 46}, 26));
+  garage.shortfall = Ref<GameObject>(cover);
+  cover.setActive(false);
+  return purchase;
+}
+
 // Dialogs wait hidden until the garage opens them.
 void purchaseDialogs(GarageManager& garage, Ref<Ravelin::SoundManager> sounds) {
   Ref<GarageManager> target(garage);
 
-  menu_widgets::Dialog purchase = menu_widgets::hiddenDialog("PurchaseDialog", "Buy this vehicle?");
-  menu_widgets::button(purchase.panel, "YesButton", "Yes", {-140, -70}, {220, 80})
+  menu_widgets::Dialog purchase = menu_widgets::hiddenDialog("PurchaseDialog", "");
+  garage.purchaseDialogText = Ref<engine::Text>(purchase.message);
+  garage.purchaseDialogPrice = Ref<engine::Text>(price(purchase.panel, {0, 0}, 40));
+  menu_widgets::button(purchase.panel, "YesButton", "Yes", {-140, -95}, {220, 80})
       .onClick.add(target, &GarageManager::purchaseDialogYesBtn);
-  engine::Button& no = menu_widgets::button(purchase.panel, "NoButton", "No", {140, -70}, {220, 80});
+  engine::Button& no = menu_widgets::button(purchase.panel, "NoButton", "No", {140, -95}, {220, 80});
   no.onClick.add(target, &GarageManager::purchaseDialogNoBtn);
   menu_widgets::closesOnBack(purchase.root, no);
   garage.purchaseDialog = Ref<GameObject>(purchase.root);
@@ -133,6 +162,12 @@ void buildGarageScene() {
       Ref<Ravelin::AnimateText>(spent.gameObject().addComponent<Ravelin::AnimateText>());
   spent.gameObject().setActive(false);
 
+  // The title and the vehicle's name on one dark plate: the showroom's walls behind are light.
+  GameObject& plate = menu_widgets::pinBelowBanner(menu_widgets::element(ui, "Heading", {0, 292}, {620, 136}));
+  auto& plateFace = plate.addComponent<engine::Image>();
+  plateFace.setColor({0.05f, 0.07f, 0.11f, 0.78f});
+  plateFace.setCornerRadius(24.0f);
+  plateFace.setRaycastTarget(false);
   menu_widgets::pinBelowBanner(menu_widgets::label(ui, "Title", "Garage", {0, 320}, {400, 80}, 48).gameObject());
   auto& naming = managers.addComponent<VehicleNameLabel>();
   naming.garage = target;
@@ -142,7 +177,7 @@ void buildGarageScene() {
   menu_widgets::pinBelowBanner(name.gameObject());
   naming.text = Ref<engine::Text>(name);
   for (const RosterVehicle& look : vehicleRoster()) naming.names.emplace_back(look.name);
-  engine::Button& back = menu_widgets::button(ui, "BackButton", "Back", {-530, 320}, {180, 70});
+  engine::Button& back = menu_widgets::withIcon(menu_widgets::button(ui, "BackButton", "Back", {-530, 320}, {180, 70}), "Home");
   menu_widgets::pinBelowBanner(back.gameObject(), 0.0f);
   back.onClick.add(target, &GarageManager::backToMainMenu);
   // Browsing arrows drawn as the touch controls' triangles, not as "<" and ">" in the font.
@@ -158,15 +193,14 @@ void buildGarageScene() {
       menu_widgets::pinToBottom(menu_widgets::button(ui, "PaintButton", "Paint", {-500, -280}, {200, 80}));
   paintButton.onClick.add(target, &GarageManager::toggleColorSelection);
 
-  engine::Button& purchase =
-      menu_widgets::pinToBottom(menu_widgets::button(ui, "PurchaseButton", "", {0, -280}, {320, 110}));
+  engine::Button& purchase = purchaseButton(ui, garage);
   purchase.onClick.add(target, &GarageManager::purchaseVehicle);
   garage.purchaseBtn = Ref<GameObject>(purchase.gameObject());
 
   GameObject& leadOn = menu_widgets::pin(menu_widgets::element(ui, "LeadOn", {0, -280}, {700, 110}), {0.5f, 0.0f});
   menu_widgets::button(leadOn, "LevelsButton", "Select Level", {-180, 0})
       .onClick.add(target, &GarageManager::startLevelSelection);
-  menu_widgets::button(leadOn, "PlayButton", "Play", {180, 0})
+  menu_widgets::withIcon(menu_widgets::button(leadOn, "PlayButton", "Play", {180, 0}), "Play")
       .onClick.add(target, &GarageManager::startGamePlay);
   garage.nextScreenButton = Ref<GameObject>(leadOn);
 
