@@ -177,7 +177,7 @@ GameplayHud GameplayHud::build() {
   GameObject& arrow = icon(controls.gameObject(), "ArrowIcon", "Arrows");
   engine::TouchControls::create(canvas.transform());
 
-  GameObject& objective = menu_widgets::panel(canvas, "ObjectivePanel", false);
+  GameObject& objective = menu_widgets::shadedPanel(canvas, "ObjectivePanel", {1000, 500}, false);
   label(objective, "Caption", "Objective", {0, 190}, {800, 80}, 48);
   auto& details = objective.addComponent<ObjectiveDetails>();
   details.text = engine::Ref<engine::Text>(label(objective, "DetailsText", "", {0, 130}, {900, 40}, 30));
@@ -187,7 +187,7 @@ GameplayHud GameplayHud::build() {
   details.starConditions = engine::Ref<GameObject>(conditions);
   details.twoStarText = engine::Ref<engine::Text>(menu_widgets::starCondition(conditions, "TwoStars", 2, {0, 21}, 580, 28).text);
   details.threeStarText = engine::Ref<engine::Text>(menu_widgets::starCondition(conditions, "ThreeStars", 3, {0, -21}, 580, 28).text);
-  engine::Button& ok = button(objective, "OkButton", "OK", {0, -170});
+  engine::Button& ok = menu_widgets::withIcon(button(objective, "OkButton", "Drive", {0, -170}), "Play");
 
   GameObject& completePanel = resultPanel(canvas, "LevelCompletePanel", "Level Complete");
   GameObject& failedPanel = resultPanel(canvas, "LevelFailedPanel", "Time's Up");

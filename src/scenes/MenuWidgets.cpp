@@ -135,6 +135,17 @@ GameObject& panel(GameObject& parent, const std::string& name, bool active) {
   return object;
 }
 
+GameObject& shadedPanel(GameObject& parent, const std::string& name, Vector2 boxSize, bool active) {
+  GameObject& object = panel(parent, name, active);
+  object.getComponent<engine::Image>()->setColor(kShadeColor);
+  auto& box = element(object, "Box", {0, 0}, boxSize).addComponent<engine::Image>();
+  box.setColor(kPanelColor);
+  box.setCornerRadius(kPanelRounding);
+  box.setShadow(true);
+  box.setRaycastTarget(false);
+  return object;
+}
+
 engine::Text& label(GameObject& parent, const std::string& name, const std::string& text,
                     Vector2 position, Vector2 size, int fontSize) {
   auto& t = element(parent, name, position, size).addComponent<engine::Text>();
@@ -276,16 +287,16 @@ Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud,
   pause.onClick.add(target, &Ravelin::GamePlayButtonHandler::PauseBtnClicked);
   pinBelowBanner(pause.gameObject(), 1.0f);
   GameObject& ui = canvas("PauseCanvas", kPauseSortingOrder);
-  GameObject& screen = panel(ui, "PauseScreen", false);
-  pinBelowBanner(label(screen, "Title", "Paused", {0, 280}, {600, 100}, 56).gameObject());
-  button(screen, "ResumeButton", "Resume", {0, 120})
+  // The drive stays in sight behind it, darkened.
+  GameObject& screen = shadedPanel(ui, "PauseScreen", {480, 540}, false);
+  label(screen, "Title", "Paused", {0, 205}, {440, 80}, 52);
+  withIcon(button(screen, "ResumeButton", "Resume", {0, 100}), "Play")
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::ResumeBtnClicked);
-  button(screen, "RestartButton", "Restart", {0, 20})
+  withIcon(button(screen, "RestartButton", "Restart", {0, 5}), "Restart")
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::RestartBtnClicked);
-  engine::Button& settingsButton = button(screen, "SettingsButton", "Settings", {0, -80});
-  picture(settingsButton.gameObject(), "Icon", "Settings", {-110, 0}, {40, 40});
-  settingsButton.onClick.add(Ref<Ravelin::SettingsHandler>(settings), &Ravelin::SettingsHandler::open);
-  button(screen, "HomeButton", "Home", {0, -180})
+  withIcon(button(screen, "SettingsButton", "Settings", {0, -90}), "Settings")
+      .onClick.add(Ref<Ravelin::SettingsHandler>(settings), &Ravelin::SettingsHandler::open);
+  withIcon(button(screen, "HomeButton", "Home", {0, -185}), "Home")
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::BackToHomeBtnClicked);
   handler.pauseScreen = Ref<GameObject>(screen);
   return handler;

@@ -53,6 +53,10 @@ engine::Image& picture(engine::GameObject& parent, const std::string& name, cons
 /// Creates a panel under `parent` covering all of it, with a plain background picture. When the
 /// game's UI animation switch is on it slides in from the right each time it is shown.
 engine::GameObject& panel(engine::GameObject& parent, const std::string& name, bool active = true);
+/// Creates a panel like panel() that darkens the scene behind it instead of hiding it, with a
+/// "Box" of the dialogs' look, `boxSize` units at its centre; what goes on the box goes on the panel.
+engine::GameObject& shadedPanel(engine::GameObject& parent, const std::string& name, engine::Vector2 boxSize,
+                                bool active = true);
 /// Creates a text element; texts let clicks through to what lies below.
 engine::Text& label(engine::GameObject& parent, const std::string& name, const std::string& text,
                     engine::Vector2 position, engine::Vector2 size, int fontSize = 28);
