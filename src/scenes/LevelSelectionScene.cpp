@@ -144,8 +144,20 @@ void buildLevelSelectionScene() {
   GameObject& modePanel = menu_widgets::panel(ui, "GameModePanel", false);
   menu_widgets::pinBelowBanner(
       menu_widgets::label(modePanel, "Title", "Game Modes", {0, 325}, {800, 70}, 48).gameObject());
-  menu_widgets::button(modePanel, "FreeModeButton", "Free Mode", {0, 40}, {400, 120})
-      .onClick.add(target, &SelectionScreensManager::startFreeMode);
+  engine::Button& freeMode = menu_widgets::withIcon(
+      menu_widgets::button(modePanel, "FreeModeButton", "Free Mode", {0, 40}, {400, 120}), "Play");
+  freeMode.onClick.add(target, &SelectionScreensManager::startFreeMode);
+  // While free mode is closed: a lock over the button and, under it, what opens it.
+  GameObject& lock = menu_widgets::element(freeMode.gameObject(), "Lock", {0, 0}, {400, 120});
+  auto& cover = lock.addComponent<engine::Image>();
+  cover.setColor({kLockColor.r, kLockColor.g, kLockColor.b, 1.0f});  // the open button's caption stays hidden
+  cover.setCornerRadius(freeMode.gameObject().getComponent<engine::Image>()->cornerRadius());
+  cover.setRaycastTarget(false);
+  menu_widgets::picture(lock, "Icon", "Lock", {-140, 0}, {56, 56});
+  menu_widgets::label(lock, "Caption", "Free Mode", {40, 0}, {300, 120}, 28).setBold(true);
+  menu_widgets::label(lock, "Rule", "Complete " + std::to_string(screens.levelToUnlockForFreeMode) + " levels to unlock",
+                      {0, -95}, {600, 50}, 28);
+  screens.freeModeLock = Ref<GameObject>(lock);
   engine::Button& levelsButton = menu_widgets::pinToBottom(
       menu_widgets::button(modePanel, "BackButton", "Levels", {0, -280}, {260, 80}));
   levelsButton.onClick.add(target, &SelectionScreensManager::showLevelSelectionPanel);

@@ -74,6 +74,8 @@ TEST_F(MenuFlowTest, AFailedLevelShowsTheFailureScreenWithoutCoins) {
 TEST_F(MenuFlowTest, FreeModeShowsTheNoticeBeforeFiveUnlocksAndStartsAfter) {
   open("LevelSelection");
   tap("Canvas/LevelSelectionPanel/GameModesButton");
+  EXPECT_TRUE(active("Canvas/GameModePanel/FreeModeButton/Lock"));
+  EXPECT_EQ(text("Canvas/GameModePanel/FreeModeButton/Lock/Rule"), "Complete 5 levels to unlock");
   tap("Canvas/GameModePanel/FreeModeButton");
   EXPECT_TRUE(active("NoticeScreen"));
   tap("NoticeScreen/Panel/OkButton");
@@ -81,10 +83,12 @@ TEST_F(MenuFlowTest, FreeModeShowsTheNoticeBeforeFiveUnlocksAndStartsAfter) {
   command("set UnlockedLevelsCount 5");
   open("LevelSelection");
   tap("Canvas/LevelSelectionPanel/GameModesButton");
+  EXPECT_FALSE(active("Canvas/GameModePanel/FreeModeButton/Lock"));
   tap("Canvas/GameModePanel/FreeModeButton");
   EXPECT_LE(runUntilScene("GamePlay", 4.1), 4.1);
   runFrames(1);
   EXPECT_TRUE(GameController::Instance()->isFreeMode);
+  EXPECT_FALSE(active("Canvas/Hud/TimerText")) << "free mode has no clock to show";
 }
 
 TEST_F(MenuFlowTest, TheBackKeyQuitsFromTheMainMenuAndReturnsToItFromElsewhere) {
