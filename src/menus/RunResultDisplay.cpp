@@ -45,6 +45,7 @@ void RunResultDisplay::start() {
   if (timeText) timeText->setText(timeLine(run.seconds, LevelRecords::bestTime(run.level).value_or(run.seconds)));
   if (scratchesText) scratchesText->setText(scratchesLine(run.scratches, LevelRecords::bestScratches(run.level)));
   if (stars) stars->reveal(run.stars);
+  if (confetti && run.stars >= 3) confetti->burst(StarRow::revealSeconds(run.stars));
   fill(twoStars, 2, run);
   fill(threeStars, 3, run);
 }

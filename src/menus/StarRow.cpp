@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "foundation/GameServices.h"
 #include "level/LevelRecords.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Sprite.h"
@@ -36,6 +39,8 @@ void StarRow::show(int count) {
   for (std::size_t i = 0; i < stars.size(); ++i) light(i, static_cast<int>(i) < count, 1.0f);
 }
 
+float StarRow::revealSeconds(int count) { return static_cast<float>(count) * (kRevealGap + kPopSeconds); }
+
 void StarRow::reveal(int count) {
   show(0);
   startRoutine(revealing(count));
@@ -44,6 +49,7 @@ void StarRow::reveal(int count) {
 engine::Routine StarRow::revealing(int count) {
   for (std::size_t i = 0; i < stars.size() && static_cast<int>(i) < count; ++i) {
     co_await engine::waitRealSeconds(kRevealGap);
+    if (!popSound.empty()) Ravelin::GameServices::playClip(engine::Resources::load<engine::AudioClip>(popSound), popSound);
     for (double t = 0.0; t < kPopSeconds; t += engine::Time::unscaledDeltaTime()) {
       light(i, true, kPopScale + (1.0f - kPopScale) * static_cast<float>(t / kPopSeconds));
       co_await engine::nextFrame();

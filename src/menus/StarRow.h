@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -20,6 +21,7 @@ class StarRow : public engine::Component {
 
   std::vector<engine::Ref<engine::Image>> stars;  // left to right
   int level = -1;                                 // a level number, or -1 for none
+  std::string popSound;                           // sound asset played as each star lights; none when empty
 
   /// Shows the stored best of `level`, when set.
   void start() override;
@@ -27,8 +29,11 @@ class StarRow : public engine::Component {
   static void paint(engine::Image& star, bool earned);
   /// Shows `count` stars lit at once.
   void show(int count);
-  /// Lights `count` stars one after another, each popping to full size; the rest stay dim.
+  /// Lights `count` stars one after another, each popping to full size with `popSound`; the rest
+  /// stay dim.
   void reveal(int count);
+  /// Returns the real seconds reveal(`count`) takes until its last star has settled.
+  static float revealSeconds(int count);
 
  private:
   engine::Routine revealing(int count);

@@ -8,7 +8,9 @@
 #include "level/Speedometer.h"
 #include "platform/ui/Arrow.h"
 #include "scenes/GuidanceArrow.h"
+#include "scenes/FailureRecord.h"
 #include "scenes/HintChip.h"
+#include "scenes/LevelEndMoment.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -72,17 +74,31 @@ Chip chip(GameObject& holder, int fontSize) {
   return {face, backing, label(face, "Text", "", {0, 0}, size, fontSize)};
 }
 
-// See-through, so the frozen world shows under it: the car standing in its bay, or where the
-// time ran out.
-GameObject& resultPanel(GameObject& canvas, const std::string& name, const std::string& caption) {
+// A word on a dark pill that pops over the world for a moment: "Parked!", "Finished!", "Time's up".
+Ravelin::PopBanner& popWord(GameObject& parent, const std::string& name, const std::string& word, engine::Color color) {
+  GameObject& banner = element(parent, name, {0, 190}, {560, 150});
+  auto& backing = banner.addComponent<engine::Image>();
+  backing.setColor({kDarkBacking.r, kDarkBacking.g, kDarkBacking.b, 0.94f});  // the HUD's top row is under it
+  backing.setCornerRadius(40.0f);
+  backing.setRaycastTarget(false);
+  engine::Text& caption = label(banner, "Caption", word, {0, 0}, {560, 150}, 96);
+  caption.setColor(color);
+  caption.setBold(true);
+  auto& pop = banner.addComponent<Ravelin::PopBanner>();
+  banner.setActive(false);
+  return pop;
+}
+
+// Clear, so the frozen world shows as it is (the car in its bay, or where the time ran out), yet
+// over the whole screen, so the HUD under it takes no taps; its word pops in as it shows.
+GameObject& endPanel(GameObject& canvas, const std::string& name, const std::string& word, engine::Color color) {
   GameObject& panel = menu_widgets::panel(canvas, name, false);
-  engine::Image& backing = *panel.getComponent<engine::Image>();
-  engine::Color dim = backing.color();
-  dim.a = 0.6f;
-  backing.setColor(dim);
-  label(panel, "Caption", caption, {0, 60}, {800, 120}, 64);
+  panel.getComponent<engine::Image>()->setColor({0, 0, 0, 0});
+  panel.addComponent<LevelEndMoment>().banner = engine::Ref<Ravelin::PopBanner>(popWord(panel, "Banner", word, color));
   return panel;
 }
+
+constexpr engine::Color kWinColor{0.4f, 1.0f, 0.5f, 1.0f};
 
 }  // namespace
 
@@ -189,20 +205,13 @@ GameplayHud GameplayHud::build() {
   details.threeStarText = engine::Ref<engine::Text>(menu_widgets::starCondition(conditions, "ThreeStars", 3, {0, -21}, 580, 28).text);
   engine::Button& ok = menu_widgets::withIcon(button(objective, "OkButton", "Drive", {0, -170}), "Play");
 
-  GameObject& completePanel = resultPanel(canvas, "LevelCompletePanel", "Level Complete");
-  GameObject& failedPanel = resultPanel(canvas, "LevelFailedPanel", "Time's Up");
+  GameObject& completePanel = endPanel(canvas, "LevelCompletePanel", "Finished!", kWinColor);
+  GameObject& failedPanel = endPanel(canvas, "LevelFailedPanel", "Time's up", {1.0f, 0.45f, 0.4f, 1.0f});
+  failedPanel.addComponent<FailureRecord>();
 
-  // Last, so it shows over the level-complete panel that comes with it.
-  GameObject& parked = element(canvas, "ParkedBanner", {0, 190}, {520, 150});
-  auto& parkedBacking = parked.addComponent<engine::Image>();
-  parkedBacking.setColor(kDarkBacking);
-  parkedBacking.setCornerRadius(40.0f);
-  parkedBacking.setRaycastTarget(false);
-  engine::Text& parkedCaption = label(parked, "Caption", "Parked!", {0, 0}, {520, 150}, 104);
-  parkedCaption.setColor({0.4f, 1.0f, 0.5f, 1.0f});
-  parkedCaption.setBold(true);
-  auto& banner = parked.addComponent<Ravelin::PopBanner>();
-  parked.setActive(false);
+  // Last, so it shows over the level-complete panel that comes with it, whose own word then waits.
+  Ravelin::PopBanner& banner = popWord(canvas, "ParkedBanner", "Parked!", kWinColor);
+  completePanel.getComponent<LevelEndMoment>()->unless = engine::Ref<GameObject>(banner.gameObject());
 
   return GameplayHud{canvas,
                      hud,
