@@ -42,6 +42,7 @@
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiHelpersWiring.h"
 #include "scenes/VehicleRoster.h"
+#include "scenes/WorldGuide.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -252,6 +253,7 @@ void buildGamePlayScene() {
     vehicle.gameObject().addComponent<ScratchCounter>();
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));
   }
+  WorldGuide::create();
   auto& followCamera = GameObject::create("VehicleCamera");
   followCamera.addComponent<engine::FollowCamera>();
   GameObject::create("Camera", &followCamera.transform()).addComponent<engine::Camera>();
