@@ -74,6 +74,17 @@ Chip chip(GameObject& holder, int fontSize) {
   return {face, backing, label(face, "Text", "", {0, 0}, size, fontSize)};
 }
 
+// A dark rounded plate under a HUD readout that stands over the sky, pinned like it below the
+// banner at `anchorX`; made before the readout, so drawn under it.
+void plate(GameObject& hud, const std::string& name, engine::Vector2 at, engine::Vector2 size, float anchorX) {
+  GameObject& object = element(hud, name, at, size);
+  auto& backing = object.addComponent<engine::Image>();
+  backing.setColor(kDarkBacking);
+  backing.setCornerRadius(size.y / 2);
+  backing.setRaycastTarget(false);
+  pinBelowBanner(object, anchorX);
+}
+
 // A word on a dark pill that pops over the world for a moment: "Parked!", "Finished!", "Time's up".
 Ravelin::PopBanner& popWord(GameObject& parent, const std::string& name, const std::string& word, engine::Color color) {
   GameObject& banner = element(parent, name, {0, 190}, {560, 150});
@@ -108,6 +119,7 @@ GameplayHud GameplayHud::build() {
   hud.addComponent<engine::RectTransform>().stretchToParent();
 
   // The countdown, large at the top centre; it grows downwards when it pulses.
+  plate(hud, "TimerPlate", {0, 278}, {250, 80}, 0.5f);
   engine::Text& timer = label(hud, "TimerText", "00:00", {0, 318}, {320, 84}, 72);
   pinBelowBanner(timer.gameObject());
   timer.gameObject().getComponent<engine::RectTransform>()->setPivot({0.5f, 1.0f});
@@ -139,6 +151,7 @@ GameplayHud GameplayHud::build() {
   hints.text = engine::Ref<engine::Text>(line.text);
   line.face.setActive(false);
 
+  plate(hud, "CheckpointPlate", {-520, 320}, {130, 52}, 0.0f);
   engine::Text& checkpoints = label(hud, "CheckpointCount", "", {-520, 320}, {200, 50}, 34);
   checkpoints.gameObject().setTag(kCheckpointCounterTag);
   pinBelowBanner(checkpoints.gameObject(), 0.0f);
@@ -157,6 +170,7 @@ GameplayHud GameplayHud::build() {
   indicator.setActive(false);
 
   // Where to go: an arrow beside the countdown, the distance under it.
+  plate(hud, "GuidancePlate", {250, 290}, {120, 124}, 0.5f);
   GameObject& guidance = element(hud, "Guidance", {250, 290}, {160, 120});
   pinBelowBanner(guidance);
   auto& guide = guidance.addComponent<GuidanceArrow>();
