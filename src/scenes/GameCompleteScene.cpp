@@ -80,20 +80,20 @@ void buildGameCompleteScene() {
   showroom::backdrop();
 
   GameObject& ui = menu_widgets::canvas("Canvas");
-  GameObject& complete = menu_widgets::shadedPanel(ui, "LevelCompleteScreen", {860, 570}, false);
-  menu_widgets::label(complete, "Title", "Level Complete", {0, 235}, {800, 80}, 56);
+  GameObject& complete = menu_widgets::shadedPanel(ui, "LevelCompleteScreen", {860, 560}, false, -40.0f);
+  menu_widgets::label(complete, "Title", "Level Complete", {0, 200}, {800, 70}, 52);
   auto& run = managers.addComponent<RunResultDisplay>();
   // Sized for a phone held either way: the 720 units of a landscape screen's height hold it all,
   // no text under 27 units.
-  StarRow& stars = menu_widgets::starRow(complete, "Stars", {0, 160}, 60);
+  StarRow& stars = menu_widgets::starRow(complete, "Stars", {0, 135}, 56);
   stars.popSound = kStarSound;
   run.stars = Ref<StarRow>(stars);
-  run.timeText = Ref<engine::Text>(menu_widgets::label(complete, "TimeText", "", {0, 100}, {700, 42}, 32));
-  run.scratchesText = Ref<engine::Text>(menu_widgets::label(complete, "ScratchesText", "", {0, 62}, {700, 38}, 30));
-  run.twoStars = condition(complete, "TwoStars", 2, 22);
-  run.threeStars = condition(complete, "ThreeStars", 3, -16);
+  run.timeText = Ref<engine::Text>(menu_widgets::label(complete, "TimeText", "", {0, 82}, {700, 40}, 30));
+  run.scratchesText = Ref<engine::Text>(menu_widgets::label(complete, "ScratchesText", "", {0, 46}, {700, 36}, 28));
+  run.twoStars = condition(complete, "TwoStars", 2, 10);
+  run.threeStars = condition(complete, "ThreeStars", 3, -26);
   // A gold tag beside the stars, inside the panel.
-  GameObject& tag = menu_widgets::element(complete, "NewBestText", {305, 160}, {190, 50});
+  GameObject& tag = menu_widgets::element(complete, "NewBestText", {305, 135}, {190, 50});
   auto& tagFace = tag.addComponent<engine::Image>();
   tagFace.setColor(StarRow::kLit);
   tagFace.setCornerRadius(25.0f);
@@ -101,34 +101,34 @@ void buildGameCompleteScene() {
   menu_widgets::label(tag, "Label", "New best!", {0, 0}, {190, 50}, 28).setColor(kDarkText);
   tag.setActive(false);
   run.newBest = Ref<GameObject>(tag);
-  menu_widgets::label(complete, "CoinsCaption", "Coins", {-150, -72}, {160, 60}, 32);
-  menu_widgets::picture(complete, "CoinIcon", "Coin", {-52, -72}, {48, 48});
-  engine::Text& total = menu_widgets::label(complete, "CoinsText", "0", {70, -72}, {180, 70}, 48);
+  menu_widgets::label(complete, "CoinsCaption", "Coins", {-150, -80}, {160, 60}, 32);
+  menu_widgets::picture(complete, "CoinIcon", "Coin", {-52, -80}, {48, 48});
+  engine::Text& total = menu_widgets::label(complete, "CoinsText", "0", {70, -80}, {180, 64}, 44);
   total.setAlignment(engine::Text::Alignment::MiddleLeft);
   handler.coinsText = Ref<engine::Text>(total);
-  menu_widgets::withIcon(menu_widgets::button(complete, "NextLevelButton", "Next Level", {0, -155}, {400, 90}), "Next")
+  menu_widgets::withIcon(menu_widgets::button(complete, "NextLevelButton", "Next Level", {0, -162}, {400, 84}), "Next")
       .onClick.add(target, &GameCompleteButtonHandler::NextLevelBtnClicked);
-  menu_widgets::withIcon(menu_widgets::button(complete, "RestartButton", "Restart", {-200, -245}, {300, 76}), "Restart")
+  menu_widgets::withIcon(menu_widgets::button(complete, "RestartButton", "Restart", {-200, -258}, {300, 76}), "Restart")
       .onClick.add(target, &GameCompleteButtonHandler::RestartBtnClicked);
-  menu_widgets::withIcon(menu_widgets::button(complete, "HomeButton", "Home", {200, -245}, {300, 76}), "Home")
+  menu_widgets::withIcon(menu_widgets::button(complete, "HomeButton", "Home", {200, -258}, {300, 76}), "Home")
       .onClick.add(target, &GameCompleteButtonHandler::BackToHomeBtnClicked);
   handler.levelCompleteScreen = Ref<GameObject>(complete);
 
   // Why it failed and how near it came, then Retry first, the larger button.
-  GameObject& failed = menu_widgets::shadedPanel(ui, "LevelFailedScreen", {760, 500}, false);
-  menu_widgets::label(failed, "Title", "Level Failed", {0, 185}, {700, 80}, 56);
-  menu_widgets::label(failed, "Message", "Time ran out.", {0, 110}, {700, 56}, 36);
-  menu_widgets::label(failed, "Reason", FailureRecord::line(FailureRecord::last()), {0, 60}, {700, 44}, 30);
-  menu_widgets::withIcon(menu_widgets::button(failed, "RestartButton", "Retry", {0, -55}, {420, 100}), "Restart")
+  GameObject& failed = menu_widgets::shadedPanel(ui, "LevelFailedScreen", {760, 480}, false, -40.0f);
+  menu_widgets::label(failed, "Title", "Level Failed", {0, 145}, {700, 70}, 52);
+  menu_widgets::label(failed, "Message", "Time ran out.", {0, 78}, {700, 50}, 34);
+  menu_widgets::label(failed, "Reason", FailureRecord::line(FailureRecord::last()), {0, 32}, {700, 44}, 30);
+  menu_widgets::withIcon(menu_widgets::button(failed, "RestartButton", "Retry", {0, -75}, {420, 100}), "Restart")
       .onClick.add(target, &GameCompleteButtonHandler::RestartBtnClicked);
-  menu_widgets::withIcon(menu_widgets::button(failed, "HomeButton", "Home", {0, -175}, {300, 80}), "Home")
+  menu_widgets::withIcon(menu_widgets::button(failed, "HomeButton", "Home", {0, -195}, {300, 80}), "Home")
       .onClick.add(target, &GameCompleteButtonHandler::BackToHomeBtnClicked);
   handler.levelFailedScreen = Ref<GameObject>(failed);
   // After the screens, so their shade leaves it bright.
   Ravelin::CoinManager& wallet = menu_widgets::wallet(managers, ui);
 
   // Over both screens and outside them, so it can float before its screen is shown.
-  engine::Text& reward = menu_widgets::label(ui, "RewardText", "", {360, -72}, {300, 80}, 44);
+  engine::Text& reward = menu_widgets::label(ui, "RewardText", "", {360, -80}, {300, 80}, 44);
   reward.gameObject().setActive(false);
   handler.animateText =
       Ref<Ravelin::AnimateText>(reward.gameObject().addComponent<Ravelin::AnimateText>());

@@ -207,7 +207,7 @@ GameplayHud GameplayHud::build() {
   GameObject& arrow = icon(controls.gameObject(), "ArrowIcon", "Arrows");
   engine::TouchControls::create(canvas.transform());
 
-  GameObject& objective = menu_widgets::shadedPanel(canvas, "ObjectivePanel", {1000, 500}, false);
+  GameObject& objective = menu_widgets::shadedPanel(canvas, "ObjectivePanel", {1000, 480}, false, -10.0f);
   label(objective, "Caption", "Objective", {0, 190}, {800, 80}, 48);
   auto& details = objective.addComponent<ObjectiveDetails>();
   details.text = engine::Ref<engine::Text>(label(objective, "DetailsText", "", {0, 130}, {900, 40}, 30));

@@ -135,10 +135,10 @@ GameObject& panel(GameObject& parent, const std::string& name, bool active) {
   return object;
 }
 
-GameObject& shadedPanel(GameObject& parent, const std::string& name, Vector2 boxSize, bool active) {
+GameObject& shadedPanel(GameObject& parent, const std::string& name, Vector2 boxSize, bool active, float boxY) {
   GameObject& object = panel(parent, name, active);
   object.getComponent<engine::Image>()->setColor(kShadeColor);
-  auto& box = element(object, "Box", {0, 0}, boxSize).addComponent<engine::Image>();
+  auto& box = element(object, "Box", {0, boxY}, boxSize).addComponent<engine::Image>();
   box.setColor(kPanelColor);
   box.setCornerRadius(kPanelRounding);
   box.setShadow(true);
@@ -288,8 +288,9 @@ Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud,
   pinBelowBanner(pause.gameObject(), 1.0f);
   GameObject& ui = canvas("PauseCanvas", kPauseSortingOrder);
   // The drive stays in sight behind it, darkened.
-  GameObject& screen = shadedPanel(ui, "PauseScreen", {480, 540}, false);
-  label(screen, "Title", "Paused", {0, 205}, {440, 80}, 52);
+  // Its top stays clear of the banner's band on short phone screens too.
+  GameObject& screen = shadedPanel(ui, "PauseScreen", {480, 520}, false, -20.0f);
+  label(screen, "Title", "Paused", {0, 185}, {440, 70}, 52);
   withIcon(button(screen, "ResumeButton", "Resume", {0, 100}), "Play")
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::ResumeBtnClicked);
   withIcon(button(screen, "RestartButton", "Restart", {0, 5}), "Restart")

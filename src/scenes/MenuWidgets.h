@@ -54,9 +54,10 @@ engine::Image& picture(engine::GameObject& parent, const std::string& name, cons
 /// game's UI animation switch is on it slides in from the right each time it is shown.
 engine::GameObject& panel(engine::GameObject& parent, const std::string& name, bool active = true);
 /// Creates a panel like panel() that darkens the scene behind it instead of hiding it, with a
-/// "Box" of the dialogs' look, `boxSize` units at its centre; what goes on the box goes on the panel.
+/// "Box" of the dialogs' look, `boxSize` units, centred `boxY` units above the panel's centre
+/// (below it when negative); what goes on the box goes on the panel.
 engine::GameObject& shadedPanel(engine::GameObject& parent, const std::string& name, engine::Vector2 boxSize,
-                                bool active = true);
+                                bool active = true, float boxY = 0.0f);
 /// Creates a text element; texts let clicks through to what lies below.
 engine::Text& label(engine::GameObject& parent, const std::string& name, const std::string& text,
                     engine::Vector2 position, engine::Vector2 size, int fontSize = 28);
