@@ -87,7 +87,8 @@ void plate(GameObject& hud, const std::string& name, engine::Vector2 at, engine:
 
 // A word on a dark pill that pops over the world for a moment: "Parked!", "Finished!", "Time's up".
 Ravelin::PopBanner& popWord(GameObject& parent, const std::string& name, const std::string& word, engine::Color color) {
-  GameObject& banner = element(parent, name, {0, 190}, {560, 150});
+  // Laid out as if there were no banner ad, then kept that far below the banner's band.
+  GameObject& banner = pinBelowBanner(element(parent, name, {0, 268}, {560, 150}));
   auto& backing = banner.addComponent<engine::Image>();
   backing.setColor({kDarkBacking.r, kDarkBacking.g, kDarkBacking.b, 0.94f});  // the HUD's top row is under it
   backing.setCornerRadius(40.0f);
