@@ -171,7 +171,7 @@ GameplayHud GameplayHud::build() {
   indicator.setActive(false);
 
   // Where to go: an arrow beside the countdown, the distance under it.
-  plate(hud, "GuidancePlate", {250, 290}, {120, 124}, 0.5f);
+  plate(hud, "GuidancePlate", {250, 290}, {170, 124}, 0.5f);
   GameObject& guidance = element(hud, "Guidance", {250, 290}, {160, 120});
   pinBelowBanner(guidance);
   auto& guide = guidance.addComponent<GuidanceArrow>();

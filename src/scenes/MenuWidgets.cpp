@@ -36,8 +36,9 @@ namespace menu_widgets {
 namespace {
 
 constexpr engine::Color kPanelColor{0.12f, 0.14f, 0.18f, 1.0f};
-// Deep amber: white captions on it read at 5:1.
-constexpr engine::Color kButtonColor{0.706f, 0.325f, 0.035f, 1.0f};
+// Deep amber: white captions on it read at 6:1, and still at 4.5:1 where a phone's small text
+// never reaches full white.
+constexpr engine::Color kButtonColor{0.627f, 0.275f, 0.031f, 1.0f};
 // Full-screen panels over a live scene: dark enough that white text on it reads at 4.5:1 over the
 // showroom's light walls, light enough that the scene shows.
 constexpr engine::Color kVeilColor{0.05f, 0.07f, 0.11f, 0.55f};
