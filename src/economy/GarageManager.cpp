@@ -118,15 +118,12 @@ void GarageManager::checkVehiclePurchaseStatus() {
     GameServices::setActive(nextScreenButton, true, "nextScreenButton");
     return;
   }
-  if (purchaseBtn) {
-    engine::Transform* label = purchaseBtn->transform().child(0);
-    auto* price = label ? label->gameObject().getComponent<engine::Text>() : nullptr;
-    if (price) {
-      price->setText("Purchase\n" + std::to_string(selectedCarWithProps.price) + "$");
-    } else {
-      reportMissing("the price Text in the first child of purchaseBtn");
-    }
-  }
+  const int price = selectedCarWithProps.price;
+  if (priceText) priceText->setText(std::to_string(price));
+  engine::Ref<Ravelin::CoinManager> wallet = Ravelin::CoinManager::Instance();
+  const int missing = wallet ? price - wallet->getTotalCoins() : 0;
+  GameServices::setActive(shortfall, missing > 0, "shortfall");
+  if (shortfallText && missing > 0) shortfallText->setText(std::to_string(missing) + " more coins needed");
   GameServices::setActive(purchaseBtn, true, "purchaseBtn");
 }
 
@@ -136,6 +133,9 @@ void GarageManager::purchaseVehicle() {
 }
 
 void GarageManager::showPurchaseDialog() {
+  const engine::Ref<engine::GameObject>& model = selectedCarWithProps.carModel;
+  if (purchaseDialogText) purchaseDialogText->setText("Buy the " + (model ? model->name() : "vehicle") + "?");
+  if (purchaseDialogPrice) purchaseDialogPrice->setText(std::to_string(selectedCarWithProps.price));
   GameServices::setActive(purchaseDialog, true, "purchaseDialog");
   GameServices::playClickSound();
 }

@@ -20,7 +20,12 @@ class GarageManager : public engine::Component, public engine::SceneSingleton<Ga
   std::vector<CarWithProperties> carsArray;  // index = vehicle number
   engine::Ref<engine::Text> totalCoinsText;  // set once; a wallet text too, to follow purchases
   engine::Ref<engine::GameObject> nextScreenButton;  // shown for an owned vehicle only
-  engine::Ref<engine::GameObject> purchaseBtn;       // child 0 holds the price text
+  engine::Ref<engine::GameObject> purchaseBtn;       // shown for a vehicle still to buy
+  engine::Ref<engine::Text> priceText;               // the price beside the purchase button's coin
+  engine::Ref<engine::GameObject> shortfall;         // greys the purchase button while coins are short
+  engine::Ref<engine::Text> shortfallText;           // how many coins are missing
+  engine::Ref<engine::Text> purchaseDialogText;      // names the vehicle on show
+  engine::Ref<engine::Text> purchaseDialogPrice;     // its price beside the dialog's coin
   engine::Ref<engine::GameObject> purchaseDialog;              // inactive until the purchase button
   engine::Ref<engine::GameObject> notEnoughCoinsDialog;        // closed by its own button
   engine::Ref<engine::GameObject> purchaseConfirmationDialog;  // shown after a purchase
@@ -62,9 +67,10 @@ class GarageManager : public engine::Component, public engine::SceneSingleton<Ga
 
   /// Activates the vehicle on show, moves the camera rig to it, shows its buttons and paint.
   void showSelectedCar();
-  /// Shows the lead-on button for an owned (or free) vehicle, else the purchase button and price.
+  /// Shows the lead-on button for an owned (or free) vehicle, else the purchase button, its price
+  /// and, when the balance is short of it, the grey cover saying how many coins are missing.
   void checkVehiclePurchaseStatus();
-  /// Opens the purchase dialog; click sound.
+  /// Opens the purchase dialog naming the vehicle on show and its price; click sound.
   void showPurchaseDialog();
   /// Records the vehicle on show as bought, shows the lead-on button and plays the success jingle.
   void vehiclePurchased();

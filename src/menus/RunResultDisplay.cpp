@@ -30,7 +30,7 @@ std::string RunResultDisplay::scratchesLine(int scratches, std::optional<int> be
 void RunResultDisplay::fill(const Condition& condition, int count, const RunRecorder::Run& run) {
   const bool met = meets(run.starTimes, count, run.seconds, run.scratches);
   for (const auto& star : condition.stars) {
-    if (star) star->setColor(met ? StarRow::kLit : StarRow::kDim);
+    if (star) StarRow::paint(*star, met);
   }
   if (!condition.text) return;
   condition.text->setText(StarConditions::outcome(run.starTimes, count, run.seconds, run.scratches));
@@ -45,6 +45,7 @@ void RunResultDisplay::start() {
   if (timeText) timeText->setText(timeLine(run.seconds, LevelRecords::bestTime(run.level).value_or(run.seconds)));
   if (scratchesText) scratchesText->setText(scratchesLine(run.scratches, LevelRecords::bestScratches(run.level)));
   if (stars) stars->reveal(run.stars);
+  if (confetti && run.stars >= 3) confetti->burst(StarRow::revealSeconds(run.stars));
   fill(twoStars, 2, run);
   fill(threeStars, 3, run);
 }

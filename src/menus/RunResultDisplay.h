@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/RunRecorder.h"
+#include "menus/Confetti.h"
 #include "menus/StarRow.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +15,7 @@
 
 /// The result screen's account of a completed run: its time and scratches beside the level's
 /// best run, the stars it earned lighting up one by one, "New best!" when it became the level's
-/// best run, and for two and three stars whether the run met what they ask or why it missed.
+/// best run, confetti when all three are lit, and for two and three stars whether the run met what they ask or why it missed.
 /// Shows nothing after a failed level.
 class RunResultDisplay : public engine::Component {
  public:
@@ -28,6 +29,7 @@ class RunResultDisplay : public engine::Component {
   engine::Ref<engine::Text> scratchesText;  // "Scratches 2   Best 0"
   engine::Ref<StarRow> stars;
   engine::Ref<engine::GameObject> newBest;  // "New best!", shown only for a new best run
+  engine::Ref<Confetti> confetti;           // bursts once the third star of a three-star run is lit
   Condition twoStars;
   Condition threeStars;
 

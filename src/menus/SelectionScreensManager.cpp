@@ -13,6 +13,9 @@ void SelectionScreensManager::start() {
   engine::PrefStore& store = engine::PrefStore::active();
   store.setInt(PrefsConstants::SELECTED_LEVEL, 0);
   store.setInt(PrefsConstants::FREE_MODE, 0);
+  GameServices::setActive(freeModeLock,
+                          store.getInt(PrefsConstants::UNLOCKED_LEVELS_COUNT, 0) < levelToUnlockForFreeMode,
+                          "SelectionScreensManager: freeModeLock");
 }
 
 void SelectionScreensManager::startGamePlay() {

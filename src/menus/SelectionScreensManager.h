@@ -16,10 +16,11 @@ class SelectionScreensManager : public engine::Component,
   engine::Ref<engine::GameObject> noticeScreen;  // shown while free mode is closed
   engine::Ref<engine::GameObject> levelSelectionPanel;
   engine::Ref<engine::GameObject> gameModePanel;
+  engine::Ref<engine::GameObject> freeModeLock;  // the lock and rule on the free-mode button
 
   /// Registers this manager as Instance.
   void awake() override;
-  /// Stores 0 under "SelectedLevel" and "FreeMode".
+  /// Stores 0 under "SelectedLevel" and "FreeMode"; shows the free-mode lock while it is closed.
   void start() override;
 
   /// Clicks and opens the gameplay scene through the loading scene.

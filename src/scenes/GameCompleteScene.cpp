@@ -1,5 +1,9 @@
 #include "scenes/GameCompleteScene.h"
 
+#include "economy/CoinCounter.h"
+#include "economy/CoinManager.h"
+#include "menus/CoinShower.h"
+#include "menus/Confetti.h"
 #include "menus/GameCompleteButtonHandler.h"
 #include "menus/RateDialogButtonHandler.h"
 #include "menus/RateUsDialog.h"
@@ -7,7 +11,10 @@
 #include "menus/StarRow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/FailureRecord.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
 #include "ui/AnimateText.h"
 
@@ -16,6 +23,10 @@ using engine::Ref;
 using Ravelin::GameCompleteButtonHandler;
 
 namespace {
+
+// Each star lighting on the result panel chimes.
+constexpr const char* kStarSound = "checkpoint";
+constexpr engine::Color kDarkText{0.15f, 0.1f, 0.0f, 1.0f};  // on the gold tag
 
 engine::Prefab rateUsDialog() {
   return engine::Prefab("RateUsDialog", []() -> GameObject& {
@@ -33,14 +44,6 @@ engine::Prefab rateUsDialog() {
   });
 }
 
-// Restart and home, on both result screens.
-void commonButtons(GameObject& screen, const Ref<GameCompleteButtonHandler>& target) {
-  menu_widgets::button(screen, "RestartButton", "Restart", {-200, -248}, {300, 84})
-      .onClick.add(target, &GameCompleteButtonHandler::RestartBtnClicked);
-  menu_widgets::button(screen, "HomeButton", "Home", {200, -248}, {300, 84})
-      .onClick.add(target, &GameCompleteButtonHandler::BackToHomeBtnClicked);
-}
-
 // The line of what `stars` stars asked, with its stars, as the display fills it.
 RunResultDisplay::Condition condition(GameObject& screen, const std::string& name, int stars, float y) {
   menu_widgets::StarCondition row = menu_widgets::starCondition(screen, name, stars, {0, y}, 620, 27);
@@ -48,6 +51,21 @@ RunResultDisplay::Condition condition(GameObject& screen, const std::string& nam
   for (engine::Image* star : row.stars) shown.stars.emplace_back(*star);
   shown.text = Ref<engine::Text>(row.text);
   return shown;
+}
+
+// The wallet's balance counts up as the reward's coins fly into it, and three stars bring
+// confetti: both on screens of their own over the panels.
+void rewardEffects(GameObject& ui, GameObject& complete, RunResultDisplay& run, Ravelin::CoinManager& wallet) {
+  GameObject& coins = GameObject::create("CoinLayer", &ui.transform());
+  coins.addComponent<engine::RectTransform>().stretchToParent();
+  auto& shower = complete.addComponent<CoinShower>();
+  shower.layer = Ref<GameObject>(coins);
+  shower.from = Ref<engine::RectTransform>(*complete.transform().find("CoinIcon")->gameObject().getComponent<engine::RectTransform>());
+  shower.to = Ref<engine::RectTransform>(*ui.transform().find("TopBar/CoinIcon")->gameObject().getComponent<engine::RectTransform>());
+  shower.wallet = Ref<Ravelin::CoinCounter>(wallet.coinsTextArray.front()->gameObject().addComponent<Ravelin::CoinCounter>());
+  GameObject& confetti = GameObject::create("Confetti", &ui.transform());
+  confetti.addComponent<engine::RectTransform>().stretchToParent();
+  run.confetti = Ref<Confetti>(confetti.addComponent<Confetti>());
 }
 
 }  // namespace
@@ -59,41 +77,60 @@ void buildGameCompleteScene() {
   managers.addComponent<Ravelin::RateUsDialog>().rateUsDialogTemplate = rateUsDialog();
   auto& handler = managers.addComponent<GameCompleteButtonHandler>();
   Ref<GameCompleteButtonHandler> target(handler);
+  showroom::backdrop();
 
   GameObject& ui = menu_widgets::canvas("Canvas");
-  GameObject& complete = menu_widgets::panel(ui, "LevelCompleteScreen", false);
-  menu_widgets::pinBelowBanner(
-      menu_widgets::label(complete, "Title", "Level Complete", {0, 305}, {900, 90}, 64).gameObject());
+  GameObject& complete = menu_widgets::shadedPanel(ui, "LevelCompleteScreen", {860, 560}, false, -40.0f);
+  menu_widgets::label(complete, "Title", "Level Complete", {0, 200}, {800, 70}, 52);
   auto& run = managers.addComponent<RunResultDisplay>();
   // Sized for a phone held either way: the 720 units of a landscape screen's height hold it all,
   // no text under 27 units.
-  run.stars = Ref<StarRow>(menu_widgets::starRow(complete, "Stars", {0, 165}, 56));
-  run.timeText = Ref<engine::Text>(menu_widgets::label(complete, "TimeText", "", {0, 110}, {700, 42}, 32));
-  run.scratchesText = Ref<engine::Text>(menu_widgets::label(complete, "ScratchesText", "", {0, 72}, {700, 38}, 30));
-  run.twoStars = condition(complete, "TwoStars", 2, 30);
-  run.threeStars = condition(complete, "ThreeStars", 3, -8);
-  engine::Text& newBest = menu_widgets::label(complete, "NewBestText", "New best!", {300, 165}, {260, 56}, 36);
-  newBest.setColor({1.0f, 0.8f, 0.15f, 1.0f});
-  newBest.gameObject().setActive(false);
-  run.newBest = Ref<GameObject>(newBest.gameObject());
-  menu_widgets::label(complete, "CoinsCaption", "Coins", {-120, -60}, {200, 60}, 32);
-  handler.coinsText =
-      Ref<engine::Text>(menu_widgets::label(complete, "CoinsText", "0", {60, -60}, {240, 70}, 48));
-  menu_widgets::button(complete, "NextLevelButton", "Next Level", {0, -150}, {400, 90})
+  StarRow& stars = menu_widgets::starRow(complete, "Stars", {0, 135}, 56);
+  stars.popSound = kStarSound;
+  run.stars = Ref<StarRow>(stars);
+  run.timeText = Ref<engine::Text>(menu_widgets::label(complete, "TimeText", "", {0, 82}, {700, 40}, 30));
+  run.scratchesText = Ref<engine::Text>(menu_widgets::label(complete, "ScratchesText", "", {0, 46}, {700, 36}, 28));
+  run.twoStars = condition(complete, "TwoStars", 2, 10);
+  run.threeStars = condition(complete, "ThreeStars", 3, -26);
+  // A gold tag beside the stars, inside the panel.
+  GameObject& tag = menu_widgets::element(complete, "NewBestText", {305, 135}, {190, 50});
+  auto& tagFace = tag.addComponent<engine::Image>();
+  tagFace.setColor(StarRow::kLit);
+  tagFace.setCornerRadius(25.0f);
+  tagFace.setRaycastTarget(false);
+  menu_widgets::label(tag, "Label", "New best!", {0, 0}, {190, 50}, 28).setColor(kDarkText);
+  tag.setActive(false);
+  run.newBest = Ref<GameObject>(tag);
+  menu_widgets::label(complete, "CoinsCaption", "Coins", {-150, -80}, {160, 60}, 32);
+  menu_widgets::picture(complete, "CoinIcon", "Coin", {-52, -80}, {48, 48});
+  engine::Text& total = menu_widgets::label(complete, "CoinsText", "0", {70, -80}, {180, 64}, 44);
+  total.setAlignment(engine::Text::Alignment::MiddleLeft);
+  handler.coinsText = Ref<engine::Text>(total);
+  menu_widgets::withIcon(menu_widgets::button(complete, "NextLevelButton", "Next Level", {0, -162}, {400, 84}), "Next")
       .onClick.add(target, &GameCompleteButtonHandler::NextLevelBtnClicked);
-  commonButtons(complete, target);
+  menu_widgets::withIcon(menu_widgets::button(complete, "RestartButton", "Restart", {-200, -258}, {300, 76}), "Restart")
+      .onClick.add(target, &GameCompleteButtonHandler::RestartBtnClicked);
+  menu_widgets::withIcon(menu_widgets::button(complete, "HomeButton", "Home", {200, -258}, {300, 76}), "Home")
+      .onClick.add(target, &GameCompleteButtonHandler::BackToHomeBtnClicked);
   handler.levelCompleteScreen = Ref<GameObject>(complete);
 
-  GameObject& failed = menu_widgets::panel(ui, "LevelFailedScreen", false);
-  menu_widgets::pinBelowBanner(
-      menu_widgets::label(failed, "Title", "Level Failed", {0, 305}, {900, 90}, 64).gameObject());
-  menu_widgets::label(failed, "Message", "Time's up!", {0, 80}, {600, 80}, 40);
-  commonButtons(failed, target);
+  // Why it failed and how near it came, then Retry first, the larger button.
+  GameObject& failed = menu_widgets::shadedPanel(ui, "LevelFailedScreen", {760, 480}, false, -40.0f);
+  menu_widgets::label(failed, "Title", "Level Failed", {0, 145}, {700, 70}, 52);
+  menu_widgets::label(failed, "Message", "Time ran out.", {0, 78}, {700, 50}, 34);
+  menu_widgets::label(failed, "Reason", FailureRecord::line(FailureRecord::last()), {0, 32}, {700, 44}, 30);
+  menu_widgets::withIcon(menu_widgets::button(failed, "RestartButton", "Retry", {0, -75}, {420, 100}), "Restart")
+      .onClick.add(target, &GameCompleteButtonHandler::RestartBtnClicked);
+  menu_widgets::withIcon(menu_widgets::button(failed, "HomeButton", "Home", {0, -195}, {300, 80}), "Home")
+      .onClick.add(target, &GameCompleteButtonHandler::BackToHomeBtnClicked);
   handler.levelFailedScreen = Ref<GameObject>(failed);
+  // After the screens, so their shade leaves it bright.
+  Ravelin::CoinManager& wallet = menu_widgets::wallet(managers, ui);
 
   // Over both screens and outside them, so it can float before its screen is shown.
-  engine::Text& reward = menu_widgets::label(ui, "RewardText", "", {360, -60}, {300, 80}, 44);
+  engine::Text& reward = menu_widgets::label(ui, "RewardText", "", {360, -80}, {300, 80}, 44);
   reward.gameObject().setActive(false);
   handler.animateText =
       Ref<Ravelin::AnimateText>(reward.gameObject().addComponent<Ravelin::AnimateText>());
+  rewardEffects(ui, complete, run, wallet);
 }

@@ -42,6 +42,7 @@
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiHelpersWiring.h"
 #include "scenes/VehicleRoster.h"
+#include "scenes/WorldGuide.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -150,7 +151,13 @@ void freeArea(GameController& controller) {
   LevelLayout area{};
   area.props = {{PropKind::Ramp, {0, 0, 40}},          {PropKind::Ramp, {20, 0, 70}, 90},
                 {PropKind::Turntable, {-25, 0, 50}},  {PropKind::Spring, {25, 0, 30}},
-                {PropKind::PushingObstacle, {-10, 0, 80}}, {PropKind::Fan, {10, 0, 100}}};
+                {PropKind::PushingObstacle, {-10, 0, 80}}, {PropKind::Fan, {10, 0, 100}},
+                {PropKind::HingedGate, {0, 0, 118}},  {PropKind::ShatteringWall, {-28, 0, 100}},
+                {PropKind::Barrier, {-8, 0, 60}, 90}, {PropKind::Barrier, {8, 0, 60}, 90}};
+  // A slalom of cones down the left, a loose heap of them on the right.
+  for (int cone = 0; cone < 6; ++cone) area.props.push_back({PropKind::Cone, {-40, 0, 15 + 9.0f * static_cast<float>(cone)}});
+  for (const engine::Vector3 at : {engine::Vector3{34, 0, 52}, {35.5f, 0, 53}, {33, 0, 54.5f}, {36, 0, 55}, {34.5f, 0, 56.5f}})
+    area.props.push_back({PropKind::Cone, at});
   int number = 0;
   for (const PropPlacement& prop : area.props) LevelContent::buildProp(root, prop, number++);
   LevelContent::bound(root, drivableArea(area), start, nullptr, nullptr);
@@ -205,6 +212,7 @@ void buildGamePlayScene() {
   hud.objectiveOkButton.onClick.add(controllerRef, &GameController::objectiveOkClickListener);
   controller.gameCompleteDialog = Ref<GameObject>(hud.levelCompletePanel);
   controller.gameFailedDialog = Ref<GameObject>(hud.levelFailedPanel);
+  controller.freeMode.objectsToDisable.push_back(Ref<GameObject>(hud.timerText.gameObject()));  // no clock there
   hud.resetButton.onClick.add(controllerRef, &GameController::resetCar);
   carControls.steerIcon = Ref<GameObject>(hud.steerIcon);
   carControls.tiltIcon = Ref<GameObject>(hud.tiltIcon);
@@ -246,6 +254,7 @@ void buildGamePlayScene() {
     vehicle.gameObject().addComponent<ScratchCounter>();
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));
   }
+  WorldGuide::create();
   auto& followCamera = GameObject::create("VehicleCamera");
   followCamera.addComponent<engine::FollowCamera>();
   GameObject::create("Camera", &followCamera.transform()).addComponent<engine::Camera>();

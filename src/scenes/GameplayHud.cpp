@@ -8,7 +8,9 @@
 #include "level/Speedometer.h"
 #include "platform/ui/Arrow.h"
 #include "scenes/GuidanceArrow.h"
+#include "scenes/FailureRecord.h"
 #include "scenes/HintChip.h"
+#include "scenes/LevelEndMoment.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -72,17 +74,43 @@ Chip chip(GameObject& holder, int fontSize) {
   return {face, backing, label(face, "Text", "", {0, 0}, size, fontSize)};
 }
 
-// See-through, so the frozen world shows under it: the car standing in its bay, or where the
-// time ran out.
-GameObject& resultPanel(GameObject& canvas, const std::string& name, const std::string& caption) {
+// A dark rounded plate under a HUD readout that stands over the sky, pinned like it below the
+// banner at `anchorX`; made before the readout, so drawn under it.
+void plate(GameObject& hud, const std::string& name, engine::Vector2 at, engine::Vector2 size, float anchorX) {
+  GameObject& object = element(hud, name, at, size);
+  auto& backing = object.addComponent<engine::Image>();
+  backing.setColor(kDarkBacking);
+  backing.setCornerRadius(size.y / 2);
+  backing.setRaycastTarget(false);
+  pinBelowBanner(object, anchorX);
+}
+
+// A word on a dark pill that pops over the world for a moment: "Parked!", "Finished!", "Time's up".
+Ravelin::PopBanner& popWord(GameObject& parent, const std::string& name, const std::string& word, engine::Color color) {
+  // Laid out as if there were no banner ad, then kept that far below the banner's band.
+  GameObject& banner = pinBelowBanner(element(parent, name, {0, 268}, {560, 150}));
+  auto& backing = banner.addComponent<engine::Image>();
+  backing.setColor({kDarkBacking.r, kDarkBacking.g, kDarkBacking.b, 0.94f});  // the HUD's top row is under it
+  backing.setCornerRadius(40.0f);
+  backing.setRaycastTarget(false);
+  engine::Text& caption = label(banner, "Caption", word, {0, 0}, {560, 150}, 96);
+  caption.setColor(color);
+  caption.setBold(true);
+  auto& pop = banner.addComponent<Ravelin::PopBanner>();
+  banner.setActive(false);
+  return pop;
+}
+
+// Clear, so the frozen world shows as it is (the car in its bay, or where the time ran out), yet
+// over the whole screen, so the HUD under it takes no taps; its word pops in as it shows.
+GameObject& endPanel(GameObject& canvas, const std::string& name, const std::string& word, engine::Color color) {
   GameObject& panel = menu_widgets::panel(canvas, name, false);
-  engine::Image& backing = *panel.getComponent<engine::Image>();
-  engine::Color dim = backing.color();
-  dim.a = 0.6f;
-  backing.setColor(dim);
-  label(panel, "Caption", caption, {0, 60}, {800, 120}, 64);
+  panel.getComponent<engine::Image>()->setColor({0, 0, 0, 0});
+  panel.addComponent<LevelEndMoment>().banner = engine::Ref<Ravelin::PopBanner>(popWord(panel, "Banner", word, color));
   return panel;
 }
+
+constexpr engine::Color kWinColor{0.4f, 1.0f, 0.5f, 1.0f};
 
 }  // namespace
 
@@ -92,6 +120,7 @@ GameplayHud GameplayHud::build() {
   hud.addComponent<engine::RectTransform>().stretchToParent();
 
   // The countdown, large at the top centre; it grows downwards when it pulses.
+  plate(hud, "TimerPlate", {0, 278}, {250, 80}, 0.5f);
   engine::Text& timer = label(hud, "TimerText", "00:00", {0, 318}, {320, 84}, 72);
   pinBelowBanner(timer.gameObject());
   timer.gameObject().getComponent<engine::RectTransform>()->setPivot({0.5f, 1.0f});
@@ -123,6 +152,7 @@ GameplayHud GameplayHud::build() {
   hints.text = engine::Ref<engine::Text>(line.text);
   line.face.setActive(false);
 
+  plate(hud, "CheckpointPlate", {-520, 320}, {130, 52}, 0.0f);
   engine::Text& checkpoints = label(hud, "CheckpointCount", "", {-520, 320}, {200, 50}, 34);
   checkpoints.gameObject().setTag(kCheckpointCounterTag);
   pinBelowBanner(checkpoints.gameObject(), 0.0f);
@@ -141,6 +171,7 @@ GameplayHud GameplayHud::build() {
   indicator.setActive(false);
 
   // Where to go: an arrow beside the countdown, the distance under it.
+  plate(hud, "GuidancePlate", {250, 290}, {170, 124}, 0.5f);
   GameObject& guidance = element(hud, "Guidance", {250, 290}, {160, 120});
   pinBelowBanner(guidance);
   auto& guide = guidance.addComponent<GuidanceArrow>();
@@ -177,7 +208,7 @@ GameplayHud GameplayHud::build() {
   GameObject& arrow = icon(controls.gameObject(), "ArrowIcon", "Arrows");
   engine::TouchControls::create(canvas.transform());
 
-  GameObject& objective = menu_widgets::panel(canvas, "ObjectivePanel", false);
+  GameObject& objective = menu_widgets::shadedPanel(canvas, "ObjectivePanel", {1000, 480}, false, -10.0f);
   label(objective, "Caption", "Objective", {0, 190}, {800, 80}, 48);
   auto& details = objective.addComponent<ObjectiveDetails>();
   details.text = engine::Ref<engine::Text>(label(objective, "DetailsText", "", {0, 130}, {900, 40}, 30));
@@ -187,22 +218,15 @@ GameplayHud GameplayHud::build() {
   details.starConditions = engine::Ref<GameObject>(conditions);
   details.twoStarText = engine::Ref<engine::Text>(menu_widgets::starCondition(conditions, "TwoStars", 2, {0, 21}, 580, 28).text);
   details.threeStarText = engine::Ref<engine::Text>(menu_widgets::starCondition(conditions, "ThreeStars", 3, {0, -21}, 580, 28).text);
-  engine::Button& ok = button(objective, "OkButton", "OK", {0, -170});
+  engine::Button& ok = menu_widgets::withIcon(button(objective, "OkButton", "Drive", {0, -170}), "Play");
 
-  GameObject& completePanel = resultPanel(canvas, "LevelCompletePanel", "Level Complete");
-  GameObject& failedPanel = resultPanel(canvas, "LevelFailedPanel", "Time's Up");
+  GameObject& completePanel = endPanel(canvas, "LevelCompletePanel", "Finished!", kWinColor);
+  GameObject& failedPanel = endPanel(canvas, "LevelFailedPanel", "Time's up", {1.0f, 0.45f, 0.4f, 1.0f});
+  failedPanel.addComponent<FailureRecord>();
 
-  // Last, so it shows over the level-complete panel that comes with it.
-  GameObject& parked = element(canvas, "ParkedBanner", {0, 190}, {520, 150});
-  auto& parkedBacking = parked.addComponent<engine::Image>();
-  parkedBacking.setColor(kDarkBacking);
-  parkedBacking.setCornerRadius(40.0f);
-  parkedBacking.setRaycastTarget(false);
-  engine::Text& parkedCaption = label(parked, "Caption", "Parked!", {0, 0}, {520, 150}, 104);
-  parkedCaption.setColor({0.4f, 1.0f, 0.5f, 1.0f});
-  parkedCaption.setBold(true);
-  auto& banner = parked.addComponent<Ravelin::PopBanner>();
-  parked.setActive(false);
+  // Last, so it shows over the level-complete panel that comes with it, whose own word then waits.
+  Ravelin::PopBanner& banner = popWord(canvas, "ParkedBanner", "Parked!", kWinColor);
+  completePanel.getComponent<LevelEndMoment>()->unless = engine::Ref<GameObject>(banner.gameObject());
 
   return GameplayHud{canvas,
                      hud,

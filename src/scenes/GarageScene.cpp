@@ -1,9 +1,6 @@
 #include "scenes/GarageScene.h"
 
-#include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "economy/CarWithProperties.h"
 #include "economy/CoinManager.h"
@@ -15,101 +12,21 @@
 #include "menus/ExitDialogButtonHandler.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ImageData.h"
-#include "platform/render/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/ModelInstance.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/widgets/ColorPicker.h"
 #include "scenes/MenuWidgets.h"
-#include "scenes/SceneShapes.h"
+#include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
 #include "scenes/VehicleRoster.h"
 #include "tools/UtilitiesRotationHandler.h"
 #include "ui/AnimateText.h"
 
-using engine::Color;
 using engine::GameObject;
 using engine::Ref;
-using Primitive = SceneShapes::Primitive;
 
 namespace {
-
-// The paint handler sets the paint's emission to its colour too; at full strength that would
-// flatten the shading, so the paint's emission map keeps it a faint glow.
-std::shared_ptr<engine::Texture> faintGlow() {
-  static const auto glow = std::make_shared<engine::Texture>(
-      "Faint Glow", std::make_shared<const engine::ImageData>(1, 1, std::vector<std::uint8_t>{70, 70, 70, 255}));
-  return glow;
-}
-
-// A display vehicle standing on the floor at the origin, facing +z: the roster's model with its
-// own copy of the paint, so painting it leaves the driven vehicles alone.
-CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look) {
-  CarWithProperties car;
-  car.price = look.price;
-  car.defaultColor = look.paint;
-  Ref<GameObject> model = look.model().instantiate(&parent.transform());
-  if (model) {
-    model->setName(look.name);
-    car.carModel = model;
-    car.bodyMaterial = engine::ModelInstance::ownMaterial(*model, "Paint");
-  }
-  // A placeholder model has no paint; the picker then paints a material nothing draws.
-  if (!car.bodyMaterial) car.bodyMaterial = SceneShapes::paint(std::string(look.name) + " Paint", look.paint);
-  car.bodyMaterial->setColor(look.paint);
-  car.bodyMaterial->setTexture("_EmissionMap", faintGlow());
-  return car;
-}
-
-constexpr float kStageHeight = 0.25f;  // metres: the turntable stage the vehicle on show stands on
-
-std::shared_ptr<engine::Material> surface(const std::string& name, Color color, const char* texture, float tile,
-                                          float specular) {
-  auto material = SceneShapes::paint(name, color);
-  material->setMainTexture(engine::Texture::load(texture));
-  material->setFloatProperty("_TileSize", tile);
-  material->setFloatProperty("_Specular", specular);
-  material->setFloatProperty("_Roughness", 0.35f);
-  return material;
-}
-
-// A lit showroom: a polished floor, walls round the camera's circle with light strips, a key
-// light from above the front and the stage in the middle.
-void showroom() {
-  GameObject& room = GameObject::create("Showroom");
-  auto& air = room.addComponent<engine::Atmosphere>();
-  air.ambientSky = {0.62f, 0.64f, 0.7f, 1};
-  air.ambientGround = {0.36f, 0.34f, 0.34f, 1};
-  auto& key = GameObject::create("Key Light", &room.transform());
-  key.transform().setEulerAngles({55, 30, 0});
-  key.addComponent<engine::Light>().setIntensity(1.1f);
-  engine::RenderSettings::setSkybox(SceneShapes::paint("Showroom Ceiling", {0.2f, 0.22f, 0.26f, 1}));
-
-  constexpr float kRoom = 13.0f;  // metres from the centre to each wall
-  SceneShapes::flat(SceneShapes::shape(&room, "Floor", Primitive::Cube,
-                                       surface("Floor", {0.62f, 0.64f, 0.7f, 1}, "concrete", 3.0f, 0.35f),
-                                       {0, -0.05f, 0}, {2 * kRoom, 0.1f, 2 * kRoom}));
-  auto wall = surface("Wall", {0.9f, 0.9f, 0.92f, 1}, "concrete", 5.0f, 0.0f);
-  auto strip = SceneShapes::paint("Light Strip", {1, 1, 1, 1});
-  strip->setColorProperty("_EmissionColor", {0.9f, 0.9f, 0.85f, 1});
-  for (int side = 0; side < 4; ++side) {
-    const float yaw = 90.0f * static_cast<float>(side);
-    GameObject& pivot = GameObject::create("Wall Side", &room.transform());
-    pivot.transform().setLocalEulerAngles({0, yaw, 0});
-    SceneShapes::shape(&pivot, "Wall", Primitive::Cube, wall, {0, 3, kRoom}, {2 * kRoom, 6, 0.3f});
-    SceneShapes::shape(&pivot, "Strip", Primitive::Cube, strip, {0, 4.6f, kRoom - 0.2f}, {2 * kRoom - 2, 0.25f, 0.1f});
-  }
-  auto stage = surface("Stage", {0.85f, 0.87f, 0.9f, 1}, "metal", 2.0f, 0.6f);
-  SceneShapes::shape(&room, "Stage", Primitive::Cylinder, stage, {0, kStageHeight / 2, 0}, {7, kStageHeight / 2, 7});
-  auto rim = SceneShapes::paint("Stage Rim", {0.3f, 0.7f, 1.0f, 1});
-  rim->setColorProperty("_EmissionColor", {0.2f, 0.55f, 0.9f, 1});
-  SceneShapes::shape(&room, "Stage Rim", Primitive::Cylinder, rim, {0, 0.04f, 0}, {7.3f, 0.04f, 7.3f});
-}
 
 // The rig sits on the vehicle; its camera looks at it from behind and above while the rig turns.
 GameObject& cameraRig() {
@@ -150,14 +67,55 @@ GameObject& colorPicker(GameObject& canvas, VehiclePaintHandler& paint, engine::
   return panel;
 }
 
+// A "Price" row centred at `at`: the coin, then the amount in `fontSize` units; returns the amount.
+engine::Text& price(GameObject& parent, engine::Vector2 at, int fontSize) {
+  GameObject& row = menu_widgets::element(parent, "Price", at, {240, static_cast<float>(fontSize) * 1.3f});
+  const float coin = static_cast<float>(fontSize) * 1.1f;
+  menu_widgets::picture(row, "Coin", "Coin", {-40, 0}, {coin, coin});
+  engine::Text& amount = menu_widgets::label(row, "Amount", "", {30 + coin / 2, 0}, {140, static_cast<float>(fontSize) * 1.3f},
+                                             fontSize);
+  amount.setAlignment(engine::Text::Alignment::MiddleLeft);
+  amount.setBold(true);
+  return amount;
+}
+
+// The purchase button: "Purchase" over the price; while coins are short its face is grey and a
+// chip above it says how many coins are missing.
+engine::Button& purchaseButton(GameObject& ui, GarageManager& garage) {
+  engine::Button& purchase =
+      menu_widgets::pinToBottom(menu_widgets::button(ui, "PurchaseButton", "Purchase", {0, -280}, {320, 110}));
+  GameObject& face = purchase.gameObject();
+  auto& caption = *face.transform().find("Label")->gameObject().getComponent<engine::RectTransform>();
+  caption.setAnchoredPosition({0, 24});
+  caption.setSizeDelta({320, 50});
+  garage.priceText = Ref<engine::Text>(price(face, {-10, -24}, 32));
+  GameObject& cover = menu_widgets::element(face, "Shortfall", {0, 0}, {320, 110});
+  auto& grey = cover.addComponent<engine::Image>();
+  grey.setColor({0.3f, 0.32f, 0.36f, 1.0f});
+  grey.setCornerRadius(face.getComponent<engine::Image>()->cornerRadius());
+  grey.setRaycastTarget(false);
+  cover.transform().setSiblingIndex(0);  // under the caption and price, which stay readable on it
+  GameObject& chip = menu_widgets::element(cover, "Chip", {0, 85}, {360, 46});
+  auto& backing = chip.addComponent<engine::Image>();
+  backing.setColor({0.05f, 0.07f, 0.11f, 0.9f});
+  backing.setCornerRadius(23.0f);
+  backing.setRaycastTarget(false);
+  garage.shortfallText = Ref<engine::Text>(menu_widgets::label(chip, "Text", "", {0, 0}, {360, 46}, 26));
+  garage.shortfall = Ref<GameObject>(cover);
+  cover.setActive(false);
+  return purchase;
+}
+
 // Dialogs wait hidden until the garage opens them.
 void purchaseDialogs(GarageManager& garage, Ref<Ravelin::SoundManager> sounds) {
   Ref<GarageManager> target(garage);
 
-  menu_widgets::Dialog purchase = menu_widgets::hiddenDialog("PurchaseDialog", "Buy this vehicle?");
-  menu_widgets::button(purchase.panel, "YesButton", "Yes", {-140, -70}, {220, 80})
+  menu_widgets::Dialog purchase = menu_widgets::hiddenDialog("PurchaseDialog", "");
+  garage.purchaseDialogText = Ref<engine::Text>(purchase.message);
+  garage.purchaseDialogPrice = Ref<engine::Text>(price(purchase.panel, {0, 0}, 40));
+  menu_widgets::button(purchase.panel, "YesButton", "Yes", {-140, -95}, {220, 80})
       .onClick.add(target, &GarageManager::purchaseDialogYesBtn);
-  engine::Button& no = menu_widgets::button(purchase.panel, "NoButton", "No", {140, -70}, {220, 80});
+  engine::Button& no = menu_widgets::button(purchase.panel, "NoButton", "No", {140, -95}, {220, 80});
   no.onClick.add(target, &GarageManager::purchaseDialogNoBtn);
   menu_widgets::closesOnBack(purchase.root, no);
   garage.purchaseDialog = Ref<GameObject>(purchase.root);
@@ -187,10 +145,10 @@ void buildGarageScene() {
   auto& paint = managers.addComponent<VehiclePaintHandler>();
   Ref<GarageManager> target(garage);
 
-  showroom();
+  showroom::build();
   GameObject& vehicles = GameObject::create("Vehicles");
-  vehicles.transform().setLocalPosition({0, kStageHeight, 0});
-  for (const RosterVehicle& look : vehicleRoster()) garage.carsArray.push_back(vehicle(vehicles, look));
+  vehicles.transform().setLocalPosition({0, showroom::kStageHeight, 0});
+  for (const RosterVehicle& look : vehicleRoster()) garage.carsArray.push_back(showroom::displayVehicle(vehicles, look));
   garage.rotatingCam = Ref<GameObject>(cameraRig());
 
   GameObject& ui = menu_widgets::canvas("Canvas");
@@ -204,6 +162,12 @@ void buildGarageScene() {
       Ref<Ravelin::AnimateText>(spent.gameObject().addComponent<Ravelin::AnimateText>());
   spent.gameObject().setActive(false);
 
+  // The title and the vehicle's name on one dark plate: the showroom's walls behind are light.
+  GameObject& plate = menu_widgets::pinBelowBanner(menu_widgets::element(ui, "Heading", {0, 292}, {620, 136}));
+  auto& plateFace = plate.addComponent<engine::Image>();
+  plateFace.setColor({0.05f, 0.07f, 0.11f, 0.78f});
+  plateFace.setCornerRadius(24.0f);
+  plateFace.setRaycastTarget(false);
   menu_widgets::pinBelowBanner(menu_widgets::label(ui, "Title", "Garage", {0, 320}, {400, 80}, 48).gameObject());
   auto& naming = managers.addComponent<VehicleNameLabel>();
   naming.garage = target;
@@ -213,7 +177,7 @@ void buildGarageScene() {
   menu_widgets::pinBelowBanner(name.gameObject());
   naming.text = Ref<engine::Text>(name);
   for (const RosterVehicle& look : vehicleRoster()) naming.names.emplace_back(look.name);
-  engine::Button& back = menu_widgets::button(ui, "BackButton", "Back", {-530, 320}, {180, 70});
+  engine::Button& back = menu_widgets::withIcon(menu_widgets::button(ui, "BackButton", "Back", {-530, 320}, {180, 70}), "Home");
   menu_widgets::pinBelowBanner(back.gameObject(), 0.0f);
   back.onClick.add(target, &GarageManager::backToMainMenu);
   // Browsing arrows drawn as the touch controls' triangles, not as "<" and ">" in the font.
@@ -229,15 +193,14 @@ void buildGarageScene() {
       menu_widgets::pinToBottom(menu_widgets::button(ui, "PaintButton", "Paint", {-500, -280}, {200, 80}));
   paintButton.onClick.add(target, &GarageManager::toggleColorSelection);
 
-  engine::Button& purchase =
-      menu_widgets::pinToBottom(menu_widgets::button(ui, "PurchaseButton", "", {0, -280}, {320, 110}));
+  engine::Button& purchase = purchaseButton(ui, garage);
   purchase.onClick.add(target, &GarageManager::purchaseVehicle);
   garage.purchaseBtn = Ref<GameObject>(purchase.gameObject());
 
   GameObject& leadOn = menu_widgets::pin(menu_widgets::element(ui, "LeadOn", {0, -280}, {700, 110}), {0.5f, 0.0f});
   menu_widgets::button(leadOn, "LevelsButton", "Select Level", {-180, 0})
       .onClick.add(target, &GarageManager::startLevelSelection);
-  menu_widgets::button(leadOn, "PlayButton", "Play", {180, 0})
+  menu_widgets::withIcon(menu_widgets::button(leadOn, "PlayButton", "Play", {180, 0}), "Play")
       .onClick.add(target, &GarageManager::startGamePlay);
   garage.nextScreenButton = Ref<GameObject>(leadOn);
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/LevelTable.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
 
 using engine::GameObject;
@@ -27,6 +28,20 @@ constexpr engine::Color kUnavailableColor{0.32f, 0.1f, 0.08f, 1.0f};  // opaque:
 constexpr engine::Color kNewestColor{1.0f, 0.9f, 0.3f, 1.0f};
 constexpr engine::Color kNewestTextColor{0.15f, 0.1f, 0.0f, 1.0f};
 constexpr engine::Vector2 kButtonSize{180, 160};
+// Cards take their environment's colour (grass green, desert clay), dark enough for white numbers
+// and both kinds of star to read on them.
+constexpr engine::Color kGreenCard{0.086f, 0.396f, 0.204f, 1.0f};
+constexpr engine::Color kDesertCard{0.573f, 0.251f, 0.055f, 1.0f};
+
+// Colours the card of a level played in `environment` and marks it with that environment's sign.
+void themed(engine::Button& card, Environment_Type environment) {
+  const bool desert = environment == Environment_Type::Desert_Track;
+  card.gameObject().getComponent<engine::Image>()->setColor(desert ? kDesertCard : kGreenCard);
+  // Under the label, like the stars, so a locked level's cover hides it.
+  GameObject& label = card.gameObject().transform().child(0)->gameObject();
+  menu_widgets::picture(label, "Environment", desert ? "Cactus" : "Pine", {-62, 50}, {34, 34})
+      .setColor({1, 1, 1, 0.55f});
+}
 
 // A cover like the lock's, saying the level's file could not be read.
 void unavailableMark(engine::Button& button) {
@@ -55,9 +70,10 @@ GameObject& levelButtons(GameObject& panel, LevelManager& levels, Ravelin::Newes
                              100.0f - 200.0f * static_cast<float>(slot / kButtonsPerRow)};
     engine::Button& button = menu_widgets::button(grid, "Level" + std::to_string(i), std::to_string(i + 1), at, kButtonSize);
     button.onClick.add(target, &LevelManager::selectLevel, i);
+    themed(button, table[level].environment);
     // Under the label, so the lock (child 1) covers them on a locked level.
     GameObject& label = button.gameObject().transform().child(0)->gameObject();
-    menu_widgets::starRow(label, "Stars", {0, -50}, 28).level = i;
+    menu_widgets::starRow(label, "Stars", {0, -50}, 34).level = i;
     auto& lock = menu_widgets::element(button.gameObject(), "Lock", {0, 0}, kButtonSize).addComponent<engine::Image>();
     lock.setColor(kLockColor);
     lock.setCornerRadius(button.gameObject().getComponent<engine::Image>()->cornerRadius());
@@ -80,14 +96,12 @@ GameObject& levelButtons(GameObject& panel, LevelManager& levels, Ravelin::Newes
 // The page buttons either side of the grid and the page number under it.
 void pageControls(GameObject& panel, Ravelin::LevelPager& pager) {
   const Ref<Ravelin::LevelPager> target(pager);
-  auto turn = [&panel](const char* name, const char* caption, float x) -> engine::Button& {
-    engine::Button& button = menu_widgets::button(panel, name, caption, {x, 10}, {70, 160});
-    button.gameObject().transform().child(0)->gameObject().getComponent<engine::Text>()->setFontSize(44);
-    return button;
+  auto turn = [&panel](const char* name, const char* icon, float x) -> engine::Button& {
+    return menu_widgets::withIcon(menu_widgets::button(panel, name, "", {x, 10}, {70, 160}), icon);
   };
-  engine::Button& previous = turn("PreviousPageButton", "<", -595);
+  engine::Button& previous = turn("PreviousPageButton", "SteerLeft", -595);
   previous.onClick.add(target, &Ravelin::LevelPager::previousPage);
-  engine::Button& next = turn("NextPageButton", ">", 595);
+  engine::Button& next = turn("NextPageButton", "SteerRight", 595);
   next.onClick.add(target, &Ravelin::LevelPager::nextPage);
   pager.previousButton = Ref<engine::Button>(previous);
   pager.nextButton = Ref<engine::Button>(next);
@@ -104,6 +118,7 @@ void buildLevelSelectionScene() {
   auto& screens = managers.addComponent<SelectionScreensManager>();
   Ref<SelectionScreensManager> target(screens);
 
+  showroom::backdrop();
   GameObject& ui = menu_widgets::canvas("Canvas");
   GameObject& levelPanel = menu_widgets::panel(ui, "LevelSelectionPanel");
   menu_widgets::pinBelowBanner(
@@ -115,19 +130,34 @@ void buildLevelSelectionScene() {
   pager.grid = Ref<GameObject>(grid);
   pager.newest = Ref<Ravelin::NewestLevelMarker>(marker);
   pageControls(levelPanel, pager);
-  menu_widgets::pinToBottom(menu_widgets::button(levelPanel, "HomeButton", "Home", {-420, -280}, {260, 80}))
+  menu_widgets::pinToBottom(menu_widgets::withIcon(
+                                menu_widgets::button(levelPanel, "HomeButton", "Home", {-420, -280}, {260, 80}), "Home"))
       .onClick.add(target, &SelectionScreensManager::backToMainMenu);
-  menu_widgets::pinToBottom(menu_widgets::button(levelPanel, "GarageButton", "Garage", {0, -280}, {260, 80}))
+  menu_widgets::pinToBottom(menu_widgets::withIcon(
+                                menu_widgets::button(levelPanel, "GarageButton", "Garage", {0, -280}, {260, 80}), "Garage"))
       .onClick.add(target, &SelectionScreensManager::backToGarage);
-  menu_widgets::pinToBottom(
-      menu_widgets::button(levelPanel, "GameModesButton", "Game Modes", {420, -280}, {260, 80}))
+  menu_widgets::pinToBottom(menu_widgets::withIcon(
+                                menu_widgets::button(levelPanel, "GameModesButton", "Game Modes", {420, -280}, {300, 80}),
+                                "Play"))
       .onClick.add(target, &SelectionScreensManager::showGameModePanel);
 
   GameObject& modePanel = menu_widgets::panel(ui, "GameModePanel", false);
   menu_widgets::pinBelowBanner(
       menu_widgets::label(modePanel, "Title", "Game Modes", {0, 325}, {800, 70}, 48).gameObject());
-  menu_widgets::button(modePanel, "FreeModeButton", "Free Mode", {0, 40}, {400, 120})
-      .onClick.add(target, &SelectionScreensManager::startFreeMode);
+  engine::Button& freeMode = menu_widgets::withIcon(
+      menu_widgets::button(modePanel, "FreeModeButton", "Free Mode", {0, 40}, {400, 120}), "Play");
+  freeMode.onClick.add(target, &SelectionScreensManager::startFreeMode);
+  // While free mode is closed: a lock over the button and, under it, what opens it.
+  GameObject& lock = menu_widgets::element(freeMode.gameObject(), "Lock", {0, 0}, {400, 120});
+  auto& cover = lock.addComponent<engine::Image>();
+  cover.setColor({kLockColor.r, kLockColor.g, kLockColor.b, 1.0f});  // the open button's caption stays hidden
+  cover.setCornerRadius(freeMode.gameObject().getComponent<engine::Image>()->cornerRadius());
+  cover.setRaycastTarget(false);
+  menu_widgets::picture(lock, "Icon", "Lock", {-140, 0}, {56, 56});
+  menu_widgets::label(lock, "Caption", "Free Mode", {40, 0}, {300, 120}, 28).setBold(true);
+  menu_widgets::label(lock, "Rule", "Complete " + std::to_string(screens.levelToUnlockForFreeMode) + " levels to unlock",
+                      {0, -95}, {600, 50}, 28);
+  screens.freeModeLock = Ref<GameObject>(lock);
   engine::Button& levelsButton = menu_widgets::pinToBottom(
       menu_widgets::button(modePanel, "BackButton", "Levels", {0, -280}, {260, 80}));
   levelsButton.onClick.add(target, &SelectionScreensManager::showLevelSelectionPanel);

@@ -10,6 +10,7 @@
 #include "menus/SettingsHandler.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SettingsScreen.h"
+#include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
 #include "ui/OnClickCanvasButton.h"
 
@@ -49,14 +50,16 @@ void buildMainMenuScene() {
 
   GameObject& ui = menu_widgets::canvas("Canvas");
   GameObject& main = menu_widgets::panel(ui, "MainPanel");
-  menu_widgets::pinBelowBanner(
-      menu_widgets::label(main, "Title", "Curbside", {0, 295}, {900, 120}, 72).gameObject());
-  menu_widgets::popButton(main, "PlayButton", "Play", {0, 70}, {360, 100})
+  showroom::backdrop();
+  GameObject& title = menu_widgets::pinBelowBanner(menu_widgets::element(main, "Title", {0, 295}, {900, 120}));
+  menu_widgets::label(title, "Name", "Curbside", {50, 0}, {520, 120}, 72);
+  menu_widgets::picture(title, "Logo", "Logo", {-250, 0}, {110, 110});
+  menu_widgets::withIcon(menu_widgets::popButton(main, "PlayButton", "Play", {0, 70}, {360, 100}), "Play")
       .onClick.add(menu, &MainMenuButtonHandler::startLevelSelection);
-  menu_widgets::popButton(main, "GarageButton", "Garage", {0, -50}, {360, 90})
+  menu_widgets::withIcon(menu_widgets::popButton(main, "GarageButton", "Garage", {0, -50}, {360, 90}), "Garage")
       .onClick.add(menu, &MainMenuButtonHandler::startGarage);
-  auto& settingsButton = menu_widgets::popButton(main, "SettingsButton", "Settings", {0, -150}, {360, 70});
-  menu_widgets::picture(settingsButton.gameObject(), "Icon", "Settings", {-120, 0}, {40, 40});
+  auto& settingsButton =
+      menu_widgets::withIcon(menu_widgets::popButton(main, "SettingsButton", "Settings", {0, -150}, {360, 70}), "Settings");
   settingsButton.onClick.add(Ref<Ravelin::SettingsHandler>(settings_screen::build(managers)),
                              &Ravelin::SettingsHandler::open);
   menu_widgets::pinToBottom(

@@ -1,5 +1,7 @@
 #include "scenes/MenuWidgets.h"
 
+#include <algorithm>
+
 #include "ads/AdsHandler.h"
 #include "economy/CoinManager.h"
 #include "foundation/SceneMusic.h"
@@ -14,12 +16,14 @@
 #include "menus/StarRow.h"
 #include "platform/ads_sdk/BannerClearance.h"
 #include "platform/core/Color.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "scenes/Showroom.h"
 #include "ui/OnClickCanvasButton.h"
 #include "ui/UiAnimationHandler.h"
 
@@ -32,7 +36,12 @@ namespace menu_widgets {
 namespace {
 
 constexpr engine::Color kPanelColor{0.12f, 0.14f, 0.18f, 1.0f};
-constexpr engine::Color kButtonColor{0.95f, 0.62f, 0.1f, 1.0f};
+// Deep amber: white captions on it read at 6:1, and still at 4.5:1 where a phone's small text
+// never reaches full white.
+constexpr engine::Color kButtonColor{0.627f, 0.275f, 0.031f, 1.0f};
+// Full-screen panels over a live scene: dark enough that white text on it reads at 4.5:1 over the
+// showroom's light walls, light enough that the scene shows.
+constexpr engine::Color kVeilColor{0.05f, 0.07f, 0.11f, 0.55f};
 constexpr engine::Color kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr int kPauseSortingOrder = 50;  // over the HUD, under dialogs
 constexpr Vector2 kReferenceScreen{1280, 720};
@@ -121,9 +130,20 @@ engine::Image& picture(GameObject& parent, const std::string& name, const std::s
 GameObject& panel(GameObject& parent, const std::string& name, bool active) {
   GameObject& object = GameObject::create(name, &parent.transform());
   object.addComponent<engine::RectTransform>().stretchToParent();
-  object.addComponent<engine::Image>().setColor(kPanelColor);
+  object.addComponent<engine::Image>().setColor(kVeilColor);
   slidesIn(object, AnimationStyle::FromRight);
   object.setActive(active);
+  return object;
+}
+
+GameObject& shadedPanel(GameObject& parent, const std::string& name, Vector2 boxSize, bool active, float boxY) {
+  GameObject& object = panel(parent, name, active);
+  object.getComponent<engine::Image>()->setColor(kShadeColor);
+  auto& box = element(object, "Box", {0, boxY}, boxSize).addComponent<engine::Image>();
+  box.setColor(kPanelColor);
+  box.setCornerRadius(kPanelRounding);
+  box.setShadow(true);
+  box.setRaycastTarget(false);
   return object;
 }
 
@@ -142,6 +162,23 @@ engine::Text& label(GameObject& parent, const std::string& name, const std::stri
 engine::Button& button(GameObject& parent, const std::string& name, const std::string& caption,
                        Vector2 position, Vector2 size) {
   return buttonFace(parent, name, caption, position, size).addComponent<engine::Button>();
+}
+
+GameObject& withIcon(GameObject& button, const std::string& sprite) {
+  const Vector2 size = button.getComponent<engine::RectTransform>()->sizeDelta();
+  const float side = std::min(size.y * 0.5f, 44.0f);
+  engine::Transform* caption = button.transform().find("Label");
+  const bool alone = !caption || caption->gameObject().getComponent<engine::Text>()->text().empty();
+  // Icon and caption share the face: the icon in a square at the left end, the caption beside it.
+  const float iconX = alone ? 0.0f : -size.x / 2 + size.y * 0.55f;
+  picture(button, "Icon", sprite, {iconX, 0}, {side, side});
+  if (!alone) {
+    auto& rect = *caption->gameObject().getComponent<engine::RectTransform>();
+    const float left = iconX + side / 2;
+    rect.setAnchoredPosition({(left + size.x / 2) / 2, 0});
+    rect.setSizeDelta({size.x / 2 - left, size.y});
+  }
+  return button;
 }
 
 StarRow& starRow(GameObject& parent, const std::string& name, Vector2 position, float starSize) {
@@ -251,16 +288,17 @@ Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud,
   pause.onClick.add(target, &Ravelin::GamePlayButtonHandler::PauseBtnClicked);
   pinBelowBanner(pause.gameObject(), 1.0f);
   GameObject& ui = canvas("PauseCanvas", kPauseSortingOrder);
-  GameObject& screen = panel(ui, "PauseScreen", false);
-  pinBelowBanner(label(screen, "Title", "Paused", {0, 280}, {600, 100}, 56).gameObject());
-  button(screen, "ResumeButton", "Resume", {0, 120})
+  // The drive stays in sight behind it, darkened.
+  // Its top stays clear of the banner's band on short phone screens too.
+  GameObject& screen = shadedPanel(ui, "PauseScreen", {480, 520}, false, -20.0f);
+  label(screen, "Title", "Paused", {0, 185}, {440, 70}, 52);
+  withIcon(button(screen, "ResumeButton", "Resume", {0, 100}), "Play")
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::ResumeBtnClicked);
-  button(screen, "RestartButton", "Restart", {0, 20})
+  withIcon(button(screen, "RestartButton", "Restart", {0, 5}), "Restart")
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::RestartBtnClicked);
-  engine::Button& settingsButton = button(screen, "SettingsButton", "Settings", {0, -80});
-  picture(settingsButton.gameObject(), "Icon", "Settings", {-110, 0}, {40, 40});
-  settingsButton.onClick.add(Ref<Ravelin::SettingsHandler>(settings), &Ravelin::SettingsHandler::open);
-  button(screen, "HomeButton", "Home", {0, -180})
+  withIcon(button(screen, "SettingsButton", "Settings", {0, -90}), "Settings")
+      .onClick.add(Ref<Ravelin::SettingsHandler>(settings), &Ravelin::SettingsHandler::open);
+  withIcon(button(screen, "HomeButton", "Home", {0, -185}), "Home")
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::BackToHomeBtnClicked);
   handler.pauseScreen = Ref<GameObject>(screen);
   return handler;
@@ -271,8 +309,14 @@ void loadingScene(const std::string& caption) {
   root.addComponent<Ravelin::AdsHandler>();
   auto& loader = root.addComponent<Ravelin::LoadingManager>();
 
+  showroom::backdrop();
   GameObject& ui = canvas("Canvas");
-  pinBelowBanner(label(ui, "Title", caption, {0, 260}, {900, 120}, 56).gameObject());
+  GameObject& veil = GameObject::create("Veil", &ui.transform());
+  veil.addComponent<engine::RectTransform>().stretchToParent();
+  veil.addComponent<engine::Image>().setColor(kVeilColor);
+  GameObject& title = pinBelowBanner(element(ui, "Title", {0, 260}, {900, 120}));
+  label(title, "Text", caption, {50, 0}, {700, 120}, 56);
+  picture(title, "Logo", "Logo", {-330, 0}, {96, 96});
   GameObject& screen = element(ui, "LoadingScreen", {0, -180}, {900, 160});
   auto& slider = element(screen, "Slider", {0, 20}, {800, 30}).addComponent<engine::Slider>();
   loader.slider = Ref<engine::Slider>(slider);

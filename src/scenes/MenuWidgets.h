@@ -53,6 +53,11 @@ engine::Image& picture(engine::GameObject& parent, const std::string& name, cons
 /// Creates a panel under `parent` covering all of it, with a plain background picture. When the
 /// game's UI animation switch is on it slides in from the right each time it is shown.
 engine::GameObject& panel(engine::GameObject& parent, const std::string& name, bool active = true);
+/// Creates a panel like panel() that darkens the scene behind it instead of hiding it, with a
+/// "Box" of the dialogs' look, `boxSize` units, centred `boxY` units above the panel's centre
+/// (below it when negative); what goes on the box goes on the panel.
+engine::GameObject& shadedPanel(engine::GameObject& parent, const std::string& name, engine::Vector2 boxSize,
+                                bool active = true, float boxY = 0.0f);
 /// Creates a text element; texts let clicks through to what lies below.
 engine::Text& label(engine::GameObject& parent, const std::string& name, const std::string& text,
                     engine::Vector2 position, engine::Vector2 size, int fontSize = 28);
@@ -67,6 +72,17 @@ Ravelin::Utilities::OnClickCanvasButton& popButton(engine::GameObject& parent,
                                                    const std::string& caption,
                                                    engine::Vector2 position,
                                                    engine::Vector2 size = {320, 80});
+
+/// Puts the sprite `sprite` on the face of `button` (made by button() or popButton()): in a square
+/// at the left end with the caption moved beside it, or in the middle when the caption is empty.
+/// Returns `button`.
+engine::GameObject& withIcon(engine::GameObject& button, const std::string& sprite);
+/// Same as withIcon() for a button widget; returns `widget`.
+template <class Widget>
+Widget& withIcon(Widget& widget, const std::string& sprite) {
+  withIcon(widget.gameObject(), sprite);
+  return widget;
+}
 
 /// The two parts of a modal dialog that callers fill in.
 struct Dialog {

@@ -72,9 +72,10 @@ class GarageManagerTest : public testing_support::EngineFixture {
         Ref<Ravelin::AnimateText>(spent.gameObject().addComponent<Ravelin::AnimateText>());
     spent.gameObject().setActive(false);
 
-    GameObject& purchase = object("PurchaseButton");
-    GameObject::create("Label", &purchase.transform()).addComponent<engine::Text>();
-    garage_->purchaseBtn = Ref<GameObject>(purchase);
+    garage_->purchaseBtn = Ref<GameObject>(object("PurchaseButton"));
+    garage_->priceText = Ref<engine::Text>(object("PriceText").addComponent<engine::Text>());
+    garage_->shortfall = Ref<GameObject>(object("Shortfall", false));
+    garage_->shortfallText = Ref<engine::Text>(object("ShortfallText").addComponent<engine::Text>());
     garage_->nextScreenButton = Ref<GameObject>(object("LeadOn"));
     garage_->purchaseDialog = Ref<GameObject>(object("PurchaseDialog", false));
     garage_->notEnoughCoinsDialog = Ref<GameObject>(object("NotEnoughCoinsDialog", false));
@@ -94,13 +95,7 @@ class GarageManagerTest : public testing_support::EngineFixture {
   GameObject& model(int i) { return *garage_->carsArray[i].carModel; }
   engine::Material& paintOf(int i) { return *garage_->carsArray[i].bodyMaterial; }
   bool shown(const Ref<GameObject>& o) { return o->activeSelf(); }
-  std::string priceLabel() {
-    return garage_->purchaseBtn->transform()
-        .child(0)
-        ->gameObject()
-        .getComponent<engine::Text>()
-        ->text();
-  }
+  std::string priceLabel() { return garage_->priceText->text(); }
   std::string coinsText() { return garage_->totalCoinsText->text(); }
   long clicks() { return audio_.count(GameSettings::getButtonClickSound()); }
   void showVehicle(int index) {
@@ -159,14 +154,17 @@ TEST_F(GarageManagerTest, BrowsingWrapsRoundBothEndsAndClicks) {
   EXPECT_EQ(clicks(), 2);
 }
 
-TEST_F(GarageManagerTest, AVehicleNotOwnedShowsItsPriceOnThePurchaseButton) {
-  start(0);
+TEST_F(GarageManagerTest, AVehicleNotOwnedShowsItsPriceAndWhatTheBalanceLacks) {
+  start(2000);
   garage_->selectCarNextBtn();
   EXPECT_TRUE(shown(garage_->purchaseBtn));
   EXPECT_FALSE(shown(garage_->nextScreenButton));
-  EXPECT_EQ(priceLabel(), "Purchase\n2500$");
+  EXPECT_EQ(priceLabel(), "2500");
+  EXPECT_TRUE(shown(garage_->shortfall));
+  EXPECT_EQ(garage_->shortfallText->text(), "500 more coins needed");
   garage_->selectCarNextBtn();
-  EXPECT_EQ(priceLabel(), "Purchase\n1500$");
+  EXPECT_EQ(priceLabel(), "1500");
+  EXPECT_FALSE(shown(garage_->shortfall)) << "2000 coins cover 1500";
 }
 
 TEST_F(GarageManagerTest, OnlyAStoredOneMarksAVehicleAsBought) {

@@ -80,9 +80,14 @@ TEST_F(GarageSceneTest, TooFewCoinsShowTheNotEnoughDialogWhichItsOwnButtonCloses
   enter(100);
   tap("Canvas/NextButton");
   EXPECT_EQ(vehicleOnShow().name(), "Pickup");
-  EXPECT_EQ(textOf("Canvas/PurchaseButton/Label"), "Purchase\n2000$");
+  EXPECT_EQ(textOf("Canvas/PurchaseButton/Label"), "Purchase");
+  EXPECT_EQ(textOf("Canvas/PurchaseButton/Price/Amount"), "2000");
+  ASSERT_TRUE(open("Canvas/PurchaseButton/Shortfall"));
+  EXPECT_EQ(textOf("Canvas/PurchaseButton/Shortfall/Chip/Text"), "1900 more coins needed");
   tap("Canvas/PurchaseButton");
   ASSERT_TRUE(open("PurchaseDialog"));
+  EXPECT_EQ(textOf("PurchaseDialog/Panel/Message"), "Buy the Pickup?");
+  EXPECT_EQ(textOf("PurchaseDialog/Panel/Price/Amount"), "2000");
   tap("PurchaseDialog/Panel/YesButton");
   EXPECT_FALSE(open("PurchaseDialog"));
   ASSERT_TRUE(open("NotEnoughCoinsDialog"));
@@ -98,6 +103,7 @@ TEST_F(GarageSceneTest, TooFewCoinsShowTheNotEnoughDialogWhichItsOwnButtonCloses
 TEST_F(GarageSceneTest, ABuyFollowsOnTheCoinDisplayAndLeadsIntoPlayWithTheVehicle) {
   enter(2500);
   tap("Canvas/NextButton");
+  EXPECT_FALSE(open("Canvas/PurchaseButton/Shortfall")) << "the balance covers the price";
   tap("Canvas/PurchaseButton");
   tap("PurchaseDialog/Panel/YesButton");
 

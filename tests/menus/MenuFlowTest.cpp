@@ -44,6 +44,13 @@ TEST_F(MenuFlowTest, ACompletedLevelPaysShowsTheRewardAndNextLevelReturnsToLevel
   EXPECT_EQ(text("Canvas/LevelCompleteScreen/CoinsText"), "1000");
   EXPECT_EQ(text("Canvas/RewardText"), "+ 1000");
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  // The wallet steps back before the reward and counts up to the balance as the coins land.
+  runFrames(1);
+  EXPECT_EQ(text("Canvas/TopBar/CoinsText"), "0");
+  runSeconds(0.3);
+  EXPECT_TRUE(active("Canvas/CoinLayer/FlyingCoin0")) << "on its way";
+  runSeconds(2.0);
+  EXPECT_EQ(text("Canvas/TopBar/CoinsText"), "1000");
 
   tap("Canvas/LevelCompleteScreen/NextLevelButton");
   EXPECT_EQ(prefs().getInt("SelectedLevel", -1), 1);
@@ -64,6 +71,9 @@ TEST_F(MenuFlowTest, AFailedLevelShowsTheFailureScreenWithoutCoins) {
 
   EXPECT_TRUE(active("Canvas/LevelFailedScreen"));
   EXPECT_FALSE(active("Canvas/LevelCompleteScreen"));
+  const std::string reason = text("Canvas/LevelFailedScreen/Reason");
+  EXPECT_EQ(reason.rfind("You were ", 0), 0u) << reason;
+  EXPECT_NE(reason.find(" m from the next gate."), std::string::npos) << reason;
   EXPECT_FALSE(active("Canvas/RewardText"));
   EXPECT_FALSE(prefs().hasKey("TotalCoins"));
   EXPECT_EQ(prefs().getInt("UnlockedLevelsCount", 0), 0);
@@ -74,6 +84,8 @@ TEST_F(MenuFlowTest, AFailedLevelShowsTheFailureScreenWithoutCoins) {
 TEST_F(MenuFlowTest, FreeModeShowsTheNoticeBeforeFiveUnlocksAndStartsAfter) {
   open("LevelSelection");
   tap("Canvas/LevelSelectionPanel/GameModesButton");
+  EXPECT_TRUE(active("Canvas/GameModePanel/FreeModeButton/Lock"));
+  EXPECT_EQ(text("Canvas/GameModePanel/FreeModeButton/Lock/Rule"), "Complete 5 levels to unlock");
   tap("Canvas/GameModePanel/FreeModeButton");
   EXPECT_TRUE(active("NoticeScreen"));
   tap("NoticeScreen/Panel/OkButton");
@@ -81,10 +93,12 @@ TEST_F(MenuFlowTest, FreeModeShowsTheNoticeBeforeFiveUnlocksAndStartsAfter) {
   command("set UnlockedLevelsCount 5");
   open("LevelSelection");
   tap("Canvas/LevelSelectionPanel/GameModesButton");
+  EXPECT_FALSE(active("Canvas/GameModePanel/FreeModeButton/Lock"));
   tap("Canvas/GameModePanel/FreeModeButton");
   EXPECT_LE(runUntilScene("GamePlay", 4.1), 4.1);
   runFrames(1);
   EXPECT_TRUE(GameController::Instance()->isFreeMode);
+  EXPECT_FALSE(active("Canvas/Hud/TimerText")) << "free mode has no clock to show";
 }
 
 TEST_F(MenuFlowTest, TheBackKeyQuitsFromTheMainMenuAndReturnsToItFromElsewhere) {
