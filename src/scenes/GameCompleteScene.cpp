@@ -24,8 +24,8 @@ using Ravelin::GameCompleteButtonHandler;
 
 namespace {
 
-// Each star lighting on the result panel chimes.
-constexpr const char* kStarSound = "checkpoint";
+// Each star lighting on the result panel pops with its own sound.
+constexpr const char* kStarSound = "star_pop";
 constexpr engine::Color kDarkText{0.15f, 0.1f, 0.0f, 1.0f};  // on the gold tag
 
 engine::Prefab rateUsDialog() {
