@@ -8,7 +8,9 @@
 #include "app/AutomationSession.h"
 #include "app/BrowserTiltSensor.h"
 #include "app/GameStart.h"
+#include "app/PrefSnapshot.h"
 #include "platform/core/Input.h"
+#include "platform/device/Application.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/SdlAudioOutput.h"
 #include "platform/desktop/Window.h"
@@ -19,24 +21,26 @@
 
 namespace {
 
-// The page copies the store's folder to IndexedDB; one copy at a time, the next one queued.
-EM_JS(void, requestStoreSync, (), {
-  if (Module.curbsideSyncStore) Module.curbsideSyncStore();
+// Hands the store's values to the page after a commit; it writes the changed ones to IndexedDB.
+EM_JS(void, storeChanged, (const char* json), {
+  Module.curbsideStore.changed(UTF8ToString(json));
 });
 
-// The game asked to quit: the store's last copy, then the page says so (a tab can't close itself).
+void commitToPage() { storeChanged(PrefSnapshot::toJson(engine::PrefStore::active()).c_str()); }
+
+// The game asked to quit: the store's last write, then the page says so (a tab can't close itself).
 EM_JS(void, announceQuit, (), {
-  if (Module.curbsideSyncStore) Module.curbsideSyncStore();
+  Module.curbsideStore.flush();
   if (Module.curbsideQuit) Module.curbsideQuit();
 });
 
 }  // namespace
 
-BrowserRunner::BrowserRunner(const RunOptions& options, std::unique_ptr<engine::Window> window,
-                             const std::string& storeFile)
+BrowserRunner::BrowserRunner(const RunOptions& options, std::unique_ptr<engine::Window> window)
     : window_(std::move(window)), engine_(engine::EngineConfig{options.seed}) {
-  startGame(engine_, storeFile, false);
-  engine::PrefStore::setCommitListener(requestStoreSync);
+  startGameOnInstalledStore(engine_, false);
+  engine::PrefStore::setCommitListener(commitToPage);
+  commitToPage();  // values carried over from an older build's store file are written at once
   engine::UrlOpener::setHeadless(false);
   if (auto sound = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(sound));
   engine::UiEventSystem::install();
@@ -73,6 +77,13 @@ void BrowserRunner::frame() {
   engine_.frame((now - lastFrameMs_) / 1000.0);
   lastFrameMs_ = now;
   window_->present();
+}
+
+void BrowserRunner::setVisible(bool visible) {
+  if (!visible) engine_.input().releaseAll();
+  engine::Application::setFocused(visible);
+  if (!visible) engine_.frame(0.0);
+  lastFrameMs_ = emscripten_get_now();
 }
 
 std::string BrowserRunner::command(const std::string& line) {
