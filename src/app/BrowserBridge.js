@@ -69,6 +69,19 @@ Module['postRun'].push(function () {
     if (!visible) curbsideStore.flush();
   });
   window.addEventListener('pagehide', function () { curbsideStore.flush(); });
+  // A lost WebGL context (the GPU reset, or the browser took it back) comes back with nothing in
+  // it: the game makes its GL objects again. A loss longer than a frame says so meanwhile.
+  var canvas = Module['canvas'];
+  var lostNotice = 0;
+  canvas.addEventListener('webglcontextlost', function (event) {
+    event.preventDefault();  // without it the context never comes back
+    lostNotice = setTimeout(function () { Module['curbsideNotice']('graphics', 'Restoring the graphics…'); }, 50);
+  });
+  canvas.addEventListener('webglcontextrestored', function () {
+    clearTimeout(lostNotice);
+    Module['_curbside_context_restored']();
+    Module['curbsideNotice']('graphics', null);
+  });
   window['curbside'].started = true;
   curbsideStarted();
 });

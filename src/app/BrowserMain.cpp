@@ -10,6 +10,7 @@
 #include "app/GameStart.h"
 #include "app/PrefSnapshot.h"
 #include "app/RunOptions.h"
+#include "foundation/PrefsConstants.h"
 #include "platform/desktop/Window.h"
 #include "platform/store/PrefStore.h"
 
@@ -27,6 +28,10 @@ EM_JS(int, savedValuesSize, (), {
 EM_JS(void, copySavedValues, (char* out, int size), {
   stringToUTF8(Module.curbsideSaved, out, size);
   Module.curbsideSaved = null;
+});
+
+EM_JS(int, pageIsTouchDevice, (), {
+  return window.matchMedia && matchMedia('(pointer: coarse)').matches ? 1 : 0;
 });
 
 // Returns the values the page read from IndexedDB before main(), as PrefSnapshot's JSON.
@@ -59,6 +64,20 @@ EMSCRIPTEN_KEEPALIVE void curbside_visible(int visible) {
   if (runner) runner->setVisible(visible != 0);
 }
 
+/// Keeps `quality` (0 Low, 1 High: what the first frames showed the device draws) as the
+/// graphics quality unless the player has chosen one; multisampling follows on the next start.
+EMSCRIPTEN_KEEPALIVE void curbside_choose_quality(int quality) {
+  engine::PrefStore& store = engine::PrefStore::active();
+  if (!store.hasKey(Ravelin::PrefsConstants::GRAPHICS_QUALITY)) {
+    store.setInt(Ravelin::PrefsConstants::GRAPHICS_QUALITY, quality == 0 ? 0 : 1);
+  }
+}
+
+/// Makes the renderer's GL objects again after the page's WebGL context came back.
+EMSCRIPTEN_KEEPALIVE void curbside_context_restored() {
+  if (runner) runner->restoreGraphics();
+}
+
 /// Presses the back key for one frame.
 EMSCRIPTEN_KEEPALIVE void curbside_back() {
   if (runner) runner->back();
@@ -70,7 +89,9 @@ int main() {
   const RunOptions options;
   engine::PrefStore::install(engine::PrefStore::openFile(kStoreFile));
   PrefSnapshot::apply(engine::PrefStore::active(), savedValues());
-  const int samples = multisamplesFor(storedGraphicsQuality());
+  // Until the first frames have chosen, a touch device starts without multisampling.
+  const bool chosen = engine::PrefStore::active().hasKey(Ravelin::PrefsConstants::GRAPHICS_QUALITY);
+  const int samples = chosen || !pageIsTouchDevice() ? multisamplesFor(storedGraphicsQuality()) : 0;
   auto window = engine::Window::open("Curbside", options.screenWidth, options.screenHeight, true, samples);
   if (!window) {
     std::fprintf(stderr, "curbside: no WebGL 2 canvas to draw on\n");

@@ -44,7 +44,8 @@ BrowserRunner::BrowserRunner(const RunOptions& options, std::unique_ptr<engine::
   engine::UrlOpener::setHeadless(false);
   if (auto sound = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(sound));
   engine::UiEventSystem::install();
-  engine::GlRenderer::install().setQualitySource(storedGraphicsQuality);
+  renderer_ = &engine::GlRenderer::install();
+  renderer_->setQualitySource(storedGraphicsQuality);
   engine::ScreenCapture::setFolder("/captures");
   session_ = std::make_unique<AutomationSession>(engine_, options.frameTime, answers_);
   engine::TiltSensor::install(std::make_unique<BrowserTiltSensor>());
@@ -84,6 +85,12 @@ void BrowserRunner::setVisible(bool visible) {
   engine::Application::setFocused(visible);
   if (!visible) engine_.frame(0.0);
   lastFrameMs_ = emscripten_get_now();
+}
+
+void BrowserRunner::restoreGraphics() {
+  engine_.removeModule(*renderer_);
+  renderer_ = &engine_.addModule(std::make_unique<engine::GlRenderer>());
+  renderer_->setQualitySource(storedGraphicsQuality);
 }
 
 std::string BrowserRunner::command(const std::string& line) {

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 
 namespace engine {
+class GlRenderer;
 class Window;
 }
 class AutomationSession;
@@ -34,6 +35,9 @@ class BrowserRunner {
   /// at once (a hidden tab gets no more). Shown: the game takes input again, the pause screen
   /// waiting, and the hidden time is no frame time.
   void setVisible(bool visible);
+  /// Draws with a new renderer, its GL objects made again: the page's WebGL context was lost and
+  /// has been restored, and every object of the old one is gone.
+  void restoreGraphics();
   /// Presses the back key for the next frame (the browser's history back, Android's back key).
   void back() { backPending_ = true; }
 
@@ -45,6 +49,7 @@ class BrowserRunner {
   engine::Engine engine_;
   std::ostringstream answers_;  // what automation queries print, taken by command()
   std::unique_ptr<AutomationSession> session_;
+  engine::GlRenderer* renderer_ = nullptr;  // owned by the engine
   double lastFrameMs_ = 0.0;
   bool backPending_ = false;
   bool backHeld_ = false;

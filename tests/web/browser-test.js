@@ -28,6 +28,7 @@ const started = Date.now();
 function say(text) {
   console.log(`browser-test: [${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
 }
+let lastGame = null;  // the page being played, whose scene and log a failure reports
 function fail(why) {
   throw new Error(`${step}: ${why}`);
 }
@@ -291,6 +292,7 @@ async function main() {
     });
     await page.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
     const game = new Game(page);
+    lastGame = game;
     await game.attach();
 
     step = 'loading the page';
@@ -338,6 +340,9 @@ async function main() {
     say(`hidden: paused, sound ${hiddenAudio}; shown: sound ${await audioState(page)}, pause screen waiting`);
     await game.tapUntil('PauseCanvas/PauseScreen/ResumeButton', 'resumed after the hidden tab',
       async () => !(await game.active('PauseCanvas/PauseScreen')), 60, 2);
+    // Hiding let go of every input, as on a phone: the thumb goes down on Gas again.
+    await game.touch('touchEnd', thumb);
+    await game.touch('touchStart', thumb);
 
     // Frames the page draws while driving (SwiftShader drawing WebGL 2 on the CPU), counted up
     // to the first checkpoint so that measuring costs no time of a level a slow machine drives
@@ -429,6 +434,7 @@ async function main() {
     // over the first's progress; it takes over, with the first's values, once the first closes.
     step = 'a second tab';
     const second = new Game(await browser.newPage());
+    lastGame = second;
     second.page.on('pageerror', (error) => pageErrors.push(String(error)));
     await second.page.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
     await second.attach();
@@ -449,6 +455,25 @@ async function main() {
     if (await noticeShown(second.page, 'store')) fail('the banner stayed after the second tab took over');
     if ((await second.query('pref Curbside.FirstTab')) !== 1) fail('the second tab took over without the first tab\'s newer values');
     await expectKept(second, 'the second tab took over');
+
+    // The WebGL context lost for a moment (a GPU reset): a notice meanwhile, then the menu is
+    // drawn again with every GL object made anew.
+    step = 'losing the WebGL context';
+    await until('the main menu in the second tab', 60, async () => (await second.scene()) === 'MainMenu');
+    await second.page.evaluate(() => {
+      window.loseContext = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+      window.loseContext.loseContext();
+    });
+    await until('the notice while the graphics are lost', 10, () => noticeShown(second.page, 'graphics'));
+    await second.page.evaluate(() => window.loseContext.restoreContext());
+    await until('the graphics restored', 10, async () => !(await noticeShown(second.page, 'graphics')));
+    await second.frames(10);
+    const restored = await second.client.send('Page.captureScreenshot', { format: 'png' });
+    const restoredShot = path.join(outDir, 'context-restored.png');
+    fs.writeFileSync(restoredShot, Buffer.from(restored.data, 'base64'));
+    const restoredVariety = pictureVariety(fs.readFileSync(restoredShot));
+    if (restoredVariety.colours < 32 || restoredVariety.commonest > 0.8) fail(`the menu was not drawn again after the context came back (${restoredShot})`);
+    say(`context lost and restored: the menu drawn again, ${restoredVariety.colours} colours`);
 
     // No IndexedDB at all (some private modes): the game still starts, on memory, and says so.
     step = 'a tab without IndexedDB';
@@ -472,11 +497,21 @@ async function main() {
     if (pageErrors.length) fail(`the page reported errors:\n  ${pageErrors.join('\n  ')}`);
     fs.writeFileSync(path.join(outDir, 'timings.json'), JSON.stringify(timings, null, 2) + '\n');
     say(`timings ${JSON.stringify(timings)}`);
+  } catch (error) {
+    await report();
+    throw error;
   } finally {
     await browser.close().catch(() => {});
     server.kill();
     fs.rmSync(profile, { recursive: true, force: true });
   }
+}
+
+async function report() {
+  if (!lastGame) return;
+  const scene = await lastGame.command('scene').catch(() => ({}));
+  const log = await lastGame.command('log').catch(() => ({}));
+  console.error(`browser-test: the scene then: ${JSON.stringify(scene.value)}; its log: ${JSON.stringify(log.value || []).slice(-1500)}`);
 }
 
 main().then(() => {
