@@ -44,6 +44,30 @@ function autoResumeAudioContext(context) {
   events.forEach(function (name) { document.addEventListener(name, resume, true); });
 }
 
+// The notch's and rounded corners' edges (env(safe-area-inset-*)) in canvas pixels, read from a
+// probe whenever the viewport changes (a rotation), for the game's layout.
+Module['curbsideInsets'] = [0, 0, 0, 0];
+(function () {
+  if (typeof document === 'undefined') return;
+  var probe = null;
+  function measure() {
+    if (!probe) {
+      probe = document.createElement('div');
+      probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;padding:' +
+        'env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+      document.body.appendChild(probe);
+    }
+    var style = getComputedStyle(probe);
+    var ratio = Module['canvas'] && Module['canvas'].clientWidth ? Module['canvas'].width / Module['canvas'].clientWidth : 1;
+    Module['curbsideInsets'] = ['Left', 'Top', 'Right', 'Bottom'].map(function (side) {
+      return Math.round((parseFloat(style['padding' + side]) || 0) * ratio);
+    });
+  }
+  window.addEventListener('resize', function () { setTimeout(measure, 0); });
+  window.addEventListener('orientationchange', function () { setTimeout(measure, 0); });
+  Module['curbsideMeasureInsets'] = measure;
+})();
+
 var curbsideStarted;
 var curbsideReady = new Promise(function (resolve) { curbsideStarted = resolve; });
 
@@ -82,6 +106,7 @@ Module['postRun'].push(function () {
     Module['_curbside_context_restored']();
     Module['curbsideNotice']('graphics', null);
   });
+  Module['curbsideMeasureInsets']();
   window['curbside'].started = true;
   curbsideStarted();
 });

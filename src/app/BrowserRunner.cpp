@@ -17,6 +17,7 @@
 #include "platform/device/UrlOpener.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/store/PrefStore.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UiEventSystem.h"
 
 namespace {
@@ -32,6 +33,12 @@ void commitToPage() { storeChanged(PrefSnapshot::toJson(engine::PrefStore::activ
 EM_JS(void, announceQuit, (), {
   Module.curbsideStore.flush();
   if (Module.curbsideQuit) Module.curbsideQuit();
+});
+
+// The page's safe-area insets in canvas pixels: left, top, right, bottom.
+EM_JS(void, pageSafeInsets, (int* out), {
+  var insets = Module.curbsideInsets || [0, 0, 0, 0];
+  for (var i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = insets[i];
 });
 
 }  // namespace
@@ -74,6 +81,9 @@ void BrowserRunner::frame() {
     backPending_ = false;
     backHeld_ = true;
   }
+  int insets[4] = {};
+  pageSafeInsets(insets);
+  engine::Screen::setSafeInsets({insets[0], insets[1], insets[2], insets[3]});
   const double now = emscripten_get_now();
   engine_.frame((now - lastFrameMs_) / 1000.0);
   lastFrameMs_ = now;
