@@ -10,16 +10,15 @@
 // scripts/browser-test sets both up. Writes level1.png and timings.json into OUT_DIR.
 'use strict';
 
-const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
+const { serve } = require('./serve');
 
 const [webDir, outDir] = process.argv.slice(2);
 const chromium = process.env.CURBSIDE_CHROMIUM || '/usr/bin/chromium';
-const root = path.resolve(__dirname, '..', '..');
 const WIDTH = 1280;
 const HEIGHT = 720;
 
@@ -34,21 +33,6 @@ function fail(why) {
 }
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Serves the build with the project's own server on a free loopback port; resolves its URL.
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = childProcess.spawn('python3', [path.join(root, 'scripts', 'web-serve'), '--dir', webDir,
-      '--host', '127.0.0.1', '--port', '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
-    let said = '';
-    server.stdout.on('data', (chunk) => {
-      said += chunk;
-      const m = said.match(/(http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (m) resolve({ server, url: m[1] });
-    });
-    server.stderr.on('data', () => {});  // one line a request
-    server.on('exit', (code) => reject(new Error(`web-serve stopped (exit ${code}) before serving`)));
-  });
-}
 
 // Polls `probe` (async, returns a value or undefined) until it gives one; fails after `seconds`.
 async function until(what, seconds, probe) {
@@ -272,7 +256,7 @@ async function main() {
     if (!fs.existsSync(path.join(webDir, file))) throw new Error(`${file} is missing from ${webDir}: build it with scripts/web --build-only`);
   }
   fs.mkdirSync(outDir, { recursive: true });
-  const { server, url } = await serve();
+  const { server, url } = await serve(webDir);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'curbside-browser-'));
   const browser = await puppeteer.launch({
     executablePath: chromium,

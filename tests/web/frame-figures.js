@@ -6,32 +6,18 @@
 //   node tests/web/frame-figures.js BUILD_WEB_DIR
 'use strict';
 
-const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { serve } = require('./serve');
 
 const [webDir] = process.argv.slice(2);
-const root = path.resolve(__dirname, '..', '..');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = childProcess.spawn('python3', [path.join(root, 'scripts', 'web-serve'), '--dir', webDir,
-      '--host', '127.0.0.1', '--port', '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
-    let said = '';
-    server.stdout.on('data', (chunk) => {
-      said += chunk;
-      const m = said.match(/(http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (m) resolve({ server, url: m[1] });
-    });
-    server.on('exit', (code) => reject(new Error(`web-serve stopped (exit ${code})`)));
-  });
-}
 
 async function main() {
-  const { server, url } = await serve();
+  const { server, url } = await serve(webDir);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'curbside-frames-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CURBSIDE_CHROMIUM || '/usr/bin/chromium', headless: true, userDataDir: profile,

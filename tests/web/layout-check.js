@@ -8,33 +8,19 @@
 //   node tests/web/layout-check.js BUILD_WEB_DIR OUT_DIR
 'use strict';
 
-const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { serve } = require('./serve');
 
 const [webDir, outDir] = process.argv.slice(2);
-const root = path.resolve(__dirname, '..', '..');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const INSET = 47;
 const MIN_TARGET = 44;
 const VIEWPORTS = [[390, 844, 3], [844, 390, 3], [360, 800, 3], [800, 360, 3], [1024, 768, 2]];
 const CAPTURED = ['390x844', '844x390'];
 
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = childProcess.spawn('python3', [path.join(root, 'scripts', 'web-serve'), '--dir', webDir,
-      '--host', '127.0.0.1', '--port', '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
-    let said = '';
-    server.stdout.on('data', (chunk) => {
-      said += chunk;
-      const m = said.match(/(http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (m) resolve({ server, url: m[1] });
-    });
-    server.on('exit', (code) => reject(new Error(`web-serve stopped (exit ${code})`)));
-  });
-}
 
 // Returns the problems of one layout: targets in CSS px against the viewport `width` × `height`.
 function problems(targets, width, height) {
@@ -59,7 +45,7 @@ function problems(targets, width, height) {
 
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
-  const { server, url } = await serve();
+  const { server, url } = await serve(webDir);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'curbside-layout-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CURBSIDE_CHROMIUM || '/usr/bin/chromium', headless: true, userDataDir: profile,

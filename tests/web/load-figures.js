@@ -6,36 +6,16 @@
 //   node tests/web/load-figures.js BUILD_WEB_DIR
 'use strict';
 
-const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { serve } = require('./serve');
 
 const [webDir] = process.argv.slice(2);
 const chromium = process.env.CURBSIDE_CHROMIUM || '/usr/bin/chromium';
-const root = path.resolve(__dirname, '..', '..');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Starts the project's server on a free port; resolves {server, url, sent()} where sent() gives
-// the body bytes it has sent so far.
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = childProcess.spawn('python3', [path.join(root, 'scripts', 'web-serve'), '--dir', webDir,
-      '--host', '127.0.0.1', '--port', '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
-    let bytes = 0;
-    server.stderr.on('data', (chunk) => {
-      for (const m of String(chunk).matchAll(/" \d{3} (\d+)/g)) bytes += Number(m[1]);
-    });
-    let said = '';
-    server.stdout.on('data', (chunk) => {
-      said += chunk;
-      const m = said.match(/(http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (m) resolve({ server, url: m[1], sent: () => bytes });
-    });
-    server.on('exit', (code) => reject(new Error(`web-serve stopped (exit ${code})`)));
-  });
-}
 
 async function throttle(page, offline, stalled) {
   const client = await page.createCDPSession();
@@ -62,7 +42,7 @@ async function toMainMenu(page, url, reload) {
 }
 
 async function main() {
-  const { server, url, sent } = await serve();
+  const { server, url, sent } = await serve(webDir);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'curbside-load-'));
   const browser = await puppeteer.launch({
     executablePath: chromium, headless: true, userDataDir: profile, protocolTimeout: 300000,
