@@ -228,6 +228,11 @@ function audioState(page) {
   });
 }
 
+// Returns how many frames the sound's AudioWorklet has played (-1 without one).
+function soundPlayed(page) {
+  return page.evaluate(() => (Module.curbsideSoundPlayed ? Module.curbsideSoundPlayed() : -1));
+}
+
 // Returns the text of the page's notice on `topic`, undefined when none shows.
 function noticeShown(page, topic) {
   return page.evaluate((t) => {
@@ -318,8 +323,13 @@ async function main() {
     await until('the pause screen while hidden', 10, () => game.active('PauseCanvas/PauseScreen'));
     const hiddenAudio = await audioState(page);
     if (hiddenAudio !== 'suspended' && hiddenAudio !== 'none') fail(`the sound plays on in a hidden tab (${hiddenAudio})`);
+    const playedWhenHidden = await soundPlayed(page);
+    await sleep(500);
+    if ((await soundPlayed(page)) !== playedWhenHidden) fail('the sound worklet kept playing in a hidden tab');
     await setHidden(page, false);
     await game.frames(10);
+    const playedWhenShown = await soundPlayed(page);
+    await until('the sound playing again', 10, async () => (await soundPlayed(page)) > playedWhenShown);
     if (!(await game.active('PauseCanvas/PauseScreen'))) fail('the pause screen did not wait for the player');
     say(`hidden: paused, sound ${hiddenAudio}; shown: sound ${await audioState(page)}, pause screen waiting`);
     await game.tapUntil('PauseCanvas/PauseScreen/ResumeButton', 'resumed after the hidden tab',
