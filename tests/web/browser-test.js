@@ -373,6 +373,27 @@ async function main() {
     // Level 1 bends away after its first gate, so Gas alone can't finish it: the thumb lets go
     // and the bot's driver takes the wheel for the rest (the automation command `drive`).
     await game.touch('touchEnd', thumb);
+
+    // The phone turned mid-drive, to portrait and back: the HUD lays itself out again at once,
+    // every control inside the screen and none over another.
+    for (const [width, height] of [[HEIGHT, WIDTH], [WIDTH, HEIGHT]]) {
+      step = `turning to ${width}×${height} while driving`;
+      await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+      await game.frames(4);
+      const ratio = await page.evaluate(() => { const c = document.getElementById('canvas'); return c.width / c.clientWidth; });
+      const controls = (await game.query('targets')).filter((t) => t.path.startsWith('Canvas/'));
+      if (controls.length < 4) fail(`only ${controls.length} controls after the turn`);
+      controls.forEach((t, i) => {
+        const [x, y, w, h] = t.rect.map((v) => v / ratio);
+        if (x < -0.5 || y < -0.5 || x + w > width + 0.5 || y + h > height + 0.5) fail(`${t.path} runs off the screen at ${x},${y} ${w}×${h}`);
+        for (const o of controls.slice(i + 1)) {
+          const [ox, oy, ow, oh] = o.rect.map((v) => v / ratio);
+          if (Math.min(x + w, ox + ow) - Math.max(x, ox) > 0.5 && Math.min(y + h, oy + oh) - Math.max(y, oy) > 0.5) fail(`${t.path} overlaps ${o.path}`);
+        }
+      });
+      if ((await game.scene()) !== 'GamePlay') fail('the level ended with the turn');
+      say(`turned to ${width}×${height} while driving: ${controls.length} controls laid out again, none overlapping`);
+    }
     step = 'the bot driving the rest of level 1';
     const driven = await game.command('drive 120');
     if (driven.error) fail(`'drive 120' failed: ${driven.error}`);
