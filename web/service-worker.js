@@ -1,12 +1,16 @@
-// Keeps the game playable offline once it has loaded: the page, the game and its assets are put
-// in a cache when the worker installs. Requests go to the network first, so a new build shows at
-// once, and fall back to the cache when there is no network.
+// Keeps the game playable offline and quick to start once it has loaded. Installing keeps the
+// page, the game and its assets in a cache named after this build's version, taken from the
+// HTTP cache the page has just filled (the page registers the worker once the game runs), so
+// nothing downloads twice. Requests are answered from that cache without asking the network, so a
+// slow or stalled network starts the game as fast as none. Updating happens in the background: the
+// browser checks this file on each start, and a new build's file is a new worker with a cache of
+// its own, which the next start uses.
 'use strict';
 
-const CACHE = 'curbside';
+const VERSION = 'dev';  // scripts/web-stamp writes the build's version here
+const CACHE = `curbside-${VERSION}`;
 const FILES = [
   './',
-  'index.html',
   'curbside.js',
   'curbside.wasm',
   'curbside.data',
@@ -17,29 +21,30 @@ const FILES = [
 ];
 
 self.addEventListener('install', (event) => {
-  // 'no-cache' revalidates with the server instead of taking a stale copy from the HTTP cache.
+  // 'force-cache' takes the copy the page loaded a moment ago; only what is missing is fetched.
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' }))))
+    .then((cache) => Promise.all(FILES.map((file) => fetch(new Request(file, { cache: 'force-cache' }))
+      .then((response) => {
+        if (!response.ok) throw new Error(`${file}: ${response.status}`);
+        return cache.put(file, response);
+      }))))
     .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(self.clients.claim());
+  // Earlier builds' caches go once this one is in charge.
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((name) => name.startsWith('curbside') && name !== CACHE)
+      .map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
 });
 
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(fetch(request).then((response) => {
-    if (response.ok) {
-      const copy = response.clone();
-      event.waitUntil(caches.open(CACHE).then((cache) => cache.put(request, copy)));
-    }
-    return response;
-  }, () => caches.match(request, { ignoreSearch: true }).then((cached) => {
-    if (cached) return cached;
-    // A start from the home screen asks for the folder; the cached page answers it.
-    if (request.mode === 'navigate') return caches.match('index.html');
-    return Response.error();
-  })));
+  // A start from the home screen or a reload asks for the folder or the page: the cached page.
+  const key = request.mode === 'navigate' ? './' : request;
+  event.respondWith(caches.open(CACHE)
+    .then((cache) => cache.match(key, { ignoreSearch: true, ignoreVary: true }))
+    .then((cached) => cached || fetch(request)));
 });

@@ -27,7 +27,9 @@
 #include "platform/device/Reachability.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/GuiModule.h"
+#include "platform/ui/PointerClickHandler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/vehicle/HoldButton.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
@@ -95,7 +97,7 @@ const std::map<std::string, AutomationSession::Handler>& AutomationSession::hand
       {"coins", &AutomationSession::coins},       {"log", &AutomationSession::log},
       {"capture", &AutomationSession::capture},   {"rect", &AutomationSession::rect},
       {"focus", &AutomationSession::focus},       {"touch", &AutomationSession::touch},
-      {"lift", &AutomationSession::lift},
+      {"lift", &AutomationSession::lift},         {"targets", &AutomationSession::targets},
   };
   return table;
 }
@@ -452,6 +454,24 @@ bool AutomationSession::rect(const AutomationCommand& c, std::string& error) {
   const engine::Rect r = rect->screenRect();
   const float top = static_cast<float>(engine::Screen::height()) - (r.y + r.height);
   answer(out_, c, {r.x, top, r.width, r.height});
+  return true;
+}
+
+bool AutomationSession::targets(const AutomationCommand& c, std::string&) {
+  nlohmann::json list = nlohmann::json::array();
+  engine_.forEachObject([&list](engine::GameObject& go) {
+    const auto* rect = go.getComponent<engine::RectTransform>();
+    const bool takesTouches = go.getComponent<engine::PointerClickHandler>() || go.getComponent<engine::HoldButton>();
+    if (!rect || !takesTouches || !go.activeInHierarchy()) return;
+    std::string path = go.name();
+    for (const engine::Transform* up = go.transform().parent(); up; up = up->parent()) {
+      path = up->gameObject().name() + "/" + path;
+    }
+    const engine::Rect r = rect->screenRect();
+    const float top = static_cast<float>(engine::Screen::height()) - (r.y + r.height);
+    list.push_back({{"path", path}, {"rect", {r.x, top, r.width, r.height}}});
+  });
+  answer(out_, c, list);
   return true;
 }
 

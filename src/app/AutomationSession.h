@@ -70,6 +70,8 @@ class AutomationSession {
   bool position(const AutomationCommand& c, std::string& error);
   bool text(const AutomationCommand& c, std::string& error);
   bool rect(const AutomationCommand& c, std::string& error);
+  // Every active screen-UI element that takes touches, with its path and rect.
+  bool targets(const AutomationCommand& c, std::string& error);
   bool pref(const AutomationCommand& c, std::string& error);
   bool prefString(const AutomationCommand& c, std::string& error);
   bool timeScale(const AutomationCommand& c, std::string& error);

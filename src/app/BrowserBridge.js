@@ -1,36 +1,32 @@
-// The page's side of the browser runner, linked in front of the game's glue (--pre-js): the store's
-// folder on IndexedDB, its copies after each write, audio that starts on the first tap, the
-// history-back key, and window.curbside for the page and its tests (docs/web.md).
+// The page's side of the browser runner, linked in front of the game's glue (--pre-js): notices,
+// audio that starts on the first tap, a hidden tab paused and silent, the history-back key, and
+// window.curbside for the page and its tests (docs/web.md). Saves are BrowserStore.js's.
 
-// Saved progress: /store is read back from IndexedDB before main() opens the store.
-Module['preRun'] = [].concat(Module['preRun'] || []);
-Module['preRun'].push(function () {
-  FS.mkdir('/store');
-  FS.mount(IDBFS, {}, '/store');
-  addRunDependency('curbside-store');
-  FS.syncfs(true, function (error) {
-    if (error) console.error('curbside: saved progress could not be read: ' + error);
-    removeRunDependency('curbside-store');
-  });
-});
-
-// One copy to IndexedDB at a time; a write during a copy queues one more, so the last write is
-// always copied.
-var curbsideSync = { running: false, queued: false };
-Module['curbsideSyncStore'] = function () {
-  if (curbsideSync.running) {
-    curbsideSync.queued = true;
+// Small lasting notices over the game (saves not kept, another tab, graphics restoring), one a
+// topic; null takes a topic's notice away. Kept clear of the notch by the safe-area insets.
+Module['curbsideNotice'] = function (topic, text) {
+  var box = document.getElementById('curbside-notices');
+  if (!box) {
+    box = document.createElement('div');
+    box.id = 'curbside-notices';
+    box.style.cssText = 'position:fixed;left:0;right:0;top:calc(env(safe-area-inset-top) + 6px);' +
+      'display:flex;flex-direction:column;align-items:center;gap:4px;pointer-events:none;z-index:2;' +
+      'font:600 13px system-ui,sans-serif;color:#f4f1ea';
+    document.body.appendChild(box);
+  }
+  var line = box.querySelector('[data-topic="' + topic + '"]');
+  if (!text) {
+    if (line) line.remove();
     return;
   }
-  curbsideSync.running = true;
-  FS.syncfs(false, function (error) {
-    curbsideSync.running = false;
-    if (error) console.error('curbside: saved progress could not be written: ' + error);
-    if (curbsideSync.queued) {
-      curbsideSync.queued = false;
-      Module['curbsideSyncStore']();
-    }
-  });
+  if (!line) {
+    line = document.createElement('div');
+    line.setAttribute('data-topic', topic);
+    line.setAttribute('role', 'status');
+    line.style.cssText = 'background:#1b2a3ae6;border-radius:6px;padding:4px 10px;max-width:90vw;text-align:center';
+    box.appendChild(line);
+  }
+  line.textContent = text;
 };
 
 // SDL's audio asks for this with its AudioContext: browsers keep audio suspended until a gesture.
@@ -38,6 +34,7 @@ Module['curbsideSyncStore'] = function () {
 function autoResumeAudioContext(context) {
   var events = ['touchend', 'mouseup', 'click', 'keydown'];
   function resume() {
+    if (document.visibilityState === 'hidden') return;
     if (context.state !== 'suspended') {
       events.forEach(function (name) { document.removeEventListener(name, resume, true); });
       return;
@@ -46,6 +43,30 @@ function autoResumeAudioContext(context) {
   }
   events.forEach(function (name) { document.addEventListener(name, resume, true); });
 }
+
+// The notch's and rounded corners' edges (env(safe-area-inset-*)) in canvas pixels, read from a
+// probe whenever the viewport changes (a rotation), for the game's layout.
+Module['curbsideInsets'] = [0, 0, 0, 0];
+(function () {
+  if (typeof document === 'undefined') return;
+  var probe = null;
+  function measure() {
+    if (!probe) {
+      probe = document.createElement('div');
+      probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;padding:' +
+        'env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+      document.body.appendChild(probe);
+    }
+    var style = getComputedStyle(probe);
+    var ratio = Module['canvas'] && Module['canvas'].clientWidth ? Module['canvas'].width / Module['canvas'].clientWidth : 1;
+    Module['curbsideInsets'] = ['Left', 'Top', 'Right', 'Bottom'].map(function (side) {
+      return Math.round((parseFloat(style['padding' + side]) || 0) * ratio);
+    });
+  }
+  window.addEventListener('resize', function () { setTimeout(measure, 0); });
+  window.addEventListener('orientationchange', function () { setTimeout(measure, 0); });
+  Module['curbsideMeasureInsets'] = measure;
+})();
 
 var curbsideStarted;
 var curbsideReady = new Promise(function (resolve) { curbsideStarted = resolve; });
@@ -62,11 +83,30 @@ Module['postRun'].push(function () {
     history.pushState({ curbside: 'game' }, '');
     Module['_curbside_back']();
   });
-  // A hidden or closing tab may not come back: copy the store while the page still can.
+  // A hidden tab pauses as a desktop window losing focus does, falls silent and writes its
+  // progress while it still can; shown again, the sound comes back and the pause screen waits.
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') Module['curbsideSyncStore']();
+    var visible = document.visibilityState === 'visible';
+    Module['_curbside_visible'](visible ? 1 : 0);
+    var audio = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (audio) visible ? audio.resume() : audio.suspend();
+    if (!visible) curbsideStore.flush();
   });
-  window.addEventListener('pagehide', function () { Module['curbsideSyncStore'](); });
+  window.addEventListener('pagehide', function () { curbsideStore.flush(); });
+  // A lost WebGL context (the GPU reset, or the browser took it back) comes back with nothing in
+  // it: the game makes its GL objects again. A loss longer than a frame says so meanwhile.
+  var canvas = Module['canvas'];
+  var lostNotice = 0;
+  canvas.addEventListener('webglcontextlost', function (event) {
+    event.preventDefault();  // without it the context never comes back
+    lostNotice = setTimeout(function () { Module['curbsideNotice']('graphics', 'Restoring the graphics…'); }, 50);
+  });
+  canvas.addEventListener('webglcontextrestored', function () {
+    clearTimeout(lostNotice);
+    Module['_curbside_context_restored']();
+    Module['curbsideNotice']('graphics', null);
+  });
+  Module['curbsideMeasureInsets']();
   window['curbside'].started = true;
   curbsideStarted();
 });
@@ -81,6 +121,8 @@ window['curbside'] = {
     if (!window['curbside'].started) return '{"error":"the game has not started"}';
     return Module['ccall']('curbside_command', 'string', ['string'], [String(line)]);
   },
-  // Whether a write is still being copied to IndexedDB (a reload now could lose it).
-  syncPending: function () { return curbsideSync.running || curbsideSync.queued; },
+  // Whether a write to IndexedDB is running or waiting (a reload now could lose it).
+  syncPending: function () { return curbsideStore.pending(); },
+  // What this tab may do with saved progress: {writer, readOnly, failed, storage}.
+  storeState: function () { return curbsideStore.state(); },
 };

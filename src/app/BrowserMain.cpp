@@ -1,5 +1,5 @@
 // The browser build's entry: main() opens the canvas and starts the runner, which lives until
-// the page closes; the exported functions below are the page's bridge (web/curbside-pre.js).
+// the page closes; the exported functions below are the page's bridge (BrowserBridge.js, BrowserStore.js).
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
@@ -8,13 +8,39 @@
 
 #include "app/BrowserRunner.h"
 #include "app/GameStart.h"
+#include "app/PrefSnapshot.h"
 #include "app/RunOptions.h"
+#include "foundation/PrefsConstants.h"
 #include "platform/desktop/Window.h"
+#include "platform/store/PrefStore.h"
 
 namespace {
 
-// The page mounts IndexedDB here before main() runs.
+// In the page's memory; BrowserStore.js keeps its values in IndexedDB. An older build's store
+// file is here when the page carried it over.
 constexpr const char* kStoreFile = "/store/prefs.sqlite";
+
+EM_JS(int, savedValuesSize, (), {
+  Module.curbsideSaved = Module.curbsideStore.takeLoaded();
+  return lengthBytesUTF8(Module.curbsideSaved) + 1;
+});
+
+EM_JS(void, copySavedValues, (char* out, int size), {
+  stringToUTF8(Module.curbsideSaved, out, size);
+  Module.curbsideSaved = null;
+});
+
+EM_JS(int, pageIsTouchDevice, (), {
+  return window.matchMedia && matchMedia('(pointer: coarse)').matches ? 1 : 0;
+});
+
+// Returns the values the page read from IndexedDB before main(), as PrefSnapshot's JSON.
+std::string savedValues() {
+  std::string json(static_cast<std::size_t>(savedValuesSize()), '\0');
+  copySavedValues(json.data(), static_cast<int>(json.size()));
+  json.resize(json.size() - 1);
+  return json;
+}
 
 std::unique_ptr<BrowserRunner> runner;
 
@@ -29,6 +55,29 @@ EMSCRIPTEN_KEEPALIVE const char* curbside_command(const char* line) {
   return answer.c_str();
 }
 
+/// Writes the stored values in `json` (PrefSnapshot's form) into the running game's store: the
+/// page took them from IndexedDB after another tab wrote them, or after storage came back.
+EMSCRIPTEN_KEEPALIVE void curbside_store_merge(const char* json) { PrefSnapshot::apply(engine::PrefStore::active(), json); }
+
+/// Tells the game the tab was hidden (0) or shown (1): hidden pauses it as a window losing focus.
+EMSCRIPTEN_KEEPALIVE void curbside_visible(int visible) {
+  if (runner) runner->setVisible(visible != 0);
+}
+
+/// Keeps `quality` (0 Low, 1 High: what the first frames showed the device draws) as the
+/// graphics quality unless the player has chosen one; multisampling follows on the next start.
+EMSCRIPTEN_KEEPALIVE void curbside_choose_quality(int quality) {
+  engine::PrefStore& store = engine::PrefStore::active();
+  if (!store.hasKey(Ravelin::PrefsConstants::GRAPHICS_QUALITY)) {
+    store.setInt(Ravelin::PrefsConstants::GRAPHICS_QUALITY, quality == 0 ? 0 : 1);
+  }
+}
+
+/// Makes the renderer's GL objects again after the page's WebGL context came back.
+EMSCRIPTEN_KEEPALIVE void curbside_context_restored() {
+  if (runner) runner->restoreGraphics();
+}
+
 /// Presses the back key for one frame.
 EMSCRIPTEN_KEEPALIVE void curbside_back() {
   if (runner) runner->back();
@@ -38,13 +87,17 @@ EMSCRIPTEN_KEEPALIVE void curbside_back() {
 
 int main() {
   const RunOptions options;
-  const int samples = multisamplesFor(graphicsQualityStoredIn(kStoreFile));
+  engine::PrefStore::install(engine::PrefStore::openFile(kStoreFile));
+  PrefSnapshot::apply(engine::PrefStore::active(), savedValues());
+  // Until the first frames have chosen, a touch device starts without multisampling.
+  const bool chosen = engine::PrefStore::active().hasKey(Ravelin::PrefsConstants::GRAPHICS_QUALITY);
+  const int samples = chosen || !pageIsTouchDevice() ? multisamplesFor(storedGraphicsQuality()) : 0;
   auto window = engine::Window::open("Curbside", options.screenWidth, options.screenHeight, true, samples);
   if (!window) {
     std::fprintf(stderr, "curbside: no WebGL 2 canvas to draw on\n");
     return 1;
   }
-  runner = std::make_unique<BrowserRunner>(options, std::move(window), kStoreFile);
+  runner = std::make_unique<BrowserRunner>(options, std::move(window));
   runner->start();
   return 0;
 }

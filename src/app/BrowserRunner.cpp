@@ -8,39 +8,51 @@
 #include "app/AutomationSession.h"
 #include "app/BrowserTiltSensor.h"
 #include "app/GameStart.h"
+#include "app/PrefSnapshot.h"
 #include "platform/core/Input.h"
+#include "platform/device/Application.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/SdlAudioOutput.h"
 #include "platform/desktop/Window.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/store/PrefStore.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UiEventSystem.h"
 
 namespace {
 
-// The page copies the store's folder to IndexedDB; one copy at a time, the next one queued.
-EM_JS(void, requestStoreSync, (), {
-  if (Module.curbsideSyncStore) Module.curbsideSyncStore();
+// Hands the store's values to the page after a commit; it writes the changed ones to IndexedDB.
+EM_JS(void, storeChanged, (const char* json), {
+  Module.curbsideStore.changed(UTF8ToString(json));
 });
 
-// The game asked to quit: the store's last copy, then the page says so (a tab can't close itself).
+void commitToPage() { storeChanged(PrefSnapshot::toJson(engine::PrefStore::active()).c_str()); }
+
+// The game asked to quit: the store's last write, then the page says so (a tab can't close itself).
 EM_JS(void, announceQuit, (), {
-  if (Module.curbsideSyncStore) Module.curbsideSyncStore();
+  Module.curbsideStore.flush();
   if (Module.curbsideQuit) Module.curbsideQuit();
+});
+
+// The page's safe-area insets in canvas pixels: left, top, right, bottom.
+EM_JS(void, pageSafeInsets, (int* out), {
+  var insets = Module.curbsideInsets || [0, 0, 0, 0];
+  for (var i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = insets[i];
 });
 
 }  // namespace
 
-BrowserRunner::BrowserRunner(const RunOptions& options, std::unique_ptr<engine::Window> window,
-                             const std::string& storeFile)
+BrowserRunner::BrowserRunner(const RunOptions& options, std::unique_ptr<engine::Window> window)
     : window_(std::move(window)), engine_(engine::EngineConfig{options.seed}) {
-  startGame(engine_, storeFile, false);
-  engine::PrefStore::setCommitListener(requestStoreSync);
+  startGameOnInstalledStore(engine_, false);
+  engine::PrefStore::setCommitListener(commitToPage);
+  commitToPage();  // values carried over from an older build's store file are written at once
   engine::UrlOpener::setHeadless(false);
   if (auto sound = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(sound));
   engine::UiEventSystem::install();
-  engine::GlRenderer::install().setQualitySource(storedGraphicsQuality);
+  renderer_ = &engine::GlRenderer::install();
+  renderer_->setQualitySource(storedGraphicsQuality);
   engine::ScreenCapture::setFolder("/captures");
   session_ = std::make_unique<AutomationSession>(engine_, options.frameTime, answers_);
   engine::TiltSensor::install(std::make_unique<BrowserTiltSensor>());
@@ -69,10 +81,26 @@ void BrowserRunner::frame() {
     backPending_ = false;
     backHeld_ = true;
   }
+  int insets[4] = {};
+  pageSafeInsets(insets);
+  engine::Screen::setSafeInsets({insets[0], insets[1], insets[2], insets[3]});
   const double now = emscripten_get_now();
   engine_.frame((now - lastFrameMs_) / 1000.0);
   lastFrameMs_ = now;
   window_->present();
+}
+
+void BrowserRunner::setVisible(bool visible) {
+  if (!visible) engine_.input().releaseAll();
+  engine::Application::setFocused(visible);
+  if (!visible) engine_.frame(0.0);
+  lastFrameMs_ = emscripten_get_now();
+}
+
+void BrowserRunner::restoreGraphics() {
+  engine_.removeModule(*renderer_);
+  renderer_ = &engine_.addModule(std::make_unique<engine::GlRenderer>());
+  renderer_->setQualitySource(storedGraphicsQuality);
 }
 
 std::string BrowserRunner::command(const std::string& line) {

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 
 namespace engine {
+class GlRenderer;
 class Window;
 }
 class AutomationSession;
@@ -15,12 +16,12 @@ class AutomationSession;
 /// Plays the game in the page's canvas. The browser calls frame() once per display refresh, since
 /// a blocking loop like the desktop runner's would freeze the tab; between frames the page runs
 /// automation commands (docs/automation.md) and the history-back key through this runner. The
-/// store lives in IndexedDB: after each committed write the page is asked to copy it there.
+/// store lives in memory: after each commit the page gets its values and keeps the changed ones
+/// in IndexedDB (BrowserStore.js).
 class BrowserRunner {
  public:
-  /// Prepares the game in `window`; the store is at `storeFile`, inside the page's IndexedDB mount.
-  BrowserRunner(const RunOptions& options, std::unique_ptr<engine::Window> window,
-                const std::string& storeFile);
+  /// Prepares the game in `window` on the store already installed.
+  BrowserRunner(const RunOptions& options, std::unique_ptr<engine::Window> window);
   ~BrowserRunner();
   BrowserRunner(const BrowserRunner&) = delete;
   BrowserRunner& operator=(const BrowserRunner&) = delete;
@@ -30,6 +31,13 @@ class BrowserRunner {
   /// Runs one automation command line now, between frames; returns its JSON answer: the query's
   /// own line, {"ok":true} for a command that answers nothing, or {"error":"why"}.
   std::string command(const std::string& line);
+  /// Hidden: lets go of all input and pauses as a desktop window losing focus does, in a frame run
+  /// at once (a hidden tab gets no more). Shown: the game takes input again, the pause screen
+  /// waiting, and the hidden time is no frame time.
+  void setVisible(bool visible);
+  /// Draws with a new renderer, its GL objects made again: the page's WebGL context was lost and
+  /// has been restored, and every object of the old one is gone.
+  void restoreGraphics();
   /// Presses the back key for the next frame (the browser's history back, Android's back key).
   void back() { backPending_ = true; }
 
@@ -41,6 +49,7 @@ class BrowserRunner {
   engine::Engine engine_;
   std::ostringstream answers_;  // what automation queries print, taken by command()
   std::unique_ptr<AutomationSession> session_;
+  engine::GlRenderer* renderer_ = nullptr;  // owned by the engine
   double lastFrameMs_ = 0.0;
   bool backPending_ = false;
   bool backHeld_ = false;

@@ -17,6 +17,10 @@ void prepareGame(engine::Engine& engine, bool headless) {
 
 void startGame(engine::Engine& engine, const std::filesystem::path& storeFile, bool headless) {
   engine::PrefStore::install(engine::PrefStore::openFile(storeFile));
+  startGameOnInstalledStore(engine, headless);
+}
+
+void startGameOnInstalledStore(engine::Engine& engine, bool headless) {
   prepareGame(engine, headless);
   engine.loadScene(Ravelin::PrefsConstants::START_UP_LOADING_SCENE_NAME());
 }

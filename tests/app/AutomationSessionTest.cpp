@@ -110,6 +110,17 @@ TEST_F(AutomationSessionTest, RectAnswersTheElementsScreenRectangleFromTheTopLef
   EXPECT_NE(errors_.str().find("'Canvas/Title' is not a screen-UI element"), std::string::npos) << errors_.str();
 }
 
+// What a layout check walks: the elements a finger can reach now, hidden ones and texts left out.
+TEST_F(AutomationSessionTest, TargetsListTheActiveTouchableElementsWithTheirRects) {
+  placePlayButtonAt30x20Sized200x50();
+  ASSERT_TRUE(run("targets\n")) << errors_.str();
+  const nlohmann::json list = answers().at(0)["value"];
+  ASSERT_EQ(list.size(), 2u) << list.dump();
+  EXPECT_EQ(list[0]["path"], "Canvas/PlayButton");
+  EXPECT_EQ(list[0]["rect"], nlohmann::json({30.0, 20.0, 200.0, 50.0}));
+  EXPECT_EQ(list[1]["path"], "Canvas/LockedButton");  // disabled, but still a finger's target
+}
+
 TEST_F(AutomationSessionTest, TapsAndGuiClicksReachTheirHandlers) {
   ASSERT_TRUE(run("tap Canvas/PlayButton\ngui Gift Coins\n")) << errors_.str();
   EXPECT_EQ(panel_->taps, 1);

@@ -25,8 +25,7 @@ struct ScreenCase {
   float match;
 };
 
-class ScreenResolutionHandlerTest : public testing_support::EngineFixture,
-                                    public testing::WithParamInterface<ScreenCase> {
+class ScreenTurnTest : public testing_support::EngineFixture {
  protected:
   engine::CanvasScaler& scaledCanvas(const std::string& name) {
     engine::GameObject& root = engine::GameObject::create(name);
@@ -36,6 +35,8 @@ class ScreenResolutionHandlerTest : public testing_support::EngineFixture,
     return scaler;
   }
 };
+
+class ScreenResolutionHandlerTest : public ScreenTurnTest, public testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(ScreenResolutionHandlerTest, SetsEveryScalerOnceForTheScreensAspectRatio) {
   const ScreenCase c = GetParam();
@@ -76,6 +77,33 @@ TEST_P(ScreenResolutionHandlerTest, SetsEveryScalerOnceForTheScreensAspectRatio)
   EXPECT_FLOAT_EQ(late.instantiate()->getComponent<engine::CanvasScaler>()->matchWidthOrHeight(),
                   kAuthored);
   EXPECT_EQ(log.errorCount(), 0);
+}
+
+// A phone turned in the middle of a scene: the layout follows at once, and back upright every
+// scaler has its own value again; safe insets count, since the layout lies inside them.
+TEST_F(ScreenTurnTest, FollowsTheScreenTurningMidScene) {
+  engine::Screen::setSize(1080, 2340);
+  engine::Ref<engine::CanvasScaler> menu;
+  loadSceneNow("Menu", [&] {
+    menu = engine::Ref<engine::CanvasScaler>(scaledCanvas("Canvas"));
+    engine::GameObject::create("Layout").addComponent<ScreenResolutionHandler>();
+  });
+  const struct {
+    int width, height;
+    engine::Screen::Insets insets;
+    float match;
+  } turns[] = {
+      {1080, 2340, {}, kAuthored},
+      {2340, 1080, {}, 1.0f},
+      {2340, 1080, {200, 0, 200, 0}, 0.8f},  // safe part 1940 × 1080: 1.8
+      {1080, 2340, {}, kAuthored},
+  };
+  for (const auto& turn : turns) {
+    engine::Screen::setSize(turn.width, turn.height);
+    engine::Screen::setSafeInsets(turn.insets);
+    runFrames(1);
+    EXPECT_FLOAT_EQ(menu->matchWidthOrHeight(), turn.match) << turn.width << " x " << turn.height << ", left inset " << turn.insets.left;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenResolutionHandlerTest,

@@ -10,16 +10,15 @@
 // scripts/browser-test sets both up. Writes level1.png and timings.json into OUT_DIR.
 'use strict';
 
-const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
+const { serve } = require('./serve');
 
 const [webDir, outDir] = process.argv.slice(2);
 const chromium = process.env.CURBSIDE_CHROMIUM || '/usr/bin/chromium';
-const root = path.resolve(__dirname, '..', '..');
 const WIDTH = 1280;
 const HEIGHT = 720;
 
@@ -28,26 +27,12 @@ const started = Date.now();
 function say(text) {
   console.log(`browser-test: [${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
 }
+let lastGame = null;  // the page being played, whose scene and log a failure reports
 function fail(why) {
   throw new Error(`${step}: ${why}`);
 }
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Serves the build with the project's own server on a free loopback port; resolves its URL.
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = childProcess.spawn('python3', [path.join(root, 'scripts', 'web-serve'), '--dir', webDir,
-      '--host', '127.0.0.1', '--port', '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
-    let said = '';
-    server.stdout.on('data', (chunk) => {
-      said += chunk;
-      const m = said.match(/(http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (m) resolve({ server, url: m[1] });
-    });
-    server.stderr.on('data', () => {});  // one line a request
-    server.on('exit', (code) => reject(new Error(`web-serve stopped (exit ${code}) before serving`)));
-  });
-}
 
 // Polls `probe` (async, returns a value or undefined) until it gives one; fails after `seconds`.
 async function until(what, seconds, probe) {
@@ -226,6 +211,49 @@ function pictureVariety(png) {
   return { colours: counts.size, commonest: most / (width * height) };
 }
 
+// Sets the page's visibility as a phone's home key or a tab switch does, and tells the page.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// Returns the game's AudioContext state ('running', 'suspended'), 'none' without one.
+function audioState(page) {
+  return page.evaluate(() => {
+    const audio = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    return audio ? audio.state : 'none';
+  });
+}
+
+// Returns how many frames the sound's AudioWorklet has played (-1 without one).
+function soundPlayed(page) {
+  return page.evaluate(() => (Module.curbsideSoundPlayed ? Module.curbsideSoundPlayed() : -1));
+}
+
+// Returns the text of the page's notice on `topic`, undefined when none shows.
+function noticeShown(page, topic) {
+  return page.evaluate((t) => {
+    const line = document.querySelector(`#curbside-notices [data-topic="${t}"]`);
+    return line ? line.textContent : null;
+  }, topic).then((text) => text || undefined);
+}
+
+// Returns what IndexedDB holds for `key` ("[kind,value]"), read straight from the database.
+function storedValue(page, key) {
+  return page.evaluate((k) => new Promise((resolve) => {
+    const open = indexedDB.open('curbside-saves');
+    open.onsuccess = () => {
+      const get = open.result.transaction('values').objectStore('values').get(k);
+      get.onsuccess = () => { open.result.close(); resolve(get.result === undefined ? null : get.result); };
+      get.onerror = () => resolve(null);
+    };
+    open.onerror = () => resolve(null);
+  }), key);
+}
+
 async function main() {
   if (!webDir || !outDir) throw new Error('usage: node tests/web/browser-test.js BUILD_WEB_DIR OUT_DIR');
   for (const file of ['index.html', 'curbside.js', 'curbside.wasm', 'curbside.data', 'manifest.webmanifest',
@@ -233,7 +261,7 @@ async function main() {
     if (!fs.existsSync(path.join(webDir, file))) throw new Error(`${file} is missing from ${webDir}: build it with scripts/web --build-only`);
   }
   fs.mkdirSync(outDir, { recursive: true });
-  const { server, url } = await serve();
+  const { server, url } = await serve(webDir);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'curbside-browser-'));
   const browser = await puppeteer.launch({
     executablePath: chromium,
@@ -253,6 +281,7 @@ async function main() {
     });
     await page.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
     const game = new Game(page);
+    lastGame = game;
     await game.attach();
 
     step = 'loading the page';
@@ -287,6 +316,28 @@ async function main() {
       () => game.active('PauseCanvas/PauseScreen'), 60, 2);
     await game.tapUntil('PauseCanvas/PauseScreen/ResumeButton', 'resumed with Gas held',
       async () => !(await game.active('PauseCanvas/PauseScreen')), 60, 2);
+    // The tab hidden mid-drive (the page's visibility as a phone's home key sets it): the drive
+    // pauses and the sound stops; shown again, the sound is back and the pause screen waits.
+    step = 'hiding the tab';
+    await setHidden(page, true);
+    await until('the pause screen while hidden', 10, () => game.active('PauseCanvas/PauseScreen'));
+    const hiddenAudio = await audioState(page);
+    if (hiddenAudio !== 'suspended' && hiddenAudio !== 'none') fail(`the sound plays on in a hidden tab (${hiddenAudio})`);
+    const playedWhenHidden = await soundPlayed(page);
+    await sleep(500);
+    if ((await soundPlayed(page)) !== playedWhenHidden) fail('the sound worklet kept playing in a hidden tab');
+    await setHidden(page, false);
+    await game.frames(10);
+    const playedWhenShown = await soundPlayed(page);
+    await until('the sound playing again', 10, async () => (await soundPlayed(page)) > playedWhenShown);
+    if (!(await game.active('PauseCanvas/PauseScreen'))) fail('the pause screen did not wait for the player');
+    say(`hidden: paused, sound ${hiddenAudio}; shown: sound ${await audioState(page)}, pause screen waiting`);
+    await game.tapUntil('PauseCanvas/PauseScreen/ResumeButton', 'resumed after the hidden tab',
+      async () => !(await game.active('PauseCanvas/PauseScreen')), 60, 2);
+    // Hiding let go of every input, as on a phone: the thumb goes down on Gas again.
+    await game.touch('touchEnd', thumb);
+    await game.touch('touchStart', thumb);
+
     // Frames the page draws while driving (SwiftShader drawing WebGL 2 on the CPU), counted up
     // to the first checkpoint so that measuring costs no time of a level a slow machine drives
     // through in a few seconds.
@@ -322,6 +373,27 @@ async function main() {
     // Level 1 bends away after its first gate, so Gas alone can't finish it: the thumb lets go
     // and the bot's driver takes the wheel for the rest (the automation command `drive`).
     await game.touch('touchEnd', thumb);
+
+    // The phone turned mid-drive, to portrait and back: the HUD lays itself out again at once,
+    // every control inside the screen and none over another.
+    for (const [width, height] of [[HEIGHT, WIDTH], [WIDTH, HEIGHT]]) {
+      step = `turning to ${width}×${height} while driving`;
+      await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+      await game.frames(4);
+      const ratio = await page.evaluate(() => { const c = document.getElementById('canvas'); return c.width / c.clientWidth; });
+      const controls = (await game.query('targets')).filter((t) => t.path.startsWith('Canvas/'));
+      if (controls.length < 4) fail(`only ${controls.length} controls after the turn`);
+      controls.forEach((t, i) => {
+        const [x, y, w, h] = t.rect.map((v) => v / ratio);
+        if (x < -0.5 || y < -0.5 || x + w > width + 0.5 || y + h > height + 0.5) fail(`${t.path} runs off the screen at ${x},${y} ${w}×${h}`);
+        for (const o of controls.slice(i + 1)) {
+          const [ox, oy, ow, oh] = o.rect.map((v) => v / ratio);
+          if (Math.min(x + w, ox + ow) - Math.max(x, ox) > 0.5 && Math.min(y + h, oy + oh) - Math.max(y, oy) > 0.5) fail(`${t.path} overlaps ${o.path}`);
+        }
+      });
+      if ((await game.scene()) !== 'GamePlay') fail('the level ended with the turn');
+      say(`turned to ${width}×${height} while driving: ${controls.length} controls laid out again, none overlapping`);
+    }
     step = 'the bot driving the rest of level 1';
     const driven = await game.command('drive 120');
     if (driven.error) fail(`'drive 120' failed: ${driven.error}`);
@@ -335,30 +407,126 @@ async function main() {
     // Only a finished copy to IndexedDB is promised to survive.
     step = 'saving';
     await until('the store copied to IndexedDB', 30, () => page.evaluate(() => !window.curbside.syncPending()));
-    for (const [how, offline] of [['reloaded', false], ['reloaded offline', true]]) {
-      step = `the page ${how}`;
-      await until('the offline copy ready', 60,
-        () => page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active)));
-      await page.setOfflineMode(offline);
-      await page.reload({ waitUntil: 'load', timeout: 120000 });
-      await game.waitStarted(120);
-      step = `the page ${how}`;
-      await until('the main menu', 60, async () => (await game.scene()) === 'MainMenu');
-      const kept = await game.prefs();
+    const expectKept = async (on, how) => {
+      const kept = await on.prefs();
       if (kept.coins !== earned.coins || kept.unlocked !== earned.unlocked || kept.bonusClaimed !== 1) {
         fail(`progress lost: coins ${earned.coins} → ${kept.coins}, unlocked ${earned.unlocked} → ${kept.unlocked}, bonus claimed ${kept.bonusClaimed}`);
       }
       say(`${how}: coins ${kept.coins} and unlocked ${kept.unlocked} kept`);
-    }
-    await page.setOfflineMode(false);
+    };
+    const reload = async (on, how) => {
+      step = `the page ${how}`;
+      await on.page.reload({ waitUntil: 'load', timeout: 120000 });
+      await on.waitStarted(120);
+      step = `the page ${how}`;
+      await until('the main menu', 60, async () => (await on.scene()) === 'MainMenu');
+    };
+    await until('the offline copy ready', 60,
+      () => page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active)));
+    await reload(game, 'reloaded');
+    await expectKept(game, 'reloaded');
+
+    // Storage full: the write fails visibly, the value stays in play, and it is written once
+    // there is room again. (Chromium's quota override does not reach IndexedDB's small writes,
+    // so the page's puts fail as a full disk makes them fail.)
+    step = 'storage full';
+    await page.evaluate(() => {
+      window.realPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function () { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+    });
+    await game.command('set Curbside.TestQuota 7');
+    await until('the notice that progress is not kept', 15, () => noticeShown(page, 'store'));
+    if ((await game.query('pref Curbside.TestQuota')) !== 7) fail('the value was lost from play when storage was full');
+    if ((await storedValue(page, 'Curbside.TestQuota')) !== null) fail('a failed write was stored');
+    await page.evaluate(() => { IDBObjectStore.prototype.put = window.realPut; });
+    await until('the write retried once there is room', 20,
+      async () => !(await noticeShown(page, 'store')) && (await storedValue(page, 'Curbside.TestQuota')) === '[0,7]');
+    say('storage full: notice shown, value kept in play, written when room came back');
+    const expected = /saved progress could not be written: QuotaExceededError/;
+    pageErrors.splice(0, pageErrors.length, ...pageErrors.filter((line) => !expected.test(line)));
+
+    // A second tab: read-only with its banner while the first is open; its change is not written
+    // over the first's progress; it takes over, with the first's values, once the first closes.
+    step = 'a second tab';
+    const second = new Game(await browser.newPage());
+    lastGame = second;
+    second.page.on('pageerror', (error) => pageErrors.push(String(error)));
+    await second.page.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+    await second.attach();
+    await second.page.goto(url, { waitUntil: 'load', timeout: 120000 });
+    await second.waitStarted(120);
+    await until('the second tab read-only', 15, () => second.page.evaluate(() => window.curbside.storeState().readOnly));
+    const banner = await noticeShown(second.page, 'store');
+    if (banner !== 'Curbside is open in another tab') fail(`the second tab's banner says ${JSON.stringify(banner)}`);
+    await second.command('set MusicVolume 0');
+    await game.command('set Curbside.FirstTab 1');
+    await until('the first tab\'s write', 15, async () => (await storedValue(page, 'Curbside.FirstTab')) === '[0,1]');
+    if ((await storedValue(page, 'MusicVolume')) === '[0,0]') fail('the read-only tab wrote its change');
+    await page.close();
+    await until('the second tab taking over', 15, () => second.page.evaluate(() => {
+      const state = window.curbside.storeState();
+      return state.writer && !state.readOnly;
+    }));
+    if (await noticeShown(second.page, 'store')) fail('the banner stayed after the second tab took over');
+    if ((await second.query('pref Curbside.FirstTab')) !== 1) fail('the second tab took over without the first tab\'s newer values');
+    await expectKept(second, 'the second tab took over');
+
+    // The WebGL context lost for a moment (a GPU reset): a notice meanwhile, then the menu is
+    // drawn again with every GL object made anew.
+    step = 'losing the WebGL context';
+    await until('the main menu in the second tab', 60, async () => (await second.scene()) === 'MainMenu');
+    await second.page.evaluate(() => {
+      window.loseContext = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+      window.loseContext.loseContext();
+    });
+    await until('the notice while the graphics are lost', 10, () => noticeShown(second.page, 'graphics'));
+    await second.page.evaluate(() => window.loseContext.restoreContext());
+    await until('the graphics restored', 10, async () => !(await noticeShown(second.page, 'graphics')));
+    await second.frames(10);
+    const restored = await second.client.send('Page.captureScreenshot', { format: 'png' });
+    const restoredShot = path.join(outDir, 'context-restored.png');
+    fs.writeFileSync(restoredShot, Buffer.from(restored.data, 'base64'));
+    const restoredVariety = pictureVariety(fs.readFileSync(restoredShot));
+    if (restoredVariety.colours < 32 || restoredVariety.commonest > 0.8) fail(`the menu was not drawn again after the context came back (${restoredShot})`);
+    say(`context lost and restored: the menu drawn again, ${restoredVariety.colours} colours`);
+
+    // No IndexedDB at all (some private modes): the game still starts, on memory, and says so.
+    step = 'a tab without IndexedDB';
+    const bare = await browser.newPage();
+    bare.on('console', (message) => { if (message.type() === 'error') pageErrors.push(message.text()); });
+    await bare.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+    await bare.goto(url, { waitUntil: 'load', timeout: 120000 });
+    await new Game(bare).waitStarted(60);
+    if (!(await bare.evaluate(() => window.curbside.storeState().failed))) fail('a tab without IndexedDB did not say its progress is not kept');
+    await bare.close();
+    say('without IndexedDB: started on memory, with its notice');
+    pageErrors.splice(0, pageErrors.length, ...pageErrors.filter((line) => !/no IndexedDB in this browser/.test(line)));
+
+    // A real offline start: the server stopped, the cached game loads from the service worker.
+    server.kill();
+    await sleep(300);
+    const offlineStart = Date.now();
+    await reload(second, 'reloaded with the server stopped');
+    timings.offlineToMainMenuSeconds = (Date.now() - offlineStart) / 1000;
+    await expectKept(second, 'reloaded with the server stopped');
     if (pageErrors.length) fail(`the page reported errors:\n  ${pageErrors.join('\n  ')}`);
     fs.writeFileSync(path.join(outDir, 'timings.json'), JSON.stringify(timings, null, 2) + '\n');
     say(`timings ${JSON.stringify(timings)}`);
+  } catch (error) {
+    await report();
+    throw error;
   } finally {
     await browser.close().catch(() => {});
     server.kill();
     fs.rmSync(profile, { recursive: true, force: true });
   }
+}
+
+async function report() {
+  if (!lastGame) return;
+  const scene = await lastGame.command('scene').catch(() => ({}));
+  const log = await lastGame.command('log').catch(() => ({}));
+  console.error(`browser-test: the scene then: ${JSON.stringify(scene.value)}; its log: ${JSON.stringify(log.value || []).slice(-1500)}`);
 }
 
 main().then(() => {

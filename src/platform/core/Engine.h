@@ -74,6 +74,11 @@ class Engine {
     modules_.push_back(std::move(module));
     return ref;
   }
+  /// Removes and destroys `module` (a renderer whose GL context was lost, made again); not from
+  /// inside a module's own call. An unknown module is ignored.
+  void removeModule(const EngineModule& module) {
+    std::erase_if(modules_, [&module](const std::unique_ptr<EngineModule>& m) { return m.get() == &module; });
+  }
   /// Returns the first module of type T, or nullptr.
   template <class T>
   T* module() const {

@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -20,6 +23,23 @@ bool envSet(const char* name) {
   const char* value = std::getenv(name);
   return value && *value;
 }
+
+#ifdef __EMSCRIPTEN__
+// Whether the page may switch fullscreen itself: not where the platform decides (an installed
+// app already fills the screen; an iPhone has no fullscreen for pages).
+EM_JS(int, pageMayGoFullScreen, (), {
+  var installed = window.matchMedia && matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches;
+  return document.fullscreenEnabled && !installed ? 1 : 0;
+});
+
+// Asks the browser now, within the tap's activation (SDL's own request waits for the next event).
+EM_JS(void, pageSetFullScreen, (int on), {
+  var done = on ? document.documentElement.requestFullscreen({ navigationUI: 'hide' }) : document.exitFullscreen();
+  if (done) done.catch(function (error) { console.warn('curbside: fullscreen: ' + error); });
+});
+
+EM_JS(int, pageIsFullScreen, (), { return document.fullscreenElement ? 1 : 0; });
+#endif
 
 }  // namespace
 
@@ -88,7 +108,11 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
 #endif
   std::unique_ptr<Window> result(new Window(window, context));
   result->windowed_ = result->windowedSize();
+#ifdef __EMSCRIPTEN__
+  Screen::setFullScreenSupported(pageMayGoFullScreen() != 0);
+#else
   Screen::setFullScreenSupported(true);
+#endif
   result->updateScreenSize();
   result->focused_ = (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
   return result;
@@ -244,6 +268,18 @@ void Window::setWindowedSize(int width, int height) {
 }
 
 void Window::applyFullScreen() {
+#ifdef __EMSCRIPTEN__
+  // The browser's own key or gesture may leave fullscreen: the setting follows the page.
+  const bool page = pageIsFullScreen() != 0;
+  if (page != pageFullScreen_) {
+    pageFullScreen_ = fullScreen_ = page;
+    Screen::setFullScreen(page);
+    return;
+  }
+  if (Screen::fullScreen() == fullScreen_) return;
+  fullScreen_ = Screen::fullScreen();
+  pageSetFullScreen(fullScreen_ ? 1 : 0);
+#else
   if (Screen::fullScreen() == fullScreen_) return;
   if (!fullScreen_) windowed_ = windowedSize();
   if (SDL_SetWindowFullscreen(window_, Screen::fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
@@ -253,6 +289,7 @@ void Window::applyFullScreen() {
   }
   fullScreen_ = Screen::fullScreen();
   updateScreenSize();
+#endif
 }
 
 void Window::movePointer(int mouseX, int mouseY) {

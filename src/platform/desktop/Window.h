@@ -66,7 +66,8 @@ class Window {
   bool focused_ = false;         // the window has input focus
   bool cursorRelative_ = false;  // as applied to SDL: locked in place and hidden
   bool cursorShown_ = true;      // as applied to SDL
-  bool fullScreen_ = false;      // as applied to SDL
+  bool fullScreen_ = false;      // as applied to SDL (the browser: as asked of the page)
+  bool pageFullScreen_ = false;  // the browser: the page's fullscreen state last seen
   Vector2 windowed_;             // size before going fullscreen
   std::vector<_SDL_GameController*> controllers_;  // open gamepads, hot-plugged
   FingerPointers fingers_;                         // a touch screen's, each its own pointer

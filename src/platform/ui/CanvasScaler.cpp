@@ -29,8 +29,12 @@ void CanvasScaler::setMatchWidthOrHeight(float match) {
 
 float CanvasScaler::scaleFactor() const {
   // Blending the logarithms keeps the factor symmetric: width ×2 and height ×½ at 0.5 give 1.
-  const float logWidth = std::log2(static_cast<float>(Screen::width()) / referenceResolution_.x);
-  const float logHeight = std::log2(static_cast<float>(Screen::height()) / referenceResolution_.y);
+  // The layout fits the part of the screen inside the safe insets, where root canvases lie.
+  const Screen::Insets in = Screen::safeInsets();
+  const float width = static_cast<float>(Screen::width() - in.left - in.right);
+  const float height = static_cast<float>(Screen::height() - in.top - in.bottom);
+  const float logWidth = std::log2(width / referenceResolution_.x);
+  const float logHeight = std::log2(height / referenceResolution_.y);
   return std::exp2(logWidth + (logHeight - logWidth) * match_);
 }
 

@@ -18,7 +18,7 @@ class CanvasScaler : public Component {
   float matchWidthOrHeight() const { return match_; }
   /// Sets the match, clamped to [0, 1]; a value that is not a number logs an error and is ignored.
   void setMatchWidthOrHeight(float match);
-  /// Returns screen pixels per canvas unit for the current Screen size.
+  /// Returns screen pixels per canvas unit for the current Screen size less its safe insets.
   float scaleFactor() const;
 
  private:

@@ -23,10 +23,13 @@ RectTransform::Placement RectTransform::screenPlacement() {
 }
 
 RectTransform::Placement RectTransform::canvasPlacement(const GameObject& object, Vector2 pivot) {
+  // A root canvas covers the screen less its safe insets (y grows upwards: bottom first).
   const float s = rootCanvasOn(object)->scaleFactor();
-  const Vector2 size = screenSize() / s;
-  return {Vector2::scale(pivot, screenSize()), {s, s},
-          {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}};
+  const Screen::Insets in = Screen::safeInsets();
+  const Vector2 low{static_cast<float>(in.left), static_cast<float>(in.bottom)};
+  const Vector2 safe = screenSize() - low - Vector2{static_cast<float>(in.right), static_cast<float>(in.top)};
+  const Vector2 size = safe / s;
+  return {low + Vector2::scale(pivot, safe), {s, s}, {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}};
 }
 
 RectTransform::Placement RectTransform::placementOf(const GameObject& object) {

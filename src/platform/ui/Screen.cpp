@@ -14,6 +14,7 @@ struct State {
   int captureScale = 1;
   bool fullScreen = false;
   bool fullScreenSupported = false;
+  Screen::Insets insets;
 };
 RunStatic<State> g_size;
 }  // namespace
@@ -32,6 +33,21 @@ void Screen::setSize(int width, int height) {
   }
   g_size->width = width;
   g_size->height = height;
+}
+
+Screen::Insets Screen::safeInsets() {
+  const Insets& in = g_size->insets;
+  const int s = g_size->captureScale;
+  return {in.left * s, in.top * s, in.right * s, in.bottom * s};
+}
+
+void Screen::setSafeInsets(Insets insets) {
+  insets = {std::max(0, insets.left), std::max(0, insets.top), std::max(0, insets.right), std::max(0, insets.bottom)};
+  if (insets.left + insets.right >= g_size->width || insets.top + insets.bottom >= g_size->height) {
+    Log::error("Safe insets leave no screen between them; keeping the ones before");
+    return;
+  }
+  g_size->insets = insets;
 }
 
 bool Screen::fullScreen() { return g_size->fullScreen; }

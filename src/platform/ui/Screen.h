@@ -21,6 +21,20 @@ class Screen {
   /// of constant pixel size grow by it too. 1 (the default) ends it; below 1 counts as 1.
   static void setCaptureScale(int scale);
 
+  /// Pixels at each edge that a notch, rounded corners or the system's bars may cover.
+  struct Insets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+  };
+  /// Returns the edges to keep the screen UI out of, in pixels (times the capture scale); root
+  /// canvases lay out inside them. None until set; back to none when the app run ends.
+  static Insets safeInsets();
+  /// Sets those edges in pixels; negative ones count as 0, and a pair leaving under 1 pixel
+  /// between them is ignored with an error line.
+  static void setSafeInsets(Insets insets);
+
   /// Returns whether the game asks to fill the display (borderless fullscreen); false until set.
   static bool fullScreen();
   /// Asks for fullscreen on or off; a desktop window follows at its next event pump, elsewhere

@@ -159,6 +159,29 @@ TEST_F(RectTransformTest, ACaptureScaleGrowsEveryCanvasWithThePicture) {
   expectRect(plain.screenRect(), {10, 10, 32, 5}, "constant pixel size, on the screen again");
 }
 
+// A notch and rounded corners: root canvases, scaled or not, lay out inside the safe insets, so a
+// corner-anchored button keeps clear of them.
+TEST_F(RectTransformTest, RootCanvasesLayOutInsideTheSafeInsets) {
+  Screen::setSize(1000, 500);
+  Screen::setSafeInsets({40, 10, 60, 20});  // left, top, right, bottom; safe 900 × 470
+  GameObject& scaled = ui_test::canvas("Scaled");
+  scaled.addComponent<engine::CanvasScaler>().setReferenceResolution({450, 235});  // 2 pixels a unit
+  auto& corner = GameObject::create("TopRight", &scaled.transform()).addComponent<RectTransform>();
+  corner.setAnchorMin({1, 1});
+  corner.setAnchorMax({1, 1});
+  corner.setPivot({1, 1});
+  corner.setSizeDelta({30, 20});
+  auto& plain = ui_test::element(ui_test::canvas("Plain"), "BottomLeft", {0, 0, 10, 10});
+  expectRect(corner.screenRect(), {880, 450, 60, 40}, "scaled, top-right inside the insets");
+  expectRect(plain.screenRect(), {40, 20, 10, 10}, "constant pixel size, bottom-left inside the insets");
+
+  Screen::setSafeInsets({-5, 0, 0, 0});
+  expectRect(plain.screenRect(), {0, 0, 10, 10}, "a negative inset counts as none");
+  Screen::setSafeInsets({600, 0, 400, 0});
+  EXPECT_EQ(log.errorCount(), 1);
+  expectRect(plain.screenRect(), {0, 0, 10, 10}, "insets leaving no screen are refused");
+}
+
 TEST_F(RectTransformTest, ScreenAndScalerRefuseNonsenseWithOneErrorEach) {
   Screen::setSize(0, 480);
   EXPECT_EQ(Screen::width(), 1280);
