@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -385,6 +386,9 @@ TEST_F(HeadlessRunnerTest, AMissingOrFolderScriptIsReported) {
 TEST_F(HeadlessRunnerTest, AStoreWriteThatFailsFailsTheScript) {
   const std::filesystem::path store = storeOfRun(runs);
   engine::PrefStore::openFile(store)->setInt("B", 1);
+  // The run's last try to save, as it closes, gives up at once instead of waiting out the lock.
+  using std::chrono::milliseconds;
+  engine::PrefStore::setWaits({.opening = milliseconds(0), .writing = milliseconds(0), .closing = milliseconds(0)});
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);

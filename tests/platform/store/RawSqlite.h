@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -53,6 +54,30 @@ inline fs::path withSuffix(const fs::path& path, const char* suffix) {
   result += suffix;
   return result;
 }
+
+// Stores opened from now on never wait for a lock: a test that holds one sees the failure at once.
+inline void openWithoutWaiting() {
+  using std::chrono::milliseconds;
+  PrefStore::setWaits({.opening = milliseconds(0), .writing = milliseconds(0), .closing = milliseconds(0)});
+}
+
+// Holds the write lock of a store file like another program writing it, until released.
+class WriteLock {
+ public:
+  explicit WriteLock(const fs::path& file) : db_(rawOpen(file)) { rawQuery(db_, "BEGIN IMMEDIATE"); }
+  ~WriteLock() { release(); }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+  void release() {
+    if (!db_) return;
+    rawQuery(db_, "ROLLBACK");
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_;
+};
 
 // Writes a store with enough rows to span several pages, then closes it.
 inline void writeFullStore(const fs::path& file) {
