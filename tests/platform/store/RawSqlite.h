@@ -8,11 +8,13 @@
 #include <string>
 
 #include "platform/store/PrefStore.h"
+#include "support/SqliteWriteLock.h"
 
 // Bare SQLite access for tests that look at or tamper with a store file from outside.
 namespace engine::test {
 
 namespace fs = std::filesystem;
+using WriteLock = testing_support::SqliteWriteLock;
 
 // Runs `sql` on a raw connection; returns the first column of the last row as text.
 inline std::string rawQuery(sqlite3* db, const char* sql) {
@@ -60,24 +62,6 @@ inline void openWithoutWaiting() {
   using std::chrono::milliseconds;
   PrefStore::setWaits({.opening = milliseconds(0), .writing = milliseconds(0), .closing = milliseconds(0)});
 }
-
-// Holds the write lock of a store file like another program writing it, until released.
-class WriteLock {
- public:
-  explicit WriteLock(const fs::path& file) : db_(rawOpen(file)) { rawQuery(db_, "BEGIN IMMEDIATE"); }
-  ~WriteLock() { release(); }
-  WriteLock(const WriteLock&) = delete;
-  WriteLock& operator=(const WriteLock&) = delete;
-  void release() {
-    if (!db_) return;
-    rawQuery(db_, "ROLLBACK");
-    sqlite3_close(db_);
-    db_ = nullptr;
-  }
-
- private:
-  sqlite3* db_;
-};
 
 // Writes a store with enough rows to span several pages, then closes it.
 inline void writeFullStore(const fs::path& file) {
