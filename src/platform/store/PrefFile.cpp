@@ -84,12 +84,17 @@ int PrefFile::apply(const std::string& key, const std::optional<PrefValue>& chan
 }
 
 bool PrefFile::commit(const PrefChanges& changes, std::chrono::milliseconds wait, std::string& error) {
-  sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
-  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (wait != wait_) {
+    wait_ = wait;
+    sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+  }
+  // One change is its own transaction; several share one, so they land together.
+  const bool together = changes.size() > 1;
+  int rc = together ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
   for (auto change = changes.begin(); rc == SQLITE_OK && change != changes.end(); ++change) {
     rc = apply(change->first, change->second);
   }
-  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK && together) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) return true;
   error = store_log::describe(db_, sqlite3_extended_errcode(db_));
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

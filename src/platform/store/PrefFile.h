@@ -43,6 +43,7 @@ class PrefFile {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
+  std::chrono::milliseconds wait_{-1};  // the busy timeout set on db_; none yet
 };
 
 }  // namespace engine
