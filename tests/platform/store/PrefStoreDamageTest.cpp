@@ -26,14 +26,8 @@ struct DamageCase {
   std::function<void(const fs::path&)> damage;
 };
 
-class PrefStoreDamageTest : public testing::TestWithParam<DamageCase> {
+class PrefStoreDamageTest : public test::StoreFolderTest, public testing::WithParamInterface<DamageCase> {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty());
-    test::openWithoutWaiting();
-  }
-
-  TempFolder folder_;
   fs::path file_ = folder_.path() / "save" / "prefs.sqlite";
 };
 

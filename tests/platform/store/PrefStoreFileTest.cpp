@@ -27,14 +27,8 @@ using testing_support::TempFolder;
 using test::withSuffix;
 using test::writeFullStore;
 
-class PrefStoreFileTest : public testing::Test {
+class PrefStoreFileTest : public test::StoreFolderTest {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty());
-    test::openWithoutWaiting();
-  }
-
-  TempFolder folder_;
   fs::path file_ = folder_.path() / "save" / "prefs.sqlite";
 };
 

@@ -7,7 +7,6 @@
 #include "support/FullDiskVfs.h"
 #include "support/LogCapture.h"
 #include "RawSqlite.h"
-#include "support/TempFolder.h"
 #include "platform/store/PrefStore.h"
 
 namespace engine {
@@ -15,19 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::rawQuery;
-using testing_support::TempFolder;
 using Persistence = PrefStore::Persistence;
 
-class PrefStoreFullDiskTest : public testing::Test {
+class PrefStoreFullDiskTest : public test::StoreFolderTest {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty());
-    test::openWithoutWaiting();
-  }
-
   std::string storedCoins() { return rawQuery(file_, "SELECT int_value FROM prefs WHERE key = 'TotalCoins'"); }
 
-  TempFolder folder_;
   fs::path file_ = folder_.path() / "prefs.sqlite";
   testing_support::FullDiskVfs disk_;
 };

@@ -25,13 +25,8 @@ using Persistence = PrefStore::Persistence;
 
 constexpr const char* kReadOnlyLine = "progress is open in another Curbside; this one will not save";
 
-class PrefStoreOwnerTest : public testing::Test {
+class PrefStoreOwnerTest : public test::StoreFolderTest {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty());
-    test::openWithoutWaiting();
-  }
-
   // Returns the files left beside the store under a damaged name.
   std::vector<std::string> movedAside() const {
     std::vector<std::string> names;
@@ -42,7 +37,6 @@ class PrefStoreOwnerTest : public testing::Test {
     return names;
   }
 
-  TempFolder folder_;
   fs::path file_ = folder_.path() / "prefs.sqlite";
 };
 

@@ -17,11 +17,10 @@ namespace fs = std::filesystem;
 using test::rawQuery;
 using test::WriteLock;
 
-class PrefStoreRetryTest : public testing::Test {
+class PrefStoreRetryTest : public test::StoreFolderTest {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty());
-    test::openWithoutWaiting();
+    StoreFolderTest::SetUp();
     PrefStore::install(PrefStore::openFile(file_));
   }
   void TearDown() override { RunStatics::resetAll(); }
@@ -34,7 +33,6 @@ class PrefStoreRetryTest : public testing::Test {
     return rawQuery(file_, ("SELECT int_value FROM prefs WHERE key = '" + std::string(key) + "'").c_str());
   }
 
-  testing_support::TempFolder folder_;
   fs::path file_ = folder_.path() / "prefs.sqlite";
   PrefStoreRetry retry_;
 };

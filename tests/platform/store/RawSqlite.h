@@ -9,6 +9,7 @@
 
 #include "platform/store/PrefStore.h"
 #include "support/SqliteWriteLock.h"
+#include "support/TempFolder.h"
 
 // Bare SQLite access for tests that look at or tamper with a store file from outside.
 namespace engine::test {
@@ -62,6 +63,17 @@ inline void openWithoutWaiting() {
   using std::chrono::milliseconds;
   PrefStore::setWaits({.opening = milliseconds(0), .writing = milliseconds(0), .closing = milliseconds(0)});
 }
+
+// A test with a fresh folder for its store files, whose stores never wait for a lock.
+class StoreFolderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(folder_.path().empty());
+    openWithoutWaiting();
+  }
+
+  testing_support::TempFolder folder_;
+};
 
 // Writes a store with enough rows to span several pages, then closes it.
 inline void writeFullStore(const fs::path& file) {
