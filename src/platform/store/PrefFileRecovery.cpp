@@ -209,12 +209,16 @@ PrefFileProblem readWith(const std::string& name, int flags, const fs::path& pat
   } else {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, static_cast<int>(wait.count()));
+    // One read transaction: an owner creating the store as we look is seen before or after, never
+    // half done (its ids without its table, say).
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     bool fresh = false;
     problem = checkContents(db, path, fresh, detail);
     if (problem == PrefFileProblem::None && !fresh && (rc = PrefFile::readRows(db, values, detail)) != SQLITE_OK) {
       // Our ids without our table is damage; a lock is a passing problem.
       problem = (rc & 0xff) == SQLITE_ERROR ? PrefFileProblem::Damaged : classify(rc, path);
     }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   }
   sqlite3_close_v2(db);
   return problem;
