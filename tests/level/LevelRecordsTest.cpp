@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include "level/LevelRecords.h"
 #include "support/EngineFixture.h"
 #include "support/SqliteWriteLock.h"
+#include "support/StoreWithoutWaits.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -64,8 +64,7 @@ TEST_F(LevelRecordsTest, AnOlderRecordWithoutScratchesStillRanks) {
 TEST_F(LevelRecordsTest, ABestTheStoreCannotSaveYetIsStillTheBest) {
   testing_support::TempFolder folder;
   const std::filesystem::path file = folder.path() / "prefs.sqlite";
-  using std::chrono::milliseconds;
-  engine::PrefStore::setWaits({.opening = milliseconds(0), .writing = milliseconds(0), .closing = milliseconds(0)});
+  testing_support::openStoresWithoutWaiting();
   engine::PrefStore::install(engine::PrefStore::openFile(file));
   testing_support::SqliteWriteLock other(file);
   EXPECT_TRUE(LevelRecords::record(1, 12.0f, 2, 0));

@@ -1,6 +1,5 @@
 // The game on a store file that can't take its writes for a while: nothing it decides waits for
 // the file, and nothing it earned is lost once the file can be written again.
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "platform/store/PrefStoreRetry.h"
 #include "support/FullDiskVfs.h"
 #include "support/SqliteWriteLock.h"
+#include "support/StoreWithoutWaits.h"
 #include "support/TempFolder.h"
 #include "support/game/GameFixture.h"
 
@@ -23,8 +23,7 @@ using Ravelin::PrefsConstants;
 class StoreTroubleTest : public testing_support::GameFixture {
  protected:
   StoreTroubleTest() {
-    using std::chrono::milliseconds;
-    engine::PrefStore::setWaits({.opening = milliseconds(0), .writing = milliseconds(0), .closing = milliseconds(0)});
+    testing_support::openStoresWithoutWaiting();
     engine::PrefStore::install(engine::PrefStore::openFile(file_));
     engine().addModule(std::make_unique<engine::PrefStoreRetry>());
   }

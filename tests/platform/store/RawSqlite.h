@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "platform/store/PrefStore.h"
 #include "support/SqliteWriteLock.h"
+#include "support/StoreWithoutWaits.h"
 #include "support/TempFolder.h"
 
 // Bare SQLite access for tests that look at or tamper with a store file from outside.
@@ -58,18 +58,12 @@ inline fs::path withSuffix(const fs::path& path, const char* suffix) {
   return result;
 }
 
-// Stores opened from now on never wait for a lock: a test that holds one sees the failure at once.
-inline void openWithoutWaiting() {
-  using std::chrono::milliseconds;
-  PrefStore::setWaits({.opening = milliseconds(0), .writing = milliseconds(0), .closing = milliseconds(0)});
-}
-
 // A test with a fresh folder for its store files, whose stores never wait for a lock.
 class StoreFolderTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(folder_.path().empty());
-    openWithoutWaiting();
+    testing_support::openStoresWithoutWaiting();
   }
 
   testing_support::TempFolder folder_;
