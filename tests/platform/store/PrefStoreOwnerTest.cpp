@@ -113,12 +113,14 @@ struct Report {
   int progress = 0;  // the "Progress" value it read at open
 };
 
-// Child side: opens the store as soon as the start pipe says go, reports, holds the store until
-// every instance has opened, writes its own key and exits.
+// Child side: opens the store as the game does as soon as the start pipe says go, reports, holds
+// the store until every instance has opened, writes its own key and exits.
 [[noreturn]] void runInstance(const fs::path& file, int instance, int startFd, int holdFd, int reportFd) {
   char go = 0;
   if (::read(startFd, &go, 1) != 1) _exit(3);
   Log::setEchoToStderr(false);
+  // The game's own waits: the owner rides out the others' reads of a file it is creating.
+  PrefStore::setWaits({});
   auto store = PrefStore::openFile(file);
   const Report report{instance, store->persistence() == Persistence::Saving ? 1 : 0, store->getInt("Progress")};
   if (::write(reportFd, &report, sizeof report) != sizeof report) _exit(3);
