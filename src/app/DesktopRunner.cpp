@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <thread>
 
 #include "app/GameStart.h"
@@ -21,9 +20,7 @@
 
 int DesktopRunner::run() {
   engine::Engine engine(engine::EngineConfig{options_.seed});
-  startGame(engine, options_.storeFile.empty() ? engine::PrefStore::defaultPath()
-                                               : std::filesystem::path(options_.storeFile),
-            false);
+  startGameOnInstalledStore(engine, false);
   if (options_.photoMode) PhotoMode::install();
   if (auto sound = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(sound));
   engine::UiEventSystem::install();

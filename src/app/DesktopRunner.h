@@ -12,7 +12,7 @@ class Window;
 /// refresh rate.
 class DesktopRunner {
  public:
-  /// Prepares a run in `window`, which must outlive it.
+  /// Prepares a run in `window`, which must outlive it, on the store already installed.
   DesktopRunner(RunOptions options, engine::Window& window)
       : options_(std::move(options)), window_(window) {}
   /// Runs the game; returns the process exit code.

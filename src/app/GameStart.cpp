@@ -1,18 +1,21 @@
 #include "app/GameStart.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "foundation/PrefsConstants.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Application.h"
 #include "platform/store/PrefStore.h"
+#include "platform/store/PrefStoreRetry.h"
 #include "scenes/SceneRegistry.h"
 
 void prepareGame(engine::Engine& engine, bool headless) {
   engine::AudioClip::registerReaders();
   engine::Application::setHeadless(headless);
   registerGameScenes(engine);
+  engine.addModule(std::make_unique<engine::PrefStoreRetry>());
 }
 
 void startGame(engine::Engine& engine, const std::filesystem::path& storeFile, bool headless) {

@@ -13,8 +13,8 @@ class Engine;
 void startGame(engine::Engine& engine, const std::filesystem::path& storeFile, bool headless);
 /// Readies `engine` like startGame on the store already installed.
 void startGameOnInstalledStore(engine::Engine& engine, bool headless);
-/// Readies `engine` for the game on the store already installed: the sound reader and every
-/// scene registered; loads no scene.
+/// Readies `engine` for the game on the store already installed: the sound reader, every scene
+/// registered and the store's retries of kept writes; loads no scene.
 void prepareGame(engine::Engine& engine, bool headless);
 
 /// Returns where a desktop run puts captures given by relative names: $XDG_PICTURES_DIR/Curbside

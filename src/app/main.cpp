@@ -36,10 +36,13 @@ int main(int argc, char** argv) {
     if (engine::Window::displayAvailable()) {
       const std::filesystem::path store =
           options->storeFile.empty() ? engine::PrefStore::defaultPath() : std::filesystem::path(options->storeFile);
-      const int samples = multisamplesFor(graphicsQualityStoredIn(store));
+      // Opened once for the whole window run: the stored quality sets the window's multisampling.
+      engine::PrefStore::install(engine::PrefStore::openFile(store));
+      const int samples = multisamplesFor(storedGraphicsQuality());
       if (auto window = engine::Window::open("Curbside", options->screenWidth, options->screenHeight, true, samples)) {
         return DesktopRunner(*options, *window).run();
       }
+      engine::PrefStore::install(nullptr);  // the headless run opens it itself
     }
     std::fprintf(stderr, "curbside: no display for a window; the autoplay bot plays headless\n");
   }

@@ -49,5 +49,6 @@ bool LevelRecords::record(int level, float seconds, int stars, int scratches) {
   const std::string starsKey = key(PrefsConstants::BEST_STARS, level);
   const std::string scratchesKey = key(PrefsConstants::BEST_SCRATCHES, level);
   const std::pair<std::string_view, int> best[] = {{timeKey, millis}, {starsKey, stars}, {scratchesKey, scratches}};
-  return store.setInts(best);
+  store.setInts(best);
+  return true;
 }

@@ -19,7 +19,7 @@ class LevelRecords {
   static int totalStars(int levelCount);
   /// Keeps a completed run of `level` when it beats the stored best (more stars, or as many in
   /// less time, or the first), all three values in one commit; writes nothing otherwise. Returns
-  /// whether it became the best: false too when the store could not keep it (one error line).
+  /// whether it became the best, which it stays for the run even while the store can't save it.
   static bool record(int level, float seconds, int stars, int scratches);
   /// Returns `prefix` followed by `level` in decimal, the per-level key form.
   static std::string key(const char* prefix, int level);

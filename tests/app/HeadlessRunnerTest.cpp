@@ -19,6 +19,7 @@
 #include "platform/store/PrefStore.h"
 #include "scenes/LevelTable.h"
 #include "scenes/VehicleRoster.h"
+#include "support/StoreWithoutWaits.h"
 #include "support/TempFolder.h"
 #include "support/game/LevelFolder.h"
 
@@ -385,6 +386,8 @@ TEST_F(HeadlessRunnerTest, AMissingOrFolderScriptIsReported) {
 TEST_F(HeadlessRunnerTest, AStoreWriteThatFailsFailsTheScript) {
   const std::filesystem::path store = storeOfRun(runs);
   engine::PrefStore::openFile(store)->setInt("B", 1);
+  // The run's last try to save, as it closes, gives up at once instead of waiting out the lock.
+  testing_support::openStoresWithoutWaiting();
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);

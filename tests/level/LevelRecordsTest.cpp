@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+
 #include "level/LevelRecords.h"
 #include "support/EngineFixture.h"
+#include "support/SqliteWriteLock.h"
+#include "support/StoreWithoutWaits.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -54,6 +58,21 @@ TEST_F(LevelRecordsTest, AnOlderRecordWithoutScratchesStillRanks) {
   EXPECT_FALSE(LevelRecords::bestScratches(2));
   EXPECT_TRUE(LevelRecords::record(2, 11.0f, 2, 1));
   EXPECT_EQ(LevelRecords::bestScratches(2), 1);
+}
+
+// The store keeps a best it can't save yet for the run and saves it later: it is the best now.
+TEST_F(LevelRecordsTest, ABestTheStoreCannotSaveYetIsStillTheBest) {
+  testing_support::TempFolder folder;
+  const std::filesystem::path file = folder.path() / "prefs.sqlite";
+  testing_support::openStoresWithoutWaiting();
+  engine::PrefStore::install(engine::PrefStore::openFile(file));
+  testing_support::SqliteWriteLock other(file);
+  EXPECT_TRUE(LevelRecords::record(1, 12.0f, 2, 0));
+  EXPECT_FLOAT_EQ(*LevelRecords::bestTime(1), 12.0f);
+  EXPECT_TRUE(prefs().hasUnsavedChanges());
+  other.release();
+  engine::PrefStore::install(nullptr);
+  EXPECT_EQ(engine::PrefStore::openFile(file)->getInt("BestTime1"), 12000) << "saved as the store closed";
 }
 
 TEST_F(LevelRecordsTest, TheTotalAddsEveryLevelsBestStars) {

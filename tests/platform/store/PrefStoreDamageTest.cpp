@@ -26,11 +26,8 @@ struct DamageCase {
   std::function<void(const fs::path&)> damage;
 };
 
-class PrefStoreDamageTest : public testing::TestWithParam<DamageCase> {
+class PrefStoreDamageTest : public test::StoreFolderTest, public testing::WithParamInterface<DamageCase> {
  protected:
-  void SetUp() override { ASSERT_FALSE(folder_.path().empty()); }
-
-  TempFolder folder_;
   fs::path file_ = folder_.path() / "save" / "prefs.sqlite";
 };
 
@@ -53,11 +50,10 @@ const DamageCase kDamageCases[] = {
        writeFullStore(file);
        resizeTo(file, fs::file_size(file) / 2);
      }},
-    // SQLite zero-fills the short last page, and its quick check passes.
-    {"TruncatedByOneByte",
+    {"LastPageCutOff",
      [](const fs::path& file) {
        writeFullStore(file);
-       resizeTo(file, fs::file_size(file) - 1);
+       resizeTo(file, fs::file_size(file) - 4096);
      }},
     {"TruncatedTo100Bytes",
      [](const fs::path& file) {
@@ -113,6 +109,43 @@ TEST_P(PrefStoreDamageTest, BadFileIsMovedAsideAndReplacedByEmptyStore) {
   store.reset();
   EXPECT_EQ(PrefStore::openFile(file_)->getInt("fresh"), 5);
   EXPECT_EQ(log.errors().size(), 1u);
+}
+
+// Files whose length is off but which SQLite reads as whole: the progress in them stays in use.
+const DamageCase kIntactCases[] = {
+    // SQLite zero-fills the short last page, and its checks pass.
+    {"CutByOneByte",
+     [](const fs::path& file) {
+       writeFullStore(file);
+       resizeTo(file, fs::file_size(file) - 1);
+     }},
+    {"BytesAppended",
+     [](const fs::path& file) {
+       writeFullStore(file);
+       TempFolder::writeBytes(file, TempFolder::readBytes(file) + "tail");
+     }},
+};
+
+class PrefStoreIntactTest : public PrefStoreDamageTest {};
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefStoreIntactTest, testing::ValuesIn(kIntactCases),
+                         [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+TEST_P(PrefStoreIntactTest, AFileSQLiteFindsWholeStaysInUse) {
+  fs::create_directories(file_.parent_path());
+  GetParam().damage(file_);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(rawQuery(file_, "PRAGMA integrity_check"), "ok");
+
+  testing_support::LogCapture log;
+  auto store = PrefStore::openFile(file_);
+  EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+  EXPECT_EQ(store->persistence(), PrefStore::Persistence::Saving);
+  EXPECT_EQ(store->getInt("unlocked"), 1);
+  EXPECT_FALSE(fs::exists(withSuffix(file_, ".damaged-1")));
+  EXPECT_TRUE(store->setInt("fresh", 5));
+  store.reset();
+  EXPECT_EQ(PrefStore::openFile(file_)->getInt("unlocked"), 1);
 }
 
 }  // namespace

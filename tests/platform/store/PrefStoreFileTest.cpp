@@ -22,15 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using test::rawOpen;
 using test::rawQuery;
+using test::WriteLock;
 using testing_support::TempFolder;
 using test::withSuffix;
 using test::writeFullStore;
 
-class PrefStoreFileTest : public testing::Test {
+class PrefStoreFileTest : public test::StoreFolderTest {
  protected:
-  void SetUp() override { ASSERT_FALSE(folder_.path().empty()); }
-
-  TempFolder folder_;
   fs::path file_ = folder_.path() / "save" / "prefs.sqlite";
 };
 
@@ -135,8 +133,9 @@ TEST_F(PrefStoreFileTest, UnusablePathFallsBackToMemory) {
   }
 }
 
-// Another instance holding the file is a passing problem, not damage: the file must stay put.
-TEST_F(PrefStoreFileTest, LockedFileIsLeftInPlace) {
+// Another program holding the file is a passing problem, not damage: the file stays put, its
+// progress shows, and the writes of the run reach it once the program lets go.
+TEST_F(PrefStoreFileTest, AFileLockedByAnotherProgramShowsItsProgressAndTakesTheWritesLater) {
   PrefStore::openFile(file_)->setInt("laps", 7);
   sqlite3* other = rawOpen(file_);
   rawQuery(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
@@ -144,20 +143,26 @@ TEST_F(PrefStoreFileTest, LockedFileIsLeftInPlace) {
   testing_support::LogCapture log;
   auto store = PrefStore::openFile(file_);
   EXPECT_EQ(log.errors().size(), 1u);
-  EXPECT_TRUE(store->path().empty());
+  EXPECT_EQ(store->persistence(), PrefStore::Persistence::Deferred);
+  EXPECT_EQ(store->path(), file_);
+  EXPECT_EQ(store->getInt("laps"), 7);
   EXPECT_FALSE(fs::exists(withSuffix(file_, ".damaged-1")));
+  EXPECT_FALSE(store->setInt("laps", 8));
+  EXPECT_EQ(store->getInt("laps"), 8);
 
   rawQuery(other, "ROLLBACK");
   sqlite3_close(other);
-  EXPECT_EQ(PrefStore::openFile(file_)->getInt("laps"), 7);
-  EXPECT_EQ(log.errors().size(), 1u);
+  EXPECT_TRUE(store->retrySaving());
+  EXPECT_EQ(store->persistence(), PrefStore::Persistence::Saving);
+  EXPECT_FALSE(store->hasUnsavedChanges());
+  EXPECT_EQ(rawQuery(file_, "SELECT int_value FROM prefs WHERE key = 'laps'"), "8");
+  EXPECT_EQ(log.errors().size(), 2u);
 }
 
-TEST_F(PrefStoreFileTest, FailedWriteLogsOnceAndKeepsTheOldValue) {
+TEST_F(PrefStoreFileTest, AFailedWriteStandsForTheRunAndIsSavedByTheNextTry) {
   auto store = PrefStore::openFile(file_);
   store->setInt("laps", 1);
-  sqlite3* other = rawOpen(file_);
-  rawQuery(other, "BEGIN IMMEDIATE");
+  WriteLock other(file_);
 
   testing_support::LogCapture log;
   EXPECT_FALSE(store->setInt("laps", 2));
@@ -165,38 +170,66 @@ TEST_F(PrefStoreFileTest, FailedWriteLogsOnceAndKeepsTheOldValue) {
   ASSERT_EQ(log.errors().size(), 2u);
   EXPECT_NE(log.errors()[0].find("laps"), std::string::npos) << log.errors()[0];
   EXPECT_NE(log.errors()[0].find(file_.string()), std::string::npos) << log.errors()[0];
+  EXPECT_EQ(store->getInt("laps"), 2);
+  EXPECT_EQ(store->getString("name"), "x");
+  EXPECT_TRUE(store->hasUnsavedChanges());
+  EXPECT_FALSE(store->retrySaving());
+  EXPECT_EQ(rawQuery(file_, "SELECT int_value FROM prefs WHERE key = 'laps'"), "1");
 
-  rawQuery(other, "ROLLBACK");
-  sqlite3_close(other);
-  EXPECT_EQ(store->getInt("laps"), 1);
+  other.release();
+  EXPECT_TRUE(store->retrySaving());
+  EXPECT_FALSE(store->hasUnsavedChanges());
+  EXPECT_EQ(log.count("PrefStore: saved the changes kept for this run in '" + file_.string() + "'"), 1);
   EXPECT_TRUE(store->setInt("laps", 3));
   store.reset();
-  EXPECT_EQ(PrefStore::openFile(file_)->getInt("laps"), 3);
+  auto reopened = PrefStore::openFile(file_);
+  EXPECT_EQ(reopened->getInt("laps"), 3);
+  EXPECT_EQ(reopened->getString("name"), "x");
   EXPECT_EQ(log.errors().size(), 2u);
 }
 
-// Values that belong together are kept together or not at all.
+// Values that belong together reach the file together or not at all.
 TEST_F(PrefStoreFileTest, SetIntsKeepsAllOrNone) {
   auto store = PrefStore::openFile(file_);
   store->setInt("time", 20);
   store->setInt("stars", 2);
   const std::pair<std::string_view, int> best[] = {{"time", 40}, {"stars", 3}};
-  sqlite3* other = rawOpen(file_);
-  rawQuery(other, "BEGIN IMMEDIATE");
+  WriteLock other(file_);
   testing_support::LogCapture log;
   EXPECT_FALSE(store->setInts(best));
   EXPECT_EQ(log.errors().size(), 1u);
-  EXPECT_EQ(store->getInt("time"), 20);
-  EXPECT_EQ(store->getInt("stars"), 2);
-  rawQuery(other, "ROLLBACK");
-  sqlite3_close(other);
+  EXPECT_EQ(store->getInt("time"), 40);
+  EXPECT_EQ(store->getInt("stars"), 3);
+  EXPECT_EQ(rawQuery(file_, "SELECT group_concat(int_value) FROM prefs WHERE key IN ('time', 'stars')"), "2,20");
+  other.release();
 
-  EXPECT_TRUE(store->setInts(best));
+  EXPECT_TRUE(store->setInt("laps", 1));
   store.reset();
   auto reopened = PrefStore::openFile(file_);
   EXPECT_EQ(reopened->getInt("time"), 40);
   EXPECT_EQ(reopened->getInt("stars"), 3);
   EXPECT_EQ(log.errors().size(), 1u);
+}
+
+// A store closing with changes still kept tries once more; what it can't save is said.
+TEST_F(PrefStoreFileTest, ClosingSavesWhatIsKeptOrSaysItCouldNot) {
+  testing_support::LogCapture log;
+  {
+    auto store = PrefStore::openFile(file_);
+    WriteLock other(file_);
+    store->setInt("coins", 1000);
+    other.release();
+  }
+  EXPECT_EQ(PrefStore::openFile(file_)->getInt("coins"), 1000);
+  EXPECT_EQ(log.errors().size(), 1u);
+
+  auto store = PrefStore::openFile(file_);
+  WriteLock other(file_);
+  store->setInt("coins", 2000);
+  store.reset();
+  ASSERT_EQ(log.errors().size(), 3u);
+  EXPECT_EQ(log.errors()[2].rfind("PrefStore: 1 changes of this run could not be saved in '" + file_.string() + "'", 0), 0u)
+      << log.errors()[2];
 }
 
 // Opens `file` as a user who may not write it (dropping root for the child), reports what it saw.
@@ -261,14 +294,16 @@ TEST_F(PrefStoreFileTest, CommitListenerHearsEachCommittedWrite) {
   store->deleteAll();
   EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "1", "0"}));
 
-  sqlite3* other = rawOpen(file_);
-  rawQuery(other, "BEGIN IMMEDIATE");
   testing_support::LogCapture log;
-  EXPECT_FALSE(store->setInt("laps", 2));
-  rawQuery(other, "ROLLBACK");
-  sqlite3_close(other);
-  PrefStore::inMemory()->setInt("laps", 3);
+  {
+    WriteLock other(file_);
+    EXPECT_FALSE(store->setInt("laps", 2));
+  }
   EXPECT_EQ(seen.size(), 4u);
+  EXPECT_TRUE(store->retrySaving());
+  EXPECT_EQ(seen.size(), 5u) << "the retry's commit is heard";
+  PrefStore::inMemory()->setInt("laps", 3);
+  EXPECT_EQ(seen.size(), 5u);
   PrefStore::setCommitListener(nullptr);
 }
 

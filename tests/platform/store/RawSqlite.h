@@ -7,11 +7,15 @@
 #include <string>
 
 #include "platform/store/PrefStore.h"
+#include "support/SqliteWriteLock.h"
+#include "support/StoreWithoutWaits.h"
+#include "support/TempFolder.h"
 
 // Bare SQLite access for tests that look at or tamper with a store file from outside.
 namespace engine::test {
 
 namespace fs = std::filesystem;
+using WriteLock = testing_support::SqliteWriteLock;
 
 // Runs `sql` on a raw connection; returns the first column of the last row as text.
 inline std::string rawQuery(sqlite3* db, const char* sql) {
@@ -53,6 +57,17 @@ inline fs::path withSuffix(const fs::path& path, const char* suffix) {
   result += suffix;
   return result;
 }
+
+// A test with a fresh folder for its store files, whose stores never wait for a lock.
+class StoreFolderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(folder_.path().empty());
+    testing_support::openStoresWithoutWaiting();
+  }
+
+  testing_support::TempFolder folder_;
+};
 
 // Writes a store with enough rows to span several pages, then closes it.
 inline void writeFullStore(const fs::path& file) {
