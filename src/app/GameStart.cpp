@@ -45,10 +45,6 @@ engine::GraphicsQuality qualityIn(engine::PrefStore& store) {
 
 }  // namespace
 
-engine::GraphicsQuality graphicsQualityStoredIn(const std::filesystem::path& storeFile) {
-  return qualityIn(*engine::PrefStore::openFile(storeFile));
-}
-
 engine::GraphicsQuality storedGraphicsQuality() { return qualityIn(engine::PrefStore::active()); }
 
 int multisamplesFor(engine::GraphicsQuality quality) { return quality == engine::GraphicsQuality::High ? 4 : 0; }

@@ -22,9 +22,6 @@ void prepareGame(engine::Engine& engine, bool headless);
 /// ($XDG_DATA_HOME/curbside/captures).
 std::filesystem::path desktopCapturesFolder();
 
-/// Returns the graphics quality kept in `store`'s file (High when unset or unknown), for the
-/// window's multisampling, which is fixed before the game starts.
-engine::GraphicsQuality graphicsQualityStoredIn(const std::filesystem::path& storeFile);
 /// Returns the graphics quality in the running game's store (High when unset or unknown).
 engine::GraphicsQuality storedGraphicsQuality();
 /// Returns the samples a pixel the window is opened with at `quality`.
