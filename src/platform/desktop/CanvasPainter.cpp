@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/desktop/FontLibrary.h"
+#include "platform/desktop/GlShadowCache.h"
 #include "platform/desktop/GlSpriteCache.h"
 #include "platform/ui/Arrow.h"
 #include "platform/ui/Button.h"
@@ -45,8 +46,9 @@ constexpr float kSmallestShrink = 0.7f;
 
 }  // namespace
 
-void CanvasPainter::paint(ImDrawList& list, float screenHeight, FontLibrary& fonts, GlSpriteCache& sprites) {
-  CanvasPainter painter(list, screenHeight, fonts, sprites);
+void CanvasPainter::paint(ImDrawList& list, float screenHeight, FontLibrary& fonts, GlSpriteCache& sprites,
+                          GlShadowCache& shadows) {
+  CanvasPainter painter(list, screenHeight, fonts, sprites, shadows);
   painter.events_ = Engine::current().module<UiEventSystem>();
   for (const Canvas* canvas : Canvas::rootCanvasesInDrawOrder()) painter.paintTree(canvas->gameObject());
 }
@@ -141,14 +143,23 @@ void CanvasPainter::paintFocusRing(ImVec2 min, ImVec2 max, float rounding) {
   ring(width * 1.5f, width, IM_COL32(255, 255, 255, 255));
 }
 
-// Layers of faint black, each a little wider, offset down: a soft shadow.
+// One pre-blurred nine-slice image reaching two edge sizes out, offset down: a soft shadow.
 void CanvasPainter::paintShadow(ImVec2 min, ImVec2 max, float rounding, float opacity) {
-  const float size = edgeSize(min, max);
-  for (int i = 4; i >= 1; --i) {
-    const float grow = size * static_cast<float>(i) * 0.5f;
-    const float drop = size * 0.8f;
-    list_.AddRectFilled(ImVec2(min.x - grow, min.y - grow + drop), ImVec2(max.x + grow, max.y + grow + drop),
-                        IM_COL32(0, 0, 0, static_cast<int>(28 * opacity)), rounding + grow);
+  const float spread = edgeSize(min, max);
+  const GlShadowCache::Slices slices = shadows_.slices(rounding, spread);
+  const float k = spread / static_cast<float>(GlShadowCache::kSpread);  // pixels per texel
+  const float drop = spread * 0.8f;
+  const float reach = slices.edge * k, corner = slices.corner * k;
+  const float xs[4] = {min.x - reach, min.x - reach + corner, max.x + reach - corner, max.x + reach};
+  const float ys[4] = {min.y - reach + drop, min.y - reach + corner + drop, max.y + reach - corner + drop,
+                       max.y + reach + drop};
+  const float uvs[4] = {0.0f, slices.corner / slices.size, (slices.corner + 2.0f) / slices.size, 1.0f};
+  const ImU32 tint = IM_COL32(0, 0, 0, static_cast<int>(255 * opacity));
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      list_.AddImage(imTexture(*slices.texture), ImVec2(xs[column], ys[row]), ImVec2(xs[column + 1], ys[row + 1]),
+                     ImVec2(uvs[column], uvs[row]), ImVec2(uvs[column + 1], uvs[row + 1]), tint);
+    }
   }
 }
 

@@ -11,6 +11,7 @@ namespace engine {
 class Arrow;
 class ColorPickerSurface;
 class FontLibrary;
+class GlShadowCache;
 class GlSpriteCache;
 class UiEventSystem;
 class GameObject;
@@ -27,11 +28,13 @@ struct Rect;
 class CanvasPainter {
  public:
   /// Paints every visible canvas into `list` for a screen `screenHeight` pixels high.
-  static void paint(ImDrawList& list, float screenHeight, FontLibrary& fonts, GlSpriteCache& sprites);
+  static void paint(ImDrawList& list, float screenHeight, FontLibrary& fonts, GlSpriteCache& sprites,
+                    GlShadowCache& shadows);
 
  private:
-  CanvasPainter(ImDrawList& list, float screenHeight, FontLibrary& fonts, GlSpriteCache& sprites)
-      : list_(list), screenHeight_(screenHeight), fonts_(fonts), sprites_(sprites) {}
+  CanvasPainter(ImDrawList& list, float screenHeight, FontLibrary& fonts, GlSpriteCache& sprites,
+                GlShadowCache& shadows)
+      : list_(list), screenHeight_(screenHeight), fonts_(fonts), sprites_(sprites), shadows_(shadows) {}
   void paintTree(const GameObject& object);
   // `rect` is the element's own RectTransform.
   void paintImage(const Image& image, const RectTransform& rect);
@@ -49,6 +52,7 @@ class CanvasPainter {
   float screenHeight_;
   FontLibrary& fonts_;
   GlSpriteCache& sprites_;
+  GlShadowCache& shadows_;
   const UiEventSystem* events_ = nullptr;  // for the pressed and hovered looks
 };
 

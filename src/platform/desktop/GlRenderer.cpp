@@ -88,7 +88,7 @@ void GlRenderer::openUiFrame(int width, int height, GLuint target) {
   style.AntiAliasedFill = samples == 0;
   ImGui::NewFrame();
   frameOpen_ = true;
-  CanvasPainter::paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(height), *fonts_, sprites_);
+  CanvasPainter::paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(height), *fonts_, sprites_, shadows_);
 }
 
 void GlRenderer::closeUiFrame(float scale, GLuint target) {

@@ -8,6 +8,7 @@
 #include "platform/core/EngineModule.h"
 #include "platform/desktop/FontLibrary.h"
 #include "platform/desktop/FramePng.h"
+#include "platform/desktop/GlShadowCache.h"
 #include "platform/desktop/GlSpriteCache.h"
 #include "platform/desktop/WorldPass.h"
 #include "platform/render/GraphicsQuality.h"
@@ -76,6 +77,7 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   ImGuiContext* imgui_;
   std::unique_ptr<FontLibrary> fonts_;
   GlSpriteCache sprites_;
+  GlShadowCache shadows_;
   bool frameOpen_ = false;
   bool finishEachFrame_ = false;
   int captureSamples_ = 0;
