@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/UiDrawable.h"
+
+namespace engine {
+
+/// Collects the screen UI's primitives: root canvases back to front, each subtree depth first,
+/// each active object's enabled drawable components in their order.
+class CanvasPrimitives {
+ public:
+  /// Replaces `out` with the primitives of every visible canvas.
+  static void collect(const UiPaintContext& context, std::vector<UiPrimitive>& out);
+};
+
+}  // namespace engine
