@@ -1,9 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/ui/UiPrimitive.h"
-
 struct ImDrawList;
 
 namespace engine {
@@ -12,34 +8,14 @@ class FontLibrary;
 class GlShadowCache;
 class GlSpriteCache;
 
-/// Paints the screen UI into an ImGui draw list: the canvases' primitives (CanvasPrimitives) in
-/// order, images as their sprite's pixels (or a rectangle of their colour without pixels), texts
-/// in the library's TrueType faces, shadows from pre-blurred images. The list's coordinates are
-/// screen pixels from the top-left corner.
+/// Paints the screen UI into an ImGui draw list: the canvases' primitives (CanvasPrimitives:
+/// root canvases back to front, each subtree depth first) drawn by a PrimitivePainter. The list's
+/// coordinates are screen pixels from the top-left corner.
 class CanvasPainter {
  public:
   /// Paints every visible canvas into `list` for a screen `screenHeight` pixels high.
   static void paint(ImDrawList& list, float screenHeight, FontLibrary& fonts, GlSpriteCache& sprites,
                     GlShadowCache& shadows);
-
- private:
-  CanvasPainter(ImDrawList& list, FontLibrary& fonts, GlSpriteCache& sprites, GlShadowCache& shadows)
-      : list_(list), fonts_(fonts), sprites_(sprites), shadows_(shadows) {}
-  void draw(const UiRect& p);
-  void draw(const UiRectOutline& p);
-  void draw(const UiGradient& p);
-  void draw(const UiImage& p);
-  void draw(const UiQuad& p);
-  void draw(const UiPolygon& p);
-  void draw(const UiArc& p);
-  void draw(const UiCircle& p);
-  void draw(const UiTextRun& p);
-  void draw(const UiShadow& p);
-
-  ImDrawList& list_;
-  FontLibrary& fonts_;
-  GlSpriteCache& sprites_;
-  GlShadowCache& shadows_;
 };
 
 }  // namespace engine

@@ -94,7 +94,7 @@ void GlRenderer::openUiFrame(int width, int height, GLuint target) {
 void GlRenderer::closeUiFrame(float scale, GLuint target) {
   ImGui::SetCurrentContext(imgui_);
   if (const GuiModule* module = GuiModule::current()) {
-    GuiPainter::paint(*ImGui::GetForegroundDrawList(), module->elements(), scale, *fonts_);
+    GuiPainter::paint(*ImGui::GetForegroundDrawList(), module->elements(), scale, *fonts_, sprites_, shadows_);
   }
   ImGui::Render();
   glBindFramebuffer(GL_FRAMEBUFFER, target);
