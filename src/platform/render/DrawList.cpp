@@ -125,10 +125,8 @@ void DrawList::order() {
     if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
     return a.distance < b.distance;
   });
-  struct Run {
-    std::size_t first, count;
-  };
-  std::vector<Run> runs;
+  std::vector<Run>& runs = runs_;
+  runs.clear();
   for (std::size_t i = 0; i < opaque.size(); ++i) {
     if (!runs.empty() && opaque[runs.back().first].drawsAlike(opaque[i])) {
       ++runs.back().count;
@@ -143,8 +141,8 @@ void DrawList::order() {
     if (aFlat) return false;  // already highest first
     return band(a) < band(b);
   });
-  std::vector<DrawItem> banded;
-  banded.reserve(opaque.size());
+  std::vector<DrawItem>& banded = banded_;
+  banded.clear();
   for (const Run& r : runs) banded.insert(banded.end(), opaque.begin() + static_cast<std::ptrdiff_t>(r.first),
                                           opaque.begin() + static_cast<std::ptrdiff_t>(r.first + r.count));
   emit(banded, DrawPass::Opaque);

@@ -54,6 +54,11 @@ class DrawList {
   const std::vector<glm::mat4>& models() const { return models_; }
 
  private:
+  // Alike opaque items next to each other, as sorted.
+  struct Run {
+    std::size_t first, count;
+  };
+
   void collect(const Camera& camera);
   void order();
   // Appends `pass`'s items, already in order, to the frame with their batches and models.
@@ -69,6 +74,8 @@ class DrawList {
   float shadowRadius_ = 0.0f;
   std::array<std::vector<DrawItem>, 3> collected_;   // per pass, as found; models in scratch_
   std::vector<glm::mat4> scratch_;
+  std::vector<Run> runs_;            // kept for their room, like the rest
+  std::vector<DrawItem> banded_;
   std::vector<DrawItem> items_;
   std::array<std::vector<DrawBatch>, 3> batches_;
   std::vector<glm::mat4> models_;
