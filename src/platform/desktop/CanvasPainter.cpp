@@ -8,13 +8,14 @@
 
 namespace engine {
 
-void CanvasPainter::paint(ImDrawList& list, float screenHeight, FontLibrary& fonts, GlSpriteCache& sprites,
-                          GlShadowCache& shadows) {
+bool CanvasPainter::paint(ImDrawList& list, float screenWidth, float screenHeight, FontLibrary& fonts,
+                          GlSpriteCache& sprites, GlShadowCache& shadows) {
   const FontMeasure measure(fonts);
   const UiPaintContext context{screenHeight, measure, Engine::current().module<UiEventSystem>()};
   std::vector<UiPrimitive> primitives;
   CanvasPrimitives::collect(context, primitives);
   PrimitivePainter(list, fonts, sprites, shadows).paint(primitives);
+  return CanvasPrimitives::coverScreen(primitives, screenWidth, screenHeight);
 }
 
 }  // namespace engine

@@ -13,9 +13,10 @@ class GlSpriteCache;
 /// coordinates are screen pixels from the top-left corner.
 class CanvasPainter {
  public:
-  /// Paints every visible canvas into `list` for a screen `screenHeight` pixels high.
-  static void paint(ImDrawList& list, float screenHeight, FontLibrary& fonts, GlSpriteCache& sprites,
-                    GlShadowCache& shadows);
+  /// Paints every visible canvas into `list` for a `screenWidth` × `screenHeight` pixel screen;
+  /// returns whether the UI hides the whole screen (an opaque rectangle over all of it).
+  static bool paint(ImDrawList& list, float screenWidth, float screenHeight, FontLibrary& fonts,
+                    GlSpriteCache& sprites, GlShadowCache& shadows);
 };
 
 }  // namespace engine

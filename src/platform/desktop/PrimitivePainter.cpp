@@ -89,8 +89,11 @@ void PrimitivePainter::draw(const UiShadow& p) {
                        p.max.y + reach + drop};
   const float uvs[4] = {0.0f, slices.corner / slices.size, (slices.corner + 2.0f) / slices.size, 1.0f};
   const ImU32 tint = toImColor({0, 0, 0, p.opacity});
+  // The middle slice lies wholly under an opaque face once the corners reach below the drop.
+  const bool middleHidden = p.underOpaqueFace && (slices.corner - slices.edge) * k >= drop;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
+      if (middleHidden && row == 1 && column == 1) continue;
       list_.AddImage(imTexture(*slices.texture), ImVec2(xs[column], ys[row]), ImVec2(xs[column + 1], ys[row + 1]),
                      ImVec2(uvs[column], uvs[row]), ImVec2(uvs[column + 1], uvs[row + 1]), tint);
     }

@@ -61,6 +61,15 @@ const LitShader& WorldPass::litShader(unsigned features) {
   return *shader;
 }
 
+void WorldPass::clear(int width, int height, GLuint target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void WorldPass::draw(int width, int height, GLuint target) {
   meshes_.dropUnused();
   textures_.dropUnused();
@@ -76,12 +85,7 @@ void WorldPass::draw(int width, int height, GLuint target) {
     }
   }
 
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(0, 0, width, height);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  clear(width, height, target);
   if (!drawable) {
     sky_.draw(RenderSettings::skybox(), glm::mat4(1.0f));
     return;

@@ -33,6 +33,8 @@ class WorldPass {
 
   /// Draws the frame into a `width` × `height` pixel viewport of framebuffer `target`.
   void draw(int width, int height, GLuint target = 0);
+  /// Only clears the viewport (black, depth far): for a frame whose UI hides the whole world.
+  static void clear(int width, int height, GLuint target = 0);
   /// Turns the sun's shadows on or off (the low graphics quality has none).
   void setShadows(bool on) { shadows_ = on; }
 

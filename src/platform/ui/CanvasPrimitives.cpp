@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasPrimitives.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -25,6 +27,14 @@ void collectTree(const GameObject& object, const UiPaintContext& context, std::v
 void CanvasPrimitives::collect(const UiPaintContext& context, std::vector<UiPrimitive>& out) {
   out.clear();
   for (const Canvas* canvas : Canvas::rootCanvasesInDrawOrder()) collectTree(canvas->gameObject(), context, out);
+}
+
+bool CanvasPrimitives::coverScreen(const std::vector<UiPrimitive>& primitives, float width, float height) {
+  return std::any_of(primitives.begin(), primitives.end(), [width, height](const UiPrimitive& p) {
+    const auto* rect = std::get_if<UiRect>(&p);
+    return rect && rect->color.a >= 1.0f && rect->rounding <= 0.0f && rect->min.x <= 0.0f && rect->min.y <= 0.0f &&
+           rect->max.x >= width && rect->max.y >= height;
+  });
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@ class CanvasPrimitives {
  public:
   /// Replaces `out` with the primitives of every visible canvas.
   static void collect(const UiPaintContext& context, std::vector<UiPrimitive>& out);
+  /// Returns whether one of `primitives` is an opaque square-cornered rectangle over the whole
+  /// `width` × `height` pixel screen, so nothing drawn before the UI shows.
+  static bool coverScreen(const std::vector<UiPrimitive>& primitives, float width, float height);
 };
 
 }  // namespace engine

@@ -130,8 +130,8 @@ void Image::emit(const UiPaintContext& context, std::vector<UiPrimitive>& out) c
   if (r.width <= 0.0f || r.height <= 0.0f) return;
   const float rounding = std::min(cornerRadius_ * rect->screenScale().y, std::min(r.width, r.height) * 0.5f);
   const Vector2 min{r.x, screenHeight - r.y - r.height}, max{r.x + r.width, screenHeight - r.y};
-  if (shadow_) out.push_back(UiShadow{min, max, rounding, edgeSize(min, max), color().a});
   const Color look = lookIn(context);
+  if (shadow_) out.push_back(UiShadow{min, max, rounding, edgeSize(min, max), color().a, !sprite_ && look.a >= 1.0f});
   if (sprite_) {
     out.push_back(UiImage{min, max, uvMin, uvMax, look, rounding, sprite_.get()});
   } else {

@@ -82,12 +82,15 @@ struct UiTextRun {
   std::string text;
 };
 /// The soft shadow under an element's rectangle: it reaches two `spread`s out and hangs 0.8 of
-/// one down; `opacity` is the element colour's alpha.
+/// one down; `opacity` is the element colour's alpha. `underOpaqueFace` when the element drawn
+/// next covers its rectangle without a see-through pixel, so what of the shadow lies under it
+/// need not be drawn.
 struct UiShadow {
   Vector2 min, max;
   float rounding;
   float spread;
   float opacity;
+  bool underOpaqueFace = false;
 };
 
 using UiPrimitive =

@@ -144,3 +144,26 @@ TEST_F(CanvasPrimitivesTest, TextsBreakIntoRunsOnWholePixelsAndShrinkToFitAWord)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CanvasPrimitivesCover, OnlyAnOpaqueSquareRectangleOverTheWholeScreenHidesIt) {
+  using engine::UiRect;
+  struct Case {
+    const char* what;
+    UiPrimitive shape;
+    bool covers;
+  };
+  const Color opaque{0.1f, 0.1f, 0.2f, 1.0f};
+  for (const Case& c : {Case{"full screen", UiRect{{0, 0}, {800, 600}, opaque}, true},
+                        Case{"beyond the edges", UiRect{{-5, -5}, {900, 700}, opaque}, true},
+                        Case{"see-through", UiRect{{0, 0}, {800, 600}, {0, 0, 0, 0.5f}}, false},
+                        Case{"rounded", UiRect{{0, 0}, {800, 600}, opaque, 8.0f}, false},
+                        Case{"short of the right edge", UiRect{{0, 0}, {799, 600}, opaque}, false},
+                        Case{"a picture", engine::UiImage{{0, 0}, {800, 600}, {0, 0}, {1, 1}, opaque}, false}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(engine::CanvasPrimitives::coverScreen({c.shape}, 800, 600), c.covers);
+  }
+}
+
+}  // namespace
