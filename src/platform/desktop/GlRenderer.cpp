@@ -61,7 +61,7 @@ void GlRenderer::render() {
 
 void GlRenderer::drawWorldUnder(bool hidden, int width, int height, GLuint target) {
   if (hidden) {
-    WorldPass::clear(width, height, target);
+    world_.clear(width, height, target);
   } else {
     world_.draw(width, height, target);
   }

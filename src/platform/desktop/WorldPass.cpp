@@ -62,6 +62,16 @@ const LitShader& WorldPass::litShader(unsigned features) {
 }
 
 void WorldPass::clear(int width, int height, GLuint target) {
+  releaseUnused();
+  clearTarget(width, height, target);
+}
+
+void WorldPass::releaseUnused() {
+  meshes_.dropUnused();
+  textures_.dropUnused();
+}
+
+void WorldPass::clearTarget(int width, int height, GLuint target) {
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
@@ -71,8 +81,7 @@ void WorldPass::clear(int width, int height, GLuint target) {
 }
 
 void WorldPass::draw(int width, int height, GLuint target) {
-  meshes_.dropUnused();
-  textures_.dropUnused();
+  releaseUnused();
   list_.build(height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.0f,
               shadows_ && depth_.valid());
   const bool drawable = list_.hasView() && width > 0;
@@ -85,7 +94,7 @@ void WorldPass::draw(int width, int height, GLuint target) {
     }
   }
 
-  clear(width, height, target);
+  clearTarget(width, height, target);
   if (!drawable) {
     sky_.draw(RenderSettings::skybox(), glm::mat4(1.0f));
     return;

@@ -33,8 +33,9 @@ class WorldPass {
 
   /// Draws the frame into a `width` × `height` pixel viewport of framebuffer `target`.
   void draw(int width, int height, GLuint target = 0);
-  /// Only clears the viewport (black, depth far): for a frame whose UI hides the whole world.
-  static void clear(int width, int height, GLuint target = 0);
+  /// Only clears the viewport (black, depth far), for a frame whose UI hides the whole world;
+  /// frees the GPU copies of meshes and textures gone, as draw() does.
+  void clear(int width, int height, GLuint target = 0);
   /// Turns the sun's shadows on or off (the low graphics quality has none).
   void setShadows(bool on) { shadows_ = on; }
 
@@ -45,6 +46,8 @@ class WorldPass {
     glm::vec4 toSun, sunColor, ambientSky, ambientGround, cameraPosition, fogColor, fogShadow;
   };
 
+  void releaseUnused();
+  static void clearTarget(int width, int height, GLuint target);
   // Returns the lit shader variant with `features`, made the first time it is asked for.
   const LitShader& litShader(unsigned features);
   void drawShadows();
