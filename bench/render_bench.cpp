@@ -4,7 +4,9 @@
 // level, and a frame of each game scene. Each frame ends with glFinish, as `--render` runs do.
 // The machine is shared, so its load drifts: every measured frame is paired with a baseline
 // frame drawn just before it, and the ratio reported is the median of those pairs' ratios, with
-// the 10th and 90th percentiles as its spread.
+// the 10th and 90th percentiles as its spread. Each pair also draws the baseline into a
+// framebuffer without multisampling, so the share the multisampling floor takes is visible, and
+// the frame's own median time in milliseconds is reported beside the ratios.
 //
 // CURBSIDE_BENCH_QUALITY=low draws at the low graphics quality (no shadows, no multisampling,
 // baseline included); the default is high. LP_NUM_THREADS=1 gives llvmpipe one thread.
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "foundation/PrefsConstants.h"
+#include "platform/desktop/GlFramebuffer.h"
 #include "platform/desktop/GlProgram.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/GlTexture.h"
@@ -80,8 +83,9 @@ void main() { fragColor = texture(uMap, vUv); }
   QuadFrame(const QuadFrame&) = delete;
   QuadFrame& operator=(const QuadFrame&) = delete;
 
-  void draw() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  /// Draws into framebuffer `target` (0: the window's, multisampled at the high quality).
+  void draw(GLuint target = 0) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, kWidth, kHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -116,26 +120,48 @@ double secondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Times `frame` in each iteration, paired with a baseline frame just before it, and sets the
-// counters "ratio_to_quad" (median of the pairs' ratios), "ratio_p10" and "ratio_p90". `between`,
-// when given, runs after each pair, untimed.
+// The median, 10th and 90th percentiles of `values`, sorting them.
+struct Spread {
+  double median, p10, p90;
+};
+Spread spreadOf(std::vector<double>& values) {
+  std::sort(values.begin(), values.end());
+  const auto at = [&values](double q) { return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))]; };
+  return {at(0.5), at(0.1), at(0.9)};
+}
+
+// Times `frame` in each iteration, paired with baseline frames just before it, and sets the
+// counters "ratio_to_quad" (median of the pairs' ratios), "ratio_p10" and "ratio_p90", the same
+// against the quad without multisampling ("ratio_to_plain_quad") and the medians in milliseconds
+// of the frame ("frame_ms") and both baselines ("quad_ms", "plain_quad_ms"). `between`, when
+// given, runs after each pair, untimed.
 void pairedFrames(benchmark::State& state, const std::function<void()>& frame,
                   const std::function<void()>& between = {}) {
   const QuadFrame quad;
-  std::vector<double> ratios;
+  std::string error;
+  const engine::GlFramebuffer plain(kWidth, kHeight, error);
+  std::vector<double> ratios, plainRatios, frames, quads, plainQuads;
   for (auto _ : state) {
     const double baseline = secondsOf([&quad] { quad.draw(); });
+    const double plainBaseline = secondsOf([&quad, &plain] { quad.draw(plain.id()); });
     const double measured = secondsOf(frame);
     state.SetIterationTime(measured);
     ratios.push_back(measured / baseline);
+    plainRatios.push_back(measured / plainBaseline);
+    frames.push_back(measured * 1e3);
+    quads.push_back(baseline * 1e3);
+    plainQuads.push_back(plainBaseline * 1e3);
     if (between) between();
   }
   if (ratios.empty()) return;
-  std::sort(ratios.begin(), ratios.end());
-  const auto at = [&ratios](double q) { return ratios[static_cast<std::size_t>(q * static_cast<double>(ratios.size() - 1))]; };
-  state.counters["ratio_to_quad"] = at(0.5);
-  state.counters["ratio_p10"] = at(0.1);
-  state.counters["ratio_p90"] = at(0.9);
+  const Spread ratio = spreadOf(ratios);
+  state.counters["ratio_to_quad"] = ratio.median;
+  state.counters["ratio_p10"] = ratio.p10;
+  state.counters["ratio_p90"] = ratio.p90;
+  state.counters["ratio_to_plain_quad"] = spreadOf(plainRatios).median;
+  state.counters["frame_ms"] = spreadOf(frames).median;
+  state.counters["quad_ms"] = spreadOf(quads).median;
+  state.counters["plain_quad_ms"] = spreadOf(plainQuads).median;
 }
 
 void BM_ClearAndTexturedQuad(benchmark::State& state) {
@@ -205,8 +231,12 @@ int main(int argc, char** argv) {
     const auto line = [&runs, level](const char* what, const std::string& name) {
       const std::string run = name + "/manual_time";  // how benchmark names runs it times by hand
       if (runs.microseconds(run) <= 0.0) return;       // not selected
-      std::printf("ratio %s / clear + textured quad (quality %s): %.2f (p10 %.2f, p90 %.2f)\n", what, level,
-                  runs.counter(run, "ratio_to_quad"), runs.counter(run, "ratio_p10"), runs.counter(run, "ratio_p90"));
+      std::printf(
+          "ratio %s / clear + textured quad (quality %s): %.2f (p10 %.2f, p90 %.2f); %.2f without multisampling; "
+          "frame %.2f ms (quad %.2f ms, without multisampling %.2f ms)\n",
+          what, level, runs.counter(run, "ratio_to_quad"), runs.counter(run, "ratio_p10"), runs.counter(run, "ratio_p90"),
+          runs.counter(run, "ratio_to_plain_quad"), runs.counter(run, "frame_ms"), runs.counter(run, "quad_ms"),
+          runs.counter(run, "plain_quad_ms"));
     };
     line("finished gameplay frame while driving", kDrivingRun);
     for (const SceneCase& scene : kScenes) line((std::string(scene.label) + " frame").c_str(), sceneRun(scene));

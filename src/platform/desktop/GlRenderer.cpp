@@ -56,8 +56,15 @@ void GlRenderer::render() {
   const int width = Screen::width();
   const int height = Screen::height();
   world_.setShadows(quality() == GraphicsQuality::High);
-  world_.draw(width, height);
-  openUiFrame(width, height, 0);
+  drawWorldUnder(openUiFrame(width, height, 0), width, height, 0);
+}
+
+void GlRenderer::drawWorldUnder(bool hidden, int width, int height, GLuint target) {
+  if (hidden) {
+    world_.clear(width, height, target);
+  } else {
+    world_.draw(width, height, target);
+  }
 }
 
 void GlRenderer::gui() {
@@ -69,7 +76,7 @@ void GlRenderer::gui() {
 
 void GlRenderer::queue(ScreenCapture::Request request) { captures_.push_back(std::move(request)); }
 
-void GlRenderer::openUiFrame(int width, int height, GLuint target) {
+bool GlRenderer::openUiFrame(int width, int height, GLuint target) {
   ImGui::SetCurrentContext(imgui_);
   if (frameOpen_) ImGui::EndFrame();  // a frame whose GUI step never came
   ImGuiIO& io = ImGui::GetIO();
@@ -88,13 +95,14 @@ void GlRenderer::openUiFrame(int width, int height, GLuint target) {
   style.AntiAliasedFill = samples == 0;
   ImGui::NewFrame();
   frameOpen_ = true;
-  CanvasPainter::paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(height), *fonts_, sprites_);
+  return CanvasPainter::paint(*ImGui::GetBackgroundDrawList(), static_cast<float>(width), static_cast<float>(height),
+                              *fonts_, sprites_, shadows_);
 }
 
 void GlRenderer::closeUiFrame(float scale, GLuint target) {
   ImGui::SetCurrentContext(imgui_);
   if (const GuiModule* module = GuiModule::current()) {
-    GuiPainter::paint(*ImGui::GetForegroundDrawList(), module->elements(), scale, *fonts_);
+    GuiPainter::paint(*ImGui::GetForegroundDrawList(), module->elements(), scale, *fonts_, sprites_, shadows_);
   }
   ImGui::Render();
   glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -173,11 +181,10 @@ void GlRenderer::redraw(int width, int height, int scale, GLuint target) {
   // The screen UI lays itself out for the capture's size, so it grows with the 3D view instead
   // of shrinking into a corner.
   Screen::setCaptureScale(scale);
-  world_.draw(width, height, target);
   // A first paint asks for the text sizes the larger UI needs; the second, after they are
   // baked, draws with them, so texts are as sharp as on a screen of that size.
   openUiFrame(width, height, target);
-  openUiFrame(width, height, target);
+  drawWorldUnder(openUiFrame(width, height, target), width, height, target);
   closeUiFrame(static_cast<float>(scale), target);
   Screen::setCaptureScale(1);
 }

@@ -8,6 +8,7 @@
 #include "platform/core/EngineModule.h"
 #include "platform/desktop/FontLibrary.h"
 #include "platform/desktop/FramePng.h"
+#include "platform/desktop/GlShadowCache.h"
 #include "platform/desktop/GlSpriteCache.h"
 #include "platform/desktop/WorldPass.h"
 #include "platform/render/GraphicsQuality.h"
@@ -58,8 +59,10 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
 
  private:
   // Starts the UI frame for a `width` × `height` screen drawn into `target` and paints the screen
-  // UI into it.
-  void openUiFrame(int width, int height, GLuint target);
+  // UI into it (drawn later, over the world); returns whether the UI hides the whole screen.
+  bool openUiFrame(int width, int height, GLuint target);
+  // Draws the 3D world into `target`, or only clears it when the UI over it is `hidden`.
+  void drawWorldUnder(bool hidden, int width, int height, GLuint target);
   // Paints the GUI pass `scale` times its size and draws the UI frame into `target`.
   void closeUiFrame(float scale, GLuint target);
   // Writes the captures asked for during this frame, then forgets them.
@@ -76,6 +79,7 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   ImGuiContext* imgui_;
   std::unique_ptr<FontLibrary> fonts_;
   GlSpriteCache sprites_;
+  GlShadowCache shadows_;
   bool frameOpen_ = false;
   bool finishEachFrame_ = false;
   int captureSamples_ = 0;

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "platform/render/Material.h"
-
 namespace engine {
 namespace {
 
@@ -54,7 +52,7 @@ void main() {
     n = vec3(0.0, 1.0, 0.0);
     vLight = vec4(1.0, 1.0, 1.0, 0.0);
   }
-  // "_TileSize" maps the texture from the world position on the face's dominant plane, so big
+  // A tile size maps the texture from the world position on the face's dominant plane, so big
   // boxes (ground, walls, roads) tile at one size whatever their scale.
   vUv = aUv;
   if (uTileSize > 0.0) {
@@ -152,13 +150,6 @@ std::string defines(unsigned features) {
 }
 
 }  // namespace
-
-unsigned LitShader::featuresOf(const Material& material) {
-  if (material.hasProperty("_EmissionColor") || material.floatProperty("_Specular", 0.0f) > 0.0f) {
-    return kTextured | kEmissive | kSpecular;
-  }
-  return material.mainTexture() ? kTextured : 0u;
-}
 
 LitShader::LitShader(unsigned features)
     : features_(features), program_(defines(features) + kVertexBody, defines(features) + kFragmentBody) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/desktop/GlProgram.h"
+#include "platform/render/SurfaceParameters.h"
 
 namespace engine {
-
-class Material;
 
 /// One variant of the world's lit shader, compiled with only the features its draws need.
 /// llvmpipe executes both sides of a branch, even one every pixel of a draw takes alike, so a
@@ -15,25 +14,21 @@ class Material;
 /// frame by WorldPass for every variant; model matrices are per instance (InstanceBuffer).
 class LitShader {
  public:
-  /// What a variant computes; a variant's index is the OR of its features.
+  /// What a variant computes; a variant's index is the OR of its features: a surface's shading
+  /// plus the shadow taps.
   enum Feature : unsigned {
-    kTextured = 1u,  // samples "_MainTex" (else the base colour alone)
-    kEmissive = 2u,  // adds "_EmissionColor" × "_EmissionMap"
-    kSpecular = 4u,  // adds the "_Specular"/"_Roughness" highlight, per pixel
-    kShadowed = 8u,  // filters the sun's shadow map
+    kTextured = SurfaceParameters::kTextured,  // samples the base map (else the base colour alone)
+    kEmissive = SurfaceParameters::kEmissive,  // adds the emission colour × map
+    kSpecular = SurfaceParameters::kSpecular,  // adds the specular/roughness highlight, per pixel
+    kShadowed = 8u,                            // filters the sun's shadow map
   };
   static constexpr unsigned kVariants = 16;
-  /// The feature sets variants are made with, shadows aside: plain colour, textured, and one
-  /// with everything for the few small surfaces (paint, glass, lamps) that glow or shine. Each
-  /// variant held costs memory whether drawn or not, and those few pixels barely notice the rest.
+  /// The feature sets variants are made with, shadows aside: every SurfaceParameters::shading().
   static constexpr unsigned kMadeFeatures[] = {0u, kTextured, kTextured | kEmissive | kSpecular};
   /// The uniform block binding point of the "Frame" block.
   static constexpr unsigned kFrameBinding = 0;
   /// Texture units of the base map, the emission map and the shadow map.
   static constexpr int kBaseUnit = 0, kEmissionUnit = 1, kShadowUnit = 2;
-
-  /// Returns the features of the made variant that draws `material`, shadows aside.
-  static unsigned featuresOf(const Material& material);
 
   /// Compiles the variant with `features`; needs a current GL context.
   explicit LitShader(unsigned features);

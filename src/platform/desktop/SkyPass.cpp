@@ -8,7 +8,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/desktop/WorldSpace.h"
+#include "platform/render/WorldSpace.h"
 #include "platform/render/ImageData.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 
 namespace engine {
 
@@ -18,6 +19,9 @@ class Renderer : public Component {
 
   void onEnable() override;
   void onDisable() override;
+
+  /// Returns the holder of the mesh drawn, or null when there is none (nothing is drawn).
+  virtual const std::shared_ptr<Mesh>* drawnMesh() const { return nullptr; }
 
   /// Returns the materials, one per sub-mesh in order.
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }

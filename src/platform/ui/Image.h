@@ -4,11 +4,12 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiDrawable.h"
 
 namespace engine {
 
 /// A screen picture: a sprite tinted by the colour, drawn whole or partly (filled).
-class Image : public Graphic {
+class Image : public Graphic, public UiDrawable {
  public:
   /// How the sprite is drawn.
   enum class Type { Simple, Filled };
@@ -54,7 +55,14 @@ class Image : public Graphic {
   /// Sets the ring thickness, clamped to [0, 1].
   void setRingThickness(float share) { ringThickness_ = share < 0.0f ? 0.0f : share > 1.0f ? 1.0f : share; }
 
+  /// Appends the picture (or its filled part), its shadow and, when focused, the focus ring; a
+  /// button's face shows its state (greyed, pressed, hovered).
+  void emit(const UiPaintContext& context, std::vector<UiPrimitive>& out) const override;
+
  private:
+  Color lookIn(const UiPaintContext& context) const;
+  void emitTurned(const UiPaintContext& context, float screenHeight, std::vector<UiPrimitive>& out) const;
+
   std::shared_ptr<Sprite> sprite_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiDrawable.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ class GameObject;
 
 /// A screen text. The content may carry colour markup (<color=#rrggbb>...</color>, <color=red>);
 /// TextMarkup strips and parses it.
-class Text : public Graphic {
+class Text : public Graphic, public UiDrawable {
  public:
   /// Where the text sits inside its rectangle.
   enum class Alignment {
@@ -40,6 +41,10 @@ class Text : public Graphic {
   /// Returns whether the text is drawn in the bold face (titles, captions); false unless set.
   bool bold() const { return bold_; }
   void setBold(bool bold) { bold_ = bold; }
+
+  /// Appends the laid-out runs: lines broken to the rectangle's width, a word too wide shrinking
+  /// the text a little first.
+  void emit(const UiPaintContext& context, std::vector<UiPrimitive>& out) const override;
 
  private:
   std::string text_;

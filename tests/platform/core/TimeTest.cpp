@@ -85,15 +85,22 @@ TEST_F(TimeTest, PausedScaleRunsOnePhysicsStepEveryTwoRealSeconds) {
 }
 
 TEST_F(TimeTest, LongFrameIsClampedAndRunsBoundedSteps) {
-  Clocked& clock = spawn();
-  int before = clock.steps;
-  runFrames(1, 5.0);  // a 5 s hitch
-  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f / 3.0f);
-  EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
-  EXPECT_LE(clock.steps - before, 16) << "at most maximumDeltaTime / fixedDeltaTime steps";
-  before = clock.steps;
-  runFrames(1, 1.0 / 60.0);
-  EXPECT_LE(clock.steps - before, 2) << "no backlog is chased in later frames";
+  // Faster than real time a long frame leaves more behind than its steps can run: the rest is
+  // dropped too.
+  for (float scale : {1.0f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    Clocked& clock = spawn();
+    Time::setTimeScale(scale);
+    int before = clock.steps;
+    runFrames(1, 5.0);  // a 5 s hitch
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), scale / 3.0f);
+    EXPECT_LE(clock.steps - before, 16) << "at most maximumDeltaTime / fixedDeltaTime steps";
+    before = clock.steps;
+    runFrames(1, 1.0 / 60.0);
+    EXPECT_LE(clock.steps - before, 2) << "no backlog is chased in later frames";
+    Time::setTimeScale(1.0f);
+  }
 }
 
 TEST_F(TimeTest, InvokeRepeatingKeepsItsPeriodAndCancelsByMethod) {

@@ -17,7 +17,7 @@
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/OffscreenContext.h"
 #include "platform/desktop/Window.h"
-#include "platform/desktop/WorldSpace.h"
+#include "platform/render/WorldSpace.h"
 #include "platform/render/ImageData.h"
 #include "platform/render/Light.h"
 #include "platform/render/Texture.h"

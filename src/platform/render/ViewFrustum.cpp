@@ -1,4 +1,4 @@
-#include "platform/desktop/ViewFrustum.h"
+#include "platform/render/ViewFrustum.h"
 
 namespace engine {
 

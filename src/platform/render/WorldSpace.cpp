@@ -1,4 +1,4 @@
-#include "platform/desktop/WorldSpace.h"
+#include "platform/render/WorldSpace.h"
 
 #include <cmath>
 
