@@ -98,8 +98,8 @@ class GltfModel::Reader {
     std::string error;
     auto data = ImageData::readPng(folder_ / img.uri, error);
     if (!data) {
-      Log::error(error + "; drawn untextured");
-      return nullptr;
+      Log::error(error + "; drawn with the placeholder checks");
+      data = ImageData::placeholder();
     }
     return std::make_shared<Texture>(img.uri, std::make_shared<const ImageData>(std::move(*data)));
   }
