@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include <imgui.h>
-
 #include "ScratchFolder.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/FontLibrary.h"
+#include "platform/desktop/FontPage.h"
 
 namespace fs = std::filesystem;
 
@@ -16,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path& folder = fuzz::scratchFolder();
   fuzz::writeInput(folder / engine::FontLibrary::kRegularFile, data, size);
   fuzz::writeInput(folder / engine::FontLibrary::kBoldFile, data, size);
-  ImFontAtlas atlas;
+  engine::FontPage page;  // an atlas of its own, never uploaded
   {
-    engine::FontLibrary fonts(atlas, folder);
+    engine::FontLibrary fonts(page.atlas(), folder);
     for (float pixels : {9.0f, 60.0f, 5000.0f}) fonts.font(pixels, engine::FontLibrary::Weight::Bold);
     fonts.bakeRequested();
   }

@@ -83,10 +83,11 @@ class GameSettingsTest : public testing_support::EngineFixture {
   std::filesystem::path folder_;
 };
 
-TEST_F(GameSettingsTest, WithoutAnAssetTheDefaultsApplySilentlyAndStay) {
+TEST_F(GameSettingsTest, WithoutAnAssetTheDefaultsApplyAfterOneLineAndStay) {
   expectDefaults();
   EXPECT_EQ(&GameSettings::Instance(), &GameSettings::Instance());
-  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(log.errorCount(), 1) << testing::PrintToString(log.errors());
+  EXPECT_EQ(log.countContaining("Asset 'Game Settings' is missing from '"), 1);
 }
 
 struct DamagedCase {
@@ -186,7 +187,7 @@ TEST_F(GameSettingsTest, AFolderInPlaceOfTheAssetIsReported) {
   std::filesystem::create_directory(folder_ / "Game Settings.json");
   expectDefaults();
   EXPECT_EQ(log.errorCount(), 1);
-  EXPECT_EQ(log.countContaining("is not a file"), 1);
+  EXPECT_EQ(log.countContaining("is a folder, not a file"), 1);
 }
 
 class OtherAsset : public engine::Asset {};

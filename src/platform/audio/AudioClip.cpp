@@ -118,7 +118,10 @@ std::shared_ptr<AudioClip> AudioClip::decodeWav(std::span<const std::uint8_t> by
     std::uint32_t size = readU32(&bytes[at + 4]);
     const std::uint8_t* body = &bytes[at + 8];
     std::size_t available = bytes.size() - (at + 8);
-    if (size > available) size = static_cast<std::uint32_t>(available);  // tolerate a short tail
+    if (size > available) {
+      error = "is cut short (a chunk of " + std::to_string(size) + " bytes has " + std::to_string(available) + ")";
+      return nullptr;
+    }
     if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && size >= 16) {
       format = readU16(body);
       channels = readU16(body + 2);
