@@ -7,9 +7,11 @@
 
 #include "app/GameStart.h"
 #include "app/PhotoMode.h"
+#include "app/RunRecording.h"
 #include "foundation/PlayerSettings.h"
 #include "foundation/PrefsConstants.h"
 #include "app/SessionRecorder.h"
+#include "app/StopSignal.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/SdlAudioOutput.h"
@@ -20,6 +22,11 @@
 #include "platform/ui/UiEventSystem.h"
 
 int DesktopRunner::run() {
+  // Found now, not after the whole run has played.
+  if (std::string error; !options_.recordFile.empty() && !RunRecording::canWrite(options_.recordFile, error)) {
+    std::fprintf(stderr, "curbside: %s\n", error.c_str());
+    return 2;
+  }
   engine::Engine engine(engine::EngineConfig{options_.seed});
   startGame(engine, options_.storeFile.empty() ? engine::PrefStore::defaultPath()
                                                : std::filesystem::path(options_.storeFile),
@@ -31,6 +38,7 @@ int DesktopRunner::run() {
   engine::ScreenCapture::setFolder(desktopCapturesFolder());
 
   restoreWindow();
+  engine.addModule(std::make_unique<StopSignal>(engine));  // after SDL, whose handlers it replaces
 
   SessionRecorder* recorder = options_.recordFile.empty()
                                   ? nullptr
@@ -54,7 +62,7 @@ int DesktopRunner::run() {
     std::fprintf(stderr, "curbside: %s\n", error.c_str());
     return 2;
   }
-  return 0;
+  return StopSignal::exitCode(0);
 }
 
 void DesktopRunner::restoreWindow() {

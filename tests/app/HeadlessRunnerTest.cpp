@@ -347,6 +347,38 @@ TEST_F(HeadlessRunnerTest, AReplayRefusesARecordingOfAnotherVersionOrADamagedOne
   EXPECT_NE(damaged.errors.find("is damaged"), std::string::npos) << damaged.errors;
 }
 
+TEST_F(HeadlessRunnerTest, AReplayRefusesAHandEditedRecording) {
+  const std::filesystem::path recording = folder.path() / "edited.json";
+  ASSERT_EQ(run({"--headless", "--script", "-", "--record", recording.string()}, "wait 0.5\n").exitCode, 0);
+  const std::string text = testing_support::TempFolder::readBytes(recording);
+  const std::size_t frames = text.find("\"frames\":[");
+  ASSERT_NE(frames, std::string::npos);
+  const struct {
+    const char* name;
+    std::string edited;
+  } cases[] = {
+      {"a frame's time changed", text.substr(0, frames + 10) + "0.5" + text.substr(text.find(',', frames + 10))},
+      {"a frame taken out", text.substr(0, frames + 10) + text.substr(text.find(',', frames + 10) + 1)},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempFolder::writeBytes(recording, c.edited);
+    RunRecord refused = replay(recording, folder.path() / "refused.sqlite");
+    EXPECT_EQ(refused.exitCode, 2) << c.name;
+    EXPECT_NE(refused.errors.find("was changed after it was written"), std::string::npos) << c.name << refused.errors;
+    EXPECT_TRUE(refused.log.empty()) << c.name << ": the game never started";
+  }
+}
+
+TEST_F(HeadlessRunnerTest, ARecordingThatCantBeWrittenIsFoundBeforeTheRun) {
+  for (const std::filesystem::path& target : {folder.path() / "no-such-folder" / "run.json", folder.path()}) {
+    RunRecord record = run({"--headless", "--script", "-", "--record", target.string()}, "wait 1\n");
+    EXPECT_EQ(record.exitCode, 2);
+    EXPECT_EQ(record.errors.rfind("curbside: cannot write the recording '" + target.string() + "'", 0), 0u)
+        << record.errors;
+    EXPECT_TRUE(record.log.empty()) << "the game never started";
+  }
+}
+
 TEST_F(HeadlessRunnerTest, AScriptErrorNamesItsLineAndLeavesTheStoreAlone) {
   RunRecord record = run({"--headless", "--script", "-"}, "wait 2.5\n\nset TotalCoins 5\nset TotalCoins five\n");
   EXPECT_EQ(record.exitCode, 1);
