@@ -222,7 +222,16 @@ TEST_F(GameSettingsTest, ASoundThatIsNotThereIsReportedAndTheRestStillApplies) {
   EXPECT_EQ(GameSettings::getMainMenuSceneName(), "Menu2");
   EXPECT_EQ(GameSettings::getButtonClickSound(), nullptr);
   EXPECT_EQ(log.errorCount(), 1);
-  EXPECT_EQ(log.countContaining("\"nope\""), 1);
+  EXPECT_EQ(log.countContaining("Asset 'nope' is missing"), 1);
+  EXPECT_EQ(log.countContaining("\"buttonClickSound\""), 1);
+}
+
+TEST_F(GameSettingsTest, ASoundThatCantBeReadIsReportedOnceByItsReader) {
+  std::filesystem::create_directory(folder_ / "broken.wav");
+  writeSettings(R"({"kind": "GameSettings", "buttonClickSound": "broken"})");
+  EXPECT_EQ(GameSettings::getButtonClickSound(), nullptr);
+  EXPECT_EQ(log.errorCount(), 1) << testing::PrintToString(log.errors());
+  EXPECT_EQ(log.countContaining("broken.wav' is a folder, not a file; it stays silent"), 1);
 }
 
 TEST_F(GameSettingsTest, SettersChangeTheSettingsInUse) {

@@ -21,6 +21,7 @@ std::uint16_t readU16(const unsigned char* p) { return static_cast<std::uint16_t
 // Longest sound decoded: music loops and effects are well under a minute.
 constexpr std::size_t kMaxSeconds = 600;
 constexpr int kMaxChannels = 2;
+constexpr std::size_t kDecoderArenaBytes = 4u << 20;
 constexpr int kMinRate = 8000, kMaxRate = 192000;  // Hz
 
 std::shared_ptr<AudioClip> fail(const std::filesystem::path& file, const std::string& why) {
@@ -67,11 +68,16 @@ std::shared_ptr<AudioClip> AudioClip::decodeOgg(std::span<const std::uint8_t> by
     error = bytes.empty() ? "is empty" : "is not an Ogg Vorbis file";
     return nullptr;
   }
+  // The decoder works in an arena of its own: sizes from a damaged header can't ask the heap
+  // for gigabytes, they run out of arena and fail.
+  std::vector<char> arena(kDecoderArenaBytes);
+  const stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
   int code = 0;
   const std::unique_ptr<stb_vorbis, VorbisCloser> decoder(
-      stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr));
+      stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, &alloc));
   if (!decoder) {
-    error = "is damaged or not Vorbis (decoder error " + std::to_string(code) + ")";
+    error = code == VORBIS_outofmem ? "needs more decoder memory than a game sound does"
+                                    : "is damaged or not Vorbis (decoder error " + std::to_string(code) + ")";
     return nullptr;
   }
   const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());

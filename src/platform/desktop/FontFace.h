@@ -21,8 +21,9 @@ class FontFace {
   static constexpr std::size_t kMaxFileBytes = 16u << 20;
   /// The builder renders each glyph into a scratch block of this many bytes, 4 a pixel.
   static constexpr std::size_t kGlyphBufferBytes = 256 * 1024;
-  /// Longest glyph side the builder's packer takes, in pixels.
-  static constexpr int kMaxGlyphSide = 1024;
+  /// Longest glyph side the builder packs whatever the atlas width it picks (512 px at least,
+  /// less a pixel of padding and one to spare), in pixels.
+  static constexpr int kMaxGlyphSide = 510;
 
   /// Reads and opens the face in `file`; nullopt with `error` saying why (never empty).
   static std::optional<FontFace> read(const std::filesystem::path& file, std::string& error);
