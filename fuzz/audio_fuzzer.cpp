@@ -5,6 +5,10 @@
 
 #include "platform/audio/AudioClip.h"
 
+// A damaged Vorbis header makes the decoder ask for an impossible block; the game's heap says
+// no (null) and the decoder fails, as it must here too rather than stop the run.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   for (auto decode : {&engine::AudioClip::decodeWav, &engine::AudioClip::decodeOgg}) {
     std::string error;

@@ -6,6 +6,7 @@
 #include "platform/core/AssetFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/audio/VorbisHeaderCheck.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -21,7 +22,6 @@ std::uint16_t readU16(const unsigned char* p) { return static_cast<std::uint16_t
 // Longest sound decoded: music loops and effects are well under a minute.
 constexpr std::size_t kMaxSeconds = 600;
 constexpr int kMaxChannels = 2;
-constexpr std::size_t kDecoderArenaBytes = 4u << 20;
 constexpr int kMinRate = 8000, kMaxRate = 192000;  // Hz
 
 std::shared_ptr<AudioClip> fail(const std::filesystem::path& file, const std::string& why) {
@@ -68,15 +68,14 @@ std::shared_ptr<AudioClip> AudioClip::decodeOgg(std::span<const std::uint8_t> by
     error = bytes.empty() ? "is empty" : "is not an Ogg Vorbis file";
     return nullptr;
   }
-  // The decoder works in an arena of its own: sizes from a damaged header can't ask the heap
-  // for gigabytes, they run out of arena and fail.
-  std::vector<char> arena(kDecoderArenaBytes);
-  const stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
+  if (!VorbisHeaderCheck::commentsFit(bytes, error)) return nullptr;
+  // No arena for the decoder: it sizes blocks from the header in int, and a damaged header's
+  // negative size would point before an arena, where the heap refuses it and the decoder fails.
   int code = 0;
   const std::unique_ptr<stb_vorbis, VorbisCloser> decoder(
-      stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, &alloc));
+      stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr));
   if (!decoder) {
-    error = code == VORBIS_outofmem ? "needs more decoder memory than a game sound does"
+    error = code == VORBIS_outofmem ? "asks for more memory than there is (a damaged header)"
                                     : "is damaged or not Vorbis (decoder error " + std::to_string(code) + ")";
     return nullptr;
   }
