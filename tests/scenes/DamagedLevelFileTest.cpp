@@ -27,11 +27,8 @@ TEST_P(DamagedLevelFileTest, GivesOneLineNamingTheFile) {
   EXPECT_FALSE(level);
   EXPECT_TRUE(error.starts_with("levels/level01.json: ")) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-  if (GetParam() == Damage::Folder) {
-    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
-  }
-  if (GetParam() == Damage::Unreadable) {
-    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+  if (const char* why = damageReason(GetParam())) {
+    EXPECT_NE(error.find(why), std::string::npos) << error;
   }
 }
 

@@ -29,6 +29,14 @@ inline const char* damageName(Damage damage) {
 
 inline void PrintTo(Damage damage, std::ostream* os) { *os << damageName(damage); }
 
+/// Returns the words a loader's error must hold for `damage` when what the file is can be said
+/// ("is a folder", "Permission denied"); null for damage only a decoder can see.
+inline const char* damageReason(Damage damage) {
+  if (damage == Damage::Folder) return "is a folder";
+  if (damage == Damage::Unreadable) return "Permission denied";
+  return nullptr;
+}
+
 /// Every kind of damage, for INSTANTIATE_TEST_SUITE_P.
 inline constexpr Damage kEveryDamage[] = {Damage::Empty,     Damage::Half,   Damage::BadHeader,
                                           Damage::BadMiddle, Damage::Folder, Damage::Unreadable};

@@ -55,11 +55,15 @@ void AudioClip::registerReaders() {
   });
 }
 
-std::shared_ptr<AudioClip> AudioClip::loadOgg(const std::filesystem::path& file) {
+std::shared_ptr<AudioClip> AudioClip::loadWav(const std::filesystem::path& file) { return load(file, &decodeWav); }
+
+std::shared_ptr<AudioClip> AudioClip::loadOgg(const std::filesystem::path& file) { return load(file, &decodeOgg); }
+
+std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, Decoder decode) {
   std::string error;
   const auto bytes = AssetFile::read(file, kMaxFileBytes, error);
   if (!bytes) return fail(file, error);
-  auto clip = decodeOgg(*bytes, error);
+  auto clip = decode(*bytes, error);
   return clip ? clip : fail(file, error);
 }
 
@@ -100,14 +104,6 @@ std::shared_ptr<AudioClip> AudioClip::decodeOgg(std::span<const std::uint8_t> by
     return nullptr;
   }
   return std::make_shared<AudioClip>(std::move(samples), channels, rate);
-}
-
-std::shared_ptr<AudioClip> AudioClip::loadWav(const std::filesystem::path& file) {
-  std::string error;
-  const auto bytes = AssetFile::read(file, kMaxFileBytes, error);
-  if (!bytes) return fail(file, error);
-  auto clip = decodeWav(*bytes, error);
-  return clip ? clip : fail(file, error);
 }
 
 std::shared_ptr<AudioClip> AudioClip::decodeWav(std::span<const std::uint8_t> bytes, std::string& error) {

@@ -44,6 +44,10 @@ class AudioClip : public Asset {
   double length() const { return static_cast<double>(frameCount()) / frequency_; }
 
  private:
+  using Decoder = std::shared_ptr<AudioClip> (*)(std::span<const std::uint8_t>, std::string&);
+  // Reads `file` and decodes it with `decode`; one error line and null when either fails.
+  static std::shared_ptr<AudioClip> load(const std::filesystem::path& file, Decoder decode);
+
   std::vector<std::int16_t> samples_;
   int channels_;
   int frequency_;

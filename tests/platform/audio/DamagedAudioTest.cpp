@@ -41,11 +41,8 @@ TEST_P(DamagedAudioTest, StaysSilentAfterOneLineNamingTheFile) {
   ASSERT_EQ(log.errorCount(), 1) << testing::PrintToString(log.errors());
   EXPECT_EQ(log.countContaining("'" + file.string() + "'"), 1);
   EXPECT_EQ(log.countContaining("it stays silent"), 1);
-  if (damage == Damage::Folder) {
-    EXPECT_EQ(log.countContaining("is a folder"), 1);
-  }
-  if (damage == Damage::Unreadable) {
-    EXPECT_EQ(log.countContaining("Permission denied"), 1);
+  if (const char* why = damageReason(damage)) {
+    EXPECT_EQ(log.countContaining(why), 1);
   }
 }
 

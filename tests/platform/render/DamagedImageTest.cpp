@@ -27,11 +27,10 @@ TEST_P(DamagedImageTest, SaysWhichFileAndWhyWithoutThrowing) {
   ASSERT_FALSE(image);
   EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   EXPECT_NE(error.find("'" + file.string() + "'"), std::string::npos) << error;
-  const char* why = GetParam() == Damage::Folder       ? "is a folder"
-                    : GetParam() == Damage::Unreadable ? "Permission denied"
-                    : GetParam() == Damage::Empty      ? "is empty"
-                    : GetParam() == Damage::BadHeader  ? "is not a PNG"
-                                                       : "is damaged: ";
+  const char* why = damageReason(GetParam())        ? damageReason(GetParam())
+                    : GetParam() == Damage::Empty     ? "is empty"
+                    : GetParam() == Damage::BadHeader ? "is not a PNG"
+                                                      : "is damaged: ";
   EXPECT_NE(error.find(why), std::string::npos) << error;
 }
 

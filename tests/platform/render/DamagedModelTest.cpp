@@ -30,11 +30,8 @@ TEST_P(DamagedModelTest, APlaceholderBoxStandsInAfterOneLine) {
   ASSERT_EQ(log.errorCount(), 1) << testing::PrintToString(log.errors());
   EXPECT_EQ(log.countContaining("'" + file.string() + "'"), 1);
   EXPECT_EQ(log.countContaining("a placeholder box stands in"), 1);
-  if (GetParam() == Damage::Folder) {
-    EXPECT_EQ(log.countContaining("is a folder"), 1);
-  }
-  if (GetParam() == Damage::Unreadable) {
-    EXPECT_EQ(log.countContaining("Permission denied"), 1);
+  if (const char* why = damageReason(GetParam())) {
+    EXPECT_EQ(log.countContaining(why), 1);
   }
 }
 
