@@ -104,10 +104,15 @@ std::shared_ptr<Asset> Resources::loadRequired(std::string_view name, std::strin
   run->reportedMissing.emplace(name);
   // A file that is there but unreadable has logged its own line already.
   const std::filesystem::path base = root() / std::string(name);
-  std::error_code ec;
-  bool there = std::filesystem::exists(std::filesystem::path(base) += ".json", ec);
-  for (const auto& entry : fileReaders()) there = there || std::filesystem::exists(std::filesystem::path(base) += entry.first, ec);
-  if (!there) Log::error("Asset '" + std::string(name) + "' is missing from '" + root().string() + "'; " + std::string(standIn));
+  auto there = [&](std::string_view extension) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::path(base) += extension, ec);
+  };
+  bool anyThere = there(".json");
+  for (const auto& entry : fileReaders()) anyThere = anyThere || there(entry.first);
+  if (!anyThere) {
+    Log::error("Asset '" + std::string(name) + "' is missing from '" + root().string() + "'; " + std::string(standIn));
+  }
   return asset;
 }
 

@@ -46,7 +46,8 @@ FontLibrary::FontLibrary(ImFontAtlas& atlas, const std::filesystem::path& folder
   if (!builtIn_) {
     lastStep_ = largestFittingStep();
     if (lastStep_ < 0) {
-      Log::error("UI fonts' glyphs are too large to rasterise; texts use the built-in font");
+      Log::error("UI fonts in '" + folder.string() +
+                 "' have glyphs too large to rasterise; texts use the built-in font");
       builtIn_ = true;
     }
   }
