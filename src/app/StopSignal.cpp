@@ -13,6 +13,7 @@ void noteStopSignal(int signal) { stopSignal = signal; }
 }  // namespace
 
 StopSignal::StopSignal(engine::Engine& engine) : engine_(engine) {
+  stopSignal = 0;  // a run starts with no stop asked for
   struct sigaction action {};
   action.sa_handler = noteStopSignal;
   sigemptyset(&action.sa_mask);

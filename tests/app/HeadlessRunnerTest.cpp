@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -376,6 +377,45 @@ TEST_F(HeadlessRunnerTest, ARecordingThatCantBeWrittenIsFoundBeforeTheRun) {
     EXPECT_EQ(record.errors.rfind("curbside: cannot write the recording '" + target.string() + "'", 0), 0u)
         << record.errors;
     EXPECT_TRUE(record.log.empty()) << "the game never started";
+  }
+}
+
+// A script whose reading past its first lines raises `signal`, as a terminal's Ctrl-C would arrive
+// while the run goes on.
+class SignallingScript : public std::streambuf {
+ public:
+  SignallingScript(std::string before, std::string after, int signal)
+      : before_(std::move(before)), after_(std::move(after)), signal_(signal) {
+    setg(before_.data(), before_.data(), before_.data() + before_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    if (raised_) return traits_type::eof();
+    raised_ = true;
+    std::raise(signal_);
+    setg(after_.data(), after_.data(), after_.data() + after_.size());
+    return traits_type::to_int_type(after_[0]);
+  }
+
+ private:
+  std::string before_, after_;
+  int signal_;
+  bool raised_ = false;
+};
+
+TEST_F(HeadlessRunnerTest, ASignalStopsTheRunAtTheNextFrameWithItsExitCodeAndTheStoreKept) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    SignallingScript script("set TotalCoins 7\ncoins\n", "frames 100000000\ncoins\n", signal);
+    std::istream in(&script);
+    std::string error;
+    const std::filesystem::path store = storeOfRun(runs++);
+    auto options = RunOptions::parse({"--headless", "--script", "-", "--store", store.string()}, error);
+    ASSERT_TRUE(options) << error;
+    std::ostringstream out, errors;
+    EXPECT_EQ(HeadlessRunner(*options, out, errors, in).run(), 128 + signal);
+    EXPECT_EQ(out.str(), "{\"line\":2,\"query\":\"coins\",\"value\":7}\n") << "answers before it, whole; none after";
+    EXPECT_NE(dumpStore(store).find("TotalCoins|0|7|"), std::string::npos);
   }
 }
 

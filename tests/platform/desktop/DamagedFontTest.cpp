@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include "platform/core/Resources.h"
+#include "platform/desktop/FontFace.h"
 #include "platform/desktop/FontLibrary.h"
 #include "support/DamagedFile.h"
 #include "support/LogCapture.h"
@@ -48,7 +49,13 @@ TEST(FontSizeBoundTest, TextOfAnyScreenIsDrawnFromASizeFreeTypesBufferHolds) {
   EXPECT_TRUE(fonts.bakeRequested());
   ImFont& baked = fonts.font(2000.0f, FontLibrary::Weight::Bold);
   EXPECT_NE(&huge, &baked) << "the largest size that fits was baked";
-  EXPECT_LE(baked.FontSize, 384.0f);
+  // DejaVu's widest glyphs outgrow FreeType's 256 KiB glyph block past about 200 px.
+  std::string error;
+  const auto bold = engine::FontFace::read(engine::Resources::root() / "fonts" / FontLibrary::kBoldFile, error);
+  ASSERT_TRUE(bold) << error;
+  constexpr ImWchar kLatin[] = {0x0020, 0x00FF, 0};
+  EXPECT_TRUE(bold->fits(baked.FontSize, kLatin));
+  EXPECT_FALSE(bold->fits(384.0f, kLatin)) << "the ladder's top step would have overrun it";
   EXPECT_EQ(&fonts.font(5000.0f, FontLibrary::Weight::Bold), &baked) << "larger texts scale the same bake";
   EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
 }
