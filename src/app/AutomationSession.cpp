@@ -111,6 +111,25 @@ bool AutomationSession::run(const AutomationCommand& command, std::string& error
   return (this->*it->second)(command, error);
 }
 
+namespace {
+
+// The error as one line of text: control bytes (a NUL from a damaged script, a carriage return)
+// are shown as \xNN rather than written to the terminal.
+std::string printableLine(std::string_view text) {
+  std::string line;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7f) {
+      constexpr char kHex[] = "0123456789abcdef";
+      line += {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
 bool AutomationSession::runScript(std::istream& script, std::ostream& errors) {
   std::string source;
   for (int line = 1; std::getline(script, source); ++line) {
@@ -118,7 +137,7 @@ bool AutomationSession::runScript(std::istream& script, std::ostream& errors) {
     if (!AutomationCommand::parse(source, line, command)) continue;
     std::string error;
     if (!run(command, error)) {
-      errors << "script line " << line << ": " << error << '\n';
+      errors << "script line " << line << ": " << printableLine(error) << '\n';
       return false;
     }
     if (engine_.quitRequested()) break;

@@ -6,9 +6,11 @@
 
 #include "app/GameStart.h"
 #include "app/PhotoMode.h"
+#include "app/RunRecording.h"
 #include "foundation/PlayerSettings.h"
 #include "foundation/PrefsConstants.h"
 #include "app/SessionRecorder.h"
+#include "app/StopSignal.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/SdlAudioOutput.h"
@@ -19,6 +21,11 @@
 #include "platform/ui/UiEventSystem.h"
 
 int DesktopRunner::run() {
+  // Found now, not after the whole run has played.
+  if (std::string error; !options_.recordFile.empty() && !RunRecording::canWrite(options_.recordFile, error)) {
+    std::fprintf(stderr, "curbside: %s\n", error.c_str());
+    return 2;
+  }
   engine::Engine engine(engine::EngineConfig{options_.seed});
   startGameOnInstalledStore(engine, false);
   if (options_.photoMode) PhotoMode::install();
@@ -28,6 +35,7 @@ int DesktopRunner::run() {
   engine::ScreenCapture::setFolder(desktopCapturesFolder());
 
   restoreWindow();
+  engine.addModule(std::make_unique<StopSignal>(engine));  // after SDL, whose handlers it replaces
 
   SessionRecorder* recorder = options_.recordFile.empty()
                                   ? nullptr
@@ -51,7 +59,7 @@ int DesktopRunner::run() {
     std::fprintf(stderr, "curbside: %s\n", error.c_str());
     return 2;
   }
-  return 0;
+  return StopSignal::exitCode(0);
 }
 
 void DesktopRunner::restoreWindow() {

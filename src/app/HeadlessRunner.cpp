@@ -10,12 +10,19 @@
 #include "app/GameStart.h"
 #include "app/PhotoMode.h"
 #include "app/RealTimePacing.h"
+#include "app/RunRecording.h"
 #include "app/SessionRecorder.h"
+#include "app/StopSignal.h"
 #include "app/TemporaryFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Screen.h"
 
 int HeadlessRunner::run() {
+  // Found now, not after the whole run has played.
+  if (std::string error; !options_.recordFile.empty() && !RunRecording::canWrite(options_.recordFile, error)) {
+    errors_ << "curbside: " << error << '\n';
+    return 2;
+  }
   std::ifstream scriptFile;
   if (!options_.scriptFile.empty() && options_.scriptFile != "-") {
     std::error_code ec;
@@ -44,6 +51,7 @@ int HeadlessRunner::run() {
   startGame(engine, storeFile, true);
   if (options_.photoMode) PhotoMode::install();
   if (options_.sound) engine.addModule(std::make_unique<RealTimePacing>());
+  engine.addModule(std::make_unique<StopSignal>(engine));  // after SDL, whose handlers it replaces
 
   AutomationSession session(engine, options_.frameTime, out_, capture.get());
   SessionRecorder* recorder = nullptr;
@@ -58,10 +66,11 @@ int HeadlessRunner::run() {
     std::istream& script = scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : in_;
     exitCode = session.runScript(script, errors_) ? 0 : 1;
   }
+  out_.flush();
   std::string error;
   if (recorder && !recorder->save(options_.recordFile, error)) {
     errors_ << "curbside: " << error << '\n';
     return 2;
   }
-  return exitCode;
+  return StopSignal::exitCode(exitCode);
 }

@@ -150,7 +150,7 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, o.seed)) {
-        error = "--seed needs a whole number, not '" + v + "'";
+        error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
         return std::nullopt;
       }
     } else if (a == "--frame-time") {

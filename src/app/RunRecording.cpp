@@ -1,6 +1,8 @@
 #include "app/RunRecording.h"
 
+#include <cstdio>
 #include <fstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +14,15 @@ namespace {
 
 constexpr const char* kFormatKey = "curbside-recording";
 constexpr int kFormat = 1;
+
+// FNV-1a over the recording's text without its checksum: a hand edit shows, no secret meant.
+std::string checksumOf(const nlohmann::json& recording) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (unsigned char c : recording.dump()) hash = (hash ^ c) * 0x100000001b3ULL;
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
 
 char reachabilityLetter(engine::NetworkReachability r) {
   switch (r) {
@@ -114,14 +125,31 @@ bool RunRecording::save(const std::filesystem::path& file, std::string& error) c
   const json j = {{kFormatKey, kFormat},     {"version", version},
                   {"seed", seed},            {"screen", {screenWidth, screenHeight}},
                   {"store", store},          {"reachability", answers},
-                  {"frames", frameList},     {"after", trailing}};
+                  {"frames", frameList},     {"after", trailing},
+                  {"frameCount", frames.size()}};
+  json signed_ = j;
+  signed_["checksum"] = checksumOf(j);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (out) out << j.dump() << '\n';
+  if (out) out << signed_.dump() << '\n';
   if (!out) {
     error = "cannot write the recording '" + file.string() + "'";
     return false;
   }
   return true;
+}
+
+bool RunRecording::canWrite(const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(file, ec);
+  if (existed && !std::filesystem::is_regular_file(file, ec)) {
+    error = "cannot write the recording '" + file.string() + "': not a file";
+    return false;
+  }
+  // Opened for appending, an existing recording keeps its bytes until the run ends.
+  const bool opened = std::ofstream(file, std::ios::binary | std::ios::app).good();
+  if (!existed) std::filesystem::remove(file, ec);
+  if (!opened) error = "cannot write the recording '" + file.string() + "'";
+  return opened;
 }
 
 std::optional<RunRecording> RunRecording::load(const std::filesystem::path& file, std::string& error) {
@@ -132,7 +160,7 @@ std::optional<RunRecording> RunRecording::load(const std::filesystem::path& file
     return std::nullopt;
   }
   try {
-    const json j = json::parse(in);
+    json j = json::parse(in);
     if (!j.is_object() || j.value(kFormatKey, 0) != kFormat) {
       error = "'" + file.string() + "' is not a recording";
       return std::nullopt;
@@ -142,6 +170,13 @@ std::optional<RunRecording> RunRecording::load(const std::filesystem::path& file
     if (r.version != gameVersion()) {
       error = "the recording '" + file.string() + "' is from version " + r.version +
               "; this is version " + gameVersion();
+      return std::nullopt;
+    }
+    const std::string checksum = j.value("checksum", std::string());
+    j.erase("checksum");
+    if (checksum != checksumOf(j) || j.value("frameCount", std::size_t{0}) != j.at("frames").size()) {
+      error = "the recording '" + file.string() + "' was changed after it was written (its checksum or frame count "
+              "doesn't match); record the run again";
       return std::nullopt;
     }
     r.seed = j.at("seed").get<std::uint64_t>();

@@ -43,6 +43,10 @@ struct RunRecording {
 
   /// Writes the recording to `file`; false with `error` set when it can't.
   bool save(const std::filesystem::path& file, std::string& error) const;
-  /// Reads a recording; nullopt with `error` set (one line) when it can't be read or is damaged.
+  /// Returns whether `file` can be written, checked before a run records into it (it is left as it
+  /// was); false with `error` set to one line when not.
+  static bool canWrite(const std::filesystem::path& file, std::string& error);
+  /// Reads a recording; nullopt with `error` set (one line) when it can't be read, is damaged or
+  /// was edited by hand (its checksum and frame count no longer match).
   static std::optional<RunRecording> load(const std::filesystem::path& file, std::string& error);
 };

@@ -21,7 +21,7 @@ GameSettings& GameSettings::Instance() {
   std::shared_ptr<GameSettings>& current = *instance;
   if (!current) {
     GameSettingsReader::registerKind();
-    current = engine::Resources::load<GameSettings>(gameSettingsAssetName);
+    current = engine::Resources::loadRequired<GameSettings>(gameSettingsAssetName, "using the defaults");
     if (!current) current = std::make_shared<GameSettings>();
   }
   return *current;

@@ -129,12 +129,10 @@ void GameSettingsReader::field(const char* name, GameSettings::Clip& out) {
 }
 
 void GameSettingsReader::loadSounds() {
+  // A sound file that is there but can't be read has said so itself: one line either way.
   for (const SoundRequest& sound : sounds_) {
-    *sound.out = engine::Resources::load<engine::AudioClip>(sound.resource);
-    if (!*sound.out) {
-      engine::Log::error("Settings asset '" + file_ + "': no sound named \"" + sound.resource +
-                         "\" for \"" + sound.field + "\"; it stays silent");
-    }
+    *sound.out = engine::Resources::loadRequired<engine::AudioClip>(
+        sound.resource, "\"" + std::string(sound.field) + "\" in '" + file_ + "' stays silent");
   }
 }
 

@@ -33,7 +33,7 @@ void SceneMusic::start() {
   VolumeSettings::apply();
   engine::AudioSource& player = keptPlayer();
   std::shared_ptr<engine::AudioClip> clip =
-      track.empty() ? nullptr : engine::Resources::load<engine::AudioClip>(track);
+      track.empty() ? nullptr : engine::Resources::loadRequired<engine::AudioClip>(track, "the music stays silent");
   if (clip == player.clip() && player.isPlaying()) return;
   player.fadeOut(kFadeSeconds);
   player.setClip(clip);

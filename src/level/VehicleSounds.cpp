@@ -24,7 +24,7 @@ constexpr float kEngineDuck = 0.5f;      // share of the engine's volume a full 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 std::shared_ptr<engine::AudioClip> orLoad(std::shared_ptr<engine::AudioClip> clip, const char* name) {
-  return clip ? clip : engine::Resources::load<engine::AudioClip>(name);
+  return clip ? clip : engine::Resources::loadRequired<engine::AudioClip>(name, "it stays silent");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "scenes/JsonTextFile.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include "platform/core/AssetFile.h"
 
 std::optional<nlohmann::json> JsonTextFile::parse(std::string_view text, const std::string& file,
                                                   std::string& error) {
@@ -22,21 +20,11 @@ std::optional<nlohmann::json> JsonTextFile::parse(std::string_view text, const s
 
 std::optional<nlohmann::json> JsonTextFile::read(const std::filesystem::path& path, const std::string& file,
                                                  std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = file + (std::filesystem::exists(path, ec) ? ": not a file" : ": missing");
+  std::string why;
+  const auto bytes = engine::AssetFile::read(path, kMaxBytes, why);
+  if (!bytes) {
+    error = file + ": " + (why == "is missing" ? "missing" : why);
     return std::nullopt;
   }
-  const auto bytes = std::filesystem::file_size(path, ec);
-  if (ec || bytes > kMaxBytes) {
-    error = file + (ec ? ": can't be read" : ": larger than 1 MiB");
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = file + ": can't be read";
-    return std::nullopt;
-  }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return parse(text, file, error);
+  return parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), file, error);
 }

@@ -159,6 +159,11 @@ TEST_F(AutomationSessionTest, FailuresNameTheLineAndTouchNothing) {
   EXPECT_FALSE(prefs().hasKey("TotalCoins"));
 }
 
+TEST_F(AutomationSessionTest, ControlBytesOfADamagedScriptAreShownNotWritten) {
+  EXPECT_FALSE(run(std::string("sc\0ene\r\x1b[2J", 11)));
+  EXPECT_EQ(errors_.str(), "script line 1: unknown command 'sc\\x00ene\\x0d\\x1b[2J'\n");
+}
+
 // Writes down, frame by frame, what the game sees of the F key and the mouse.
 class InputLog : public engine::Component {
  public:

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -346,6 +347,77 @@ TEST_F(HeadlessRunnerTest, AReplayRefusesARecordingOfAnotherVersionOrADamagedOne
   RunRecord damaged = replay(recording, folder.path() / "damaged.sqlite");
   EXPECT_EQ(damaged.exitCode, 2);
   EXPECT_NE(damaged.errors.find("is damaged"), std::string::npos) << damaged.errors;
+}
+
+TEST_F(HeadlessRunnerTest, AReplayRefusesAHandEditedRecording) {
+  const std::filesystem::path recording = folder.path() / "edited.json";
+  ASSERT_EQ(run({"--headless", "--script", "-", "--record", recording.string()}, "wait 0.5\n").exitCode, 0);
+  const std::string text = testing_support::TempFolder::readBytes(recording);
+  const std::size_t frames = text.find("\"frames\":[");
+  ASSERT_NE(frames, std::string::npos);
+  const struct {
+    const char* name;
+    std::string edited;
+  } cases[] = {
+      {"a frame's time changed", text.substr(0, frames + 10) + "0.5" + text.substr(text.find(',', frames + 10))},
+      {"a frame taken out", text.substr(0, frames + 10) + text.substr(text.find(',', frames + 10) + 1)},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempFolder::writeBytes(recording, c.edited);
+    RunRecord refused = replay(recording, folder.path() / "refused.sqlite");
+    EXPECT_EQ(refused.exitCode, 2) << c.name;
+    EXPECT_NE(refused.errors.find("was changed after it was written"), std::string::npos) << c.name << refused.errors;
+    EXPECT_TRUE(refused.log.empty()) << c.name << ": the game never started";
+  }
+}
+
+TEST_F(HeadlessRunnerTest, ARecordingThatCantBeWrittenIsFoundBeforeTheRun) {
+  for (const std::filesystem::path& target : {folder.path() / "no-such-folder" / "run.json", folder.path()}) {
+    RunRecord record = run({"--headless", "--script", "-", "--record", target.string()}, "wait 1\n");
+    EXPECT_EQ(record.exitCode, 2);
+    EXPECT_EQ(record.errors.rfind("curbside: cannot write the recording '" + target.string() + "'", 0), 0u)
+        << record.errors;
+    EXPECT_TRUE(record.log.empty()) << "the game never started";
+  }
+}
+
+// A script whose reading past its first lines raises `signal`, as a terminal's Ctrl-C would arrive
+// while the run goes on.
+class SignallingScript : public std::streambuf {
+ public:
+  SignallingScript(std::string before, std::string after, int signal)
+      : before_(std::move(before)), after_(std::move(after)), signal_(signal) {
+    setg(before_.data(), before_.data(), before_.data() + before_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    if (raised_) return traits_type::eof();
+    raised_ = true;
+    std::raise(signal_);
+    setg(after_.data(), after_.data(), after_.data() + after_.size());
+    return traits_type::to_int_type(after_[0]);
+  }
+
+ private:
+  std::string before_, after_;
+  int signal_;
+  bool raised_ = false;
+};
+
+TEST_F(HeadlessRunnerTest, ASignalStopsTheRunAtTheNextFrameWithItsExitCodeAndTheStoreKept) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    SignallingScript script("set TotalCoins 7\ncoins\n", "frames 100000000\ncoins\n", signal);
+    std::istream in(&script);
+    std::string error;
+    const std::filesystem::path store = storeOfRun(runs++);
+    auto options = RunOptions::parse({"--headless", "--script", "-", "--store", store.string()}, error);
+    ASSERT_TRUE(options) << error;
+    std::ostringstream out, errors;
+    EXPECT_EQ(HeadlessRunner(*options, out, errors, in).run(), 128 + signal);
+    EXPECT_EQ(out.str(), "{\"line\":2,\"query\":\"coins\",\"value\":7}\n") << "answers before it, whole; none after";
+    EXPECT_NE(dumpStore(store).find("TotalCoins|0|7|"), std::string::npos);
+  }
 }
 
 TEST_F(HeadlessRunnerTest, AScriptErrorNamesItsLineAndLeavesTheStoreAlone) {

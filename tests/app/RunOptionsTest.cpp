@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,15 @@ TEST(RunOptionsTest, TheScreenIs1280x720UnlessSet) {
   EXPECT_EQ(o->screenHeight, 720);
 }
 
+TEST(RunOptionsTest, TakesEverySixtyFourBitSeed) {
+  std::string error;
+  for (std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{1} << 63, ~std::uint64_t{0}}) {
+    auto o = RunOptions::parse({"--seed", std::to_string(seed)}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->seed, seed);
+  }
+}
+
 TEST(RunOptionsTest, RefusesBadOptionsWithOneLineSayingWhy) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--levels", "0"}, "--levels needs a count from 1, not '0'"},
@@ -60,7 +70,10 @@ TEST(RunOptionsTest, RefusesBadOptionsWithOneLineSayingWhy) {
       {{"--frame-time", "0.00009"}, "--frame-time needs seconds from 0.0001 to 1, not '0.00009'"},
       {{"--frame-time", "nan"}, "--frame-time needs seconds from 0.0001 to 1, not 'nan'"},
       {{"--frame-time", "1e400"}, "--frame-time needs seconds from 0.0001 to 1, not '1e400'"},
-      {{"--seed", "-1"}, "--seed needs a whole number, not '-1'"},
+      {{"--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, not '-1'"},
+      {{"--seed", "18446744073709551616"},
+       "--seed needs a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
+      {{"--seed", "1e3"}, "--seed needs a whole number from 0 to 18446744073709551615, not '1e3'"},
       {{"--script"}, "--script needs a value"},
       {{"--autoplay", "--script", "a.txt"}, "--autoplay and --script exclude each other"},
       {{"--fly"}, "unknown option '--fly'"},

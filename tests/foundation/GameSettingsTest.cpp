@@ -83,10 +83,11 @@ class GameSettingsTest : public testing_support::EngineFixture {
   std::filesystem::path folder_;
 };
 
-TEST_F(GameSettingsTest, WithoutAnAssetTheDefaultsApplySilentlyAndStay) {
+TEST_F(GameSettingsTest, WithoutAnAssetTheDefaultsApplyAfterOneLineAndStay) {
   expectDefaults();
   EXPECT_EQ(&GameSettings::Instance(), &GameSettings::Instance());
-  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(log.errorCount(), 1) << testing::PrintToString(log.errors());
+  EXPECT_EQ(log.countContaining("Asset 'Game Settings' is missing from '"), 1);
 }
 
 struct DamagedCase {
@@ -186,7 +187,7 @@ TEST_F(GameSettingsTest, AFolderInPlaceOfTheAssetIsReported) {
   std::filesystem::create_directory(folder_ / "Game Settings.json");
   expectDefaults();
   EXPECT_EQ(log.errorCount(), 1);
-  EXPECT_EQ(log.countContaining("is not a file"), 1);
+  EXPECT_EQ(log.countContaining("is a folder, not a file"), 1);
 }
 
 class OtherAsset : public engine::Asset {};
@@ -221,7 +222,16 @@ TEST_F(GameSettingsTest, ASoundThatIsNotThereIsReportedAndTheRestStillApplies) {
   EXPECT_EQ(GameSettings::getMainMenuSceneName(), "Menu2");
   EXPECT_EQ(GameSettings::getButtonClickSound(), nullptr);
   EXPECT_EQ(log.errorCount(), 1);
-  EXPECT_EQ(log.countContaining("\"nope\""), 1);
+  EXPECT_EQ(log.countContaining("Asset 'nope' is missing"), 1);
+  EXPECT_EQ(log.countContaining("\"buttonClickSound\""), 1);
+}
+
+TEST_F(GameSettingsTest, ASoundThatCantBeReadIsReportedOnceByItsReader) {
+  std::filesystem::create_directory(folder_ / "broken.wav");
+  writeSettings(R"({"kind": "GameSettings", "buttonClickSound": "broken"})");
+  EXPECT_EQ(GameSettings::getButtonClickSound(), nullptr);
+  EXPECT_EQ(log.errorCount(), 1) << testing::PrintToString(log.errors());
+  EXPECT_EQ(log.countContaining("broken.wav' is a folder, not a file; it stays silent"), 1);
 }
 
 TEST_F(GameSettingsTest, SettersChangeTheSettingsInUse) {

@@ -1,13 +1,12 @@
 #include "platform/audio/AudioClip.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "platform/core/AssetFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/audio/VorbisHeaderCheck.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -20,10 +19,25 @@ std::uint32_t readU32(const unsigned char* p) {
 }
 std::uint16_t readU16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
+// Longest sound decoded: music loops and effects are well under a minute.
+constexpr std::size_t kMaxSeconds = 600;
+constexpr int kMaxChannels = 2;
+constexpr int kMinRate = 8000, kMaxRate = 192000;  // Hz
+
 std::shared_ptr<AudioClip> fail(const std::filesystem::path& file, const std::string& why) {
-  Log::error("Audio file '" + file.string() + "' can't be read: " + why);
+  Log::error("Audio file '" + file.string() + "' " + why + "; it stays silent");
   return nullptr;
 }
+
+std::string formatError(int channels, int rate) {
+  if (channels < 1 || channels > kMaxChannels) return "has " + std::to_string(channels) + " channels, not 1 or 2";
+  if (rate < kMinRate || rate > kMaxRate) return "has a sample rate of " + std::to_string(rate) + " Hz";
+  return {};
+}
+
+struct VorbisCloser {
+  void operator()(stb_vorbis* decoder) const { stb_vorbis_close(decoder); }
+};
 
 
 }  // namespace
@@ -41,35 +55,74 @@ void AudioClip::registerReaders() {
   });
 }
 
-std::shared_ptr<AudioClip> AudioClip::loadOgg(const std::filesystem::path& file) {
-  int channels = 0, rate = 0;
-  short* decoded = nullptr;
-  const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &rate, &decoded);
-  if (frames < 0 || !decoded || channels < 1) {
-    std::free(decoded);
-    return fail(file, "not an Ogg Vorbis file");
+std::shared_ptr<AudioClip> AudioClip::loadWav(const std::filesystem::path& file) { return load(file, &decodeWav); }
+
+std::shared_ptr<AudioClip> AudioClip::loadOgg(const std::filesystem::path& file) { return load(file, &decodeOgg); }
+
+std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, Decoder decode) {
+  std::string error;
+  const auto bytes = AssetFile::read(file, kMaxFileBytes, error);
+  if (!bytes) return fail(file, error);
+  auto clip = decode(*bytes, error);
+  return clip ? clip : fail(file, error);
+}
+
+std::shared_ptr<AudioClip> AudioClip::decodeOgg(std::span<const std::uint8_t> bytes, std::string& error) {
+  if (bytes.size() < 4 || std::memcmp(bytes.data(), "OggS", 4) != 0 || bytes.size() > kMaxFileBytes) {
+    error = bytes.empty() ? "is empty" : "is not an Ogg Vorbis file";
+    return nullptr;
   }
-  std::vector<std::int16_t> samples(decoded, decoded + static_cast<std::size_t>(frames) * channels);
-  std::free(decoded);
+  if (!VorbisHeaderCheck::commentsFit(bytes, error)) return nullptr;
+  // No arena for the decoder: it sizes blocks from the header in int, and a damaged header's
+  // negative size would point before an arena, where the heap refuses it and the decoder fails.
+  int code = 0;
+  const std::unique_ptr<stb_vorbis, VorbisCloser> decoder(
+      stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr));
+  if (!decoder) {
+    error = code == VORBIS_outofmem ? "asks for more memory than there is (a damaged header)"
+                                    : "is damaged or not Vorbis (decoder error " + std::to_string(code) + ")";
+    return nullptr;
+  }
+  const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
+  const int channels = info.channels, rate = static_cast<int>(info.sample_rate);
+  if (error = formatError(channels, rate); !error.empty()) return nullptr;
+  // Decoded a page at a time up to the length limit, whatever the stream claims its length is.
+  const std::size_t maxSamples = kMaxSeconds * static_cast<std::size_t>(rate) * static_cast<std::size_t>(channels);
+  std::vector<std::int16_t> samples;
+  short chunk[4096];
+  while (true) {
+    const int frames = stb_vorbis_get_samples_short_interleaved(decoder.get(), channels, chunk, 4096);
+    if (frames <= 0) break;
+    samples.insert(samples.end(), chunk, chunk + static_cast<std::size_t>(frames) * channels);
+    if (samples.size() > maxSamples) {
+      error = "is longer than " + std::to_string(kMaxSeconds) + " s";
+      return nullptr;
+    }
+  }
+  if (samples.empty()) {
+    error = "holds no sound";
+    return nullptr;
+  }
   return std::make_shared<AudioClip>(std::move(samples), channels, rate);
 }
 
-std::shared_ptr<AudioClip> AudioClip::loadWav(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return fail(file, "not found");
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+std::shared_ptr<AudioClip> AudioClip::decodeWav(std::span<const std::uint8_t> bytes, std::string& error) {
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-      std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
-    return fail(file, "not a RIFF/WAVE file");
+      std::memcmp(bytes.data() + 8, "WAVE", 4) != 0 || bytes.size() > kMaxFileBytes) {
+    error = bytes.empty() ? "is empty" : "is not a RIFF/WAVE file";
+    return nullptr;
   }
   int format = 0, channels = 0, rate = 0, bits = 0;
-  const unsigned char* data = nullptr;
+  const std::uint8_t* data = nullptr;
   std::size_t dataSize = 0;
   for (std::size_t at = 12; at + 8 <= bytes.size();) {
     std::uint32_t size = readU32(&bytes[at + 4]);
-    const unsigned char* body = &bytes[at + 8];
+    const std::uint8_t* body = &bytes[at + 8];
     std::size_t available = bytes.size() - (at + 8);
-    if (size > available) size = static_cast<std::uint32_t>(available);  // tolerate a short tail
+    if (size > available) {
+      error = "is cut short (a chunk of " + std::to_string(size) + " bytes has " + std::to_string(available) + ")";
+      return nullptr;
+    }
     if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && size >= 16) {
       format = readU16(body);
       channels = readU16(body + 2);
@@ -81,7 +134,11 @@ std::shared_ptr<AudioClip> AudioClip::loadWav(const std::filesystem::path& file)
     }
     at += 8 + size + (size & 1u);
   }
-  if (!data || channels < 1 || rate < 1) return fail(file, "no fmt or data chunk");
+  if (!data) {
+    error = "has no fmt or data chunk";
+    return nullptr;
+  }
+  if (error = formatError(channels, rate); !error.empty()) return nullptr;
   std::vector<std::int16_t> samples;
   if (format == 1 && bits == 16) {
     samples.resize(dataSize / 2);
@@ -103,8 +160,12 @@ std::shared_ptr<AudioClip> AudioClip::loadWav(const std::filesystem::path& file)
       samples[i] = static_cast<std::int16_t>(f * 32767.0f);
     }
   } else {
-    return fail(file, "unsupported encoding (format " + std::to_string(format) + ", " +
-                          std::to_string(bits) + " bits)");
+    error = "has an unsupported encoding (format " + std::to_string(format) + ", " + std::to_string(bits) + " bits)";
+    return nullptr;
+  }
+  if (samples.empty()) {
+    error = "holds no sound";
+    return nullptr;
   }
   return std::make_shared<AudioClip>(std::move(samples), channels, rate);
 }

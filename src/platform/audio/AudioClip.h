@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "platform/core/Asset.h"
@@ -15,11 +17,18 @@ class AudioClip : public Asset {
  public:
   AudioClip(std::vector<std::int16_t> samples, int channels, int frequency);
 
-  /// Reads a WAV file; logs one error line and returns null when it is not a PCM WAV.
-  static std::shared_ptr<AudioClip> loadWav(const std::filesystem::path& file);
+  /// Largest sound file read, in bytes.
+  static constexpr std::size_t kMaxFileBytes = 32u << 20;
 
-  /// Reads an Ogg Vorbis file; logs one error line and returns null when it can't be decoded.
+  /// Reads a WAV file; logs one error line naming the file and the reason and returns null (the
+  /// sound stays silent) when it is missing, a folder, unreadable, damaged or not a PCM WAV.
+  static std::shared_ptr<AudioClip> loadWav(const std::filesystem::path& file);
+  /// Reads an Ogg Vorbis file; logs and returns null like loadWav when it can't be decoded.
   static std::shared_ptr<AudioClip> loadOgg(const std::filesystem::path& file);
+  /// Decodes WAV bytes; null with `error` saying why (never empty). Mono or stereo, 8 to 192 kHz.
+  static std::shared_ptr<AudioClip> decodeWav(std::span<const std::uint8_t> bytes, std::string& error);
+  /// Decodes Ogg Vorbis bytes, at most ten minutes of them; null with `error` like decodeWav.
+  static std::shared_ptr<AudioClip> decodeOgg(std::span<const std::uint8_t> bytes, std::string& error);
 
   /// Lets Resources::load find ".wav" and ".ogg" files by name; safe to call more than once.
   static void registerReaders();
@@ -35,6 +44,10 @@ class AudioClip : public Asset {
   double length() const { return static_cast<double>(frameCount()) / frequency_; }
 
  private:
+  using Decoder = std::shared_ptr<AudioClip> (*)(std::span<const std::uint8_t>, std::string&);
+  // Reads `file` and decodes it with `decode`; one error line and null when either fails.
+  static std::shared_ptr<AudioClip> load(const std::filesystem::path& file, Decoder decode);
+
   std::vector<std::int16_t> samples_;
   int channels_;
   int frequency_;

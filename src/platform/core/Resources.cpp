@@ -1,10 +1,10 @@
 #include "platform/core/Resources.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <set>
 
+#include "platform/core/AssetFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunStatic.h"
 
@@ -28,18 +28,22 @@ std::map<std::string, Resources::FileReader, std::less<>>& fileReaders() {
 struct RunResources {
   std::filesystem::path root;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded;  // misses kept as null
+  std::set<std::string, std::less<>> reportedMissing;
 };
 RunStatic<RunResources> run;
 
+// Settings assets are a few kilobytes of hand-written JSON.
+constexpr std::size_t kMaxJsonBytes = 1 << 20;
+
 std::shared_ptr<Asset> loadJson(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    Log::error("Asset file '" + file.string() + "' can't be read; using the defaults");
+  std::string error;
+  const auto bytes = AssetFile::read(file, kMaxJsonBytes, error);
+  if (!bytes) {
+    Log::error("Asset file '" + file.string() + "' " + error + "; using the defaults");
     return nullptr;
   }
-  return Resources::readJson(text.str(), file.string());
+  return Resources::readJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                             file.string());
 }
 
 }  // namespace
@@ -83,6 +87,7 @@ std::filesystem::path Resources::root() {
 void Resources::setRoot(std::filesystem::path root) {
   run->root = std::move(root);
   run->loaded.clear();
+  run->reportedMissing.clear();
 }
 
 void Resources::registerKind(std::string kind, JsonReader reader) {
@@ -93,6 +98,24 @@ void Resources::registerExtension(std::string extension, FileReader reader) {
   fileReaders()[std::move(extension)] = std::move(reader);
 }
 
+std::shared_ptr<Asset> Resources::loadRequired(std::string_view name, std::string_view standIn) {
+  std::shared_ptr<Asset> asset = load(name);
+  if (asset || run->reportedMissing.contains(name)) return asset;
+  run->reportedMissing.emplace(name);
+  // A file that is there but unreadable has logged its own line already.
+  const std::filesystem::path base = root() / std::string(name);
+  auto there = [&](std::string_view extension) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::path(base) += extension, ec);
+  };
+  bool anyThere = there(".json");
+  for (const auto& entry : fileReaders()) anyThere = anyThere || there(entry.first);
+  if (!anyThere) {
+    Log::error("Asset '" + std::string(name) + "' is missing from '" + root().string() + "'; " + std::string(standIn));
+  }
+  return asset;
+}
+
 std::shared_ptr<Asset> Resources::load(std::string_view name) {
   if (auto it = run->loaded.find(name); it != run->loaded.end()) return it->second;
   std::shared_ptr<Asset> asset;
@@ -100,15 +123,14 @@ std::shared_ptr<Asset> Resources::load(std::string_view name) {
   std::error_code ec;
   std::filesystem::path json = base;
   json += ".json";
-  if (std::filesystem::is_regular_file(json, ec)) {
+  if (std::filesystem::exists(json, ec)) {
     asset = loadJson(json);
-  } else if (std::filesystem::exists(json, ec)) {
-    Log::error("Asset file '" + json.string() + "' is not a file; using the defaults");
   } else {
+    // The reader says what is wrong with a file that is there (a folder, unreadable, damaged).
     for (const auto& [extension, reader] : fileReaders()) {
       std::filesystem::path file = base;
       file += extension;
-      if (std::filesystem::is_regular_file(file, ec)) {
+      if (std::filesystem::exists(file, ec)) {
         asset = reader(file);
         break;
       }

@@ -31,6 +31,16 @@ class Resources {
     return std::dynamic_pointer_cast<T>(load(name));
   }
 
+  /// Returns the asset named `name` like load(), for assets the game needs: when no file of that
+  /// name is there it logs one error line (once a run) naming the asset and what stands in,
+  /// `standIn` ("it stays silent", "using the defaults").
+  static std::shared_ptr<Asset> loadRequired(std::string_view name, std::string_view standIn);
+  /// Returns the asset named `name` like loadRequired() if it is a T, else null.
+  template <class T>
+  static std::shared_ptr<T> loadRequired(std::string_view name, std::string_view standIn) {
+    return std::dynamic_pointer_cast<T>(loadRequired(name, standIn));
+  }
+
   /// Reads the JSON asset text `text` (from `file`, named in error lines) with the reader of its
   /// kind, uncached; null when malformed (one error line), kindless or of a kind nobody reads.
   static std::shared_ptr<Asset> readJson(std::string_view text, const std::string& file);

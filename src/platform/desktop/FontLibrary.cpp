@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 
 #include <imgui.h>
 #include <imgui_freetype.h>
 
 #include "platform/core/Log.h"
+#include "platform/desktop/FontFace.h"
 #include "platform/desktop/FontPage.h"
 
 namespace engine {
@@ -24,20 +27,28 @@ constexpr float kFirstSizes[] = {16.0f, 20.0f, 28.0f};  // the GUI's own and com
 constexpr ImWchar kGlyphRanges[] = {0x0020, 0x007E, 0x00A0, 0x00FF, 0x2013, 0x2014, 0x2018, 0x201D,
                                     0x2022, 0x2022, 0x2026, 0x2026, 0x20AC, 0x20AC, 0x2212, 0x2212, 0};
 
-bool readable(const std::filesystem::path& file) { return std::ifstream(file, std::ios::binary).good(); }
-
 }  // namespace
 
-FontLibrary::FontLibrary(ImFontAtlas& atlas, std::filesystem::path folder)
-    : regular_(folder / kRegularFile), bold_(folder / kBoldFile) {
+FontLibrary::FontLibrary(ImFontAtlas& atlas, const std::filesystem::path& folder) {
   // Pages as tall as their glyphs need: a power-of-two height wastes up to half of each.
   atlas.Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoPowerOfTwoHeight;
   pages_.push_back(std::make_unique<FontPage>(atlas));
-  for (const std::filesystem::path& face : {regular_, bold_}) {
-    if (!readable(face)) {
-      Log::error("UI font '" + face.string() + "' can't be read; texts use the built-in font");
+  std::string error;
+  for (const char* name : {kRegularFile, kBoldFile}) {
+    std::optional<FontFace> face = FontFace::read(folder / name, error);
+    if (!face) {
+      Log::error("UI font " + error + "; texts use the built-in font");
       builtIn_ = true;
       break;
+    }
+    faces_.push_back(std::make_unique<FontFace>(std::move(*face)));
+  }
+  if (!builtIn_) {
+    lastStep_ = largestFittingStep();
+    if (lastStep_ < 0) {
+      Log::error("UI fonts in '" + folder.string() +
+                 "' have glyphs too large to rasterise; texts use the built-in font");
+      builtIn_ = true;
     }
   }
   // ImGui's default font, which the GUI pass draws with, is the atlas's first.
@@ -65,9 +76,23 @@ FontLibrary::FontLibrary(ImFontAtlas& atlas, std::filesystem::path folder)
 
 FontLibrary::~FontLibrary() = default;
 
-int FontLibrary::stepFor(float pixelSize) {
+int FontLibrary::stepFor(float pixelSize) const {
   const float steps = std::log2(std::max(pixelSize, 1.0f) / kSmallestStep) * kStepsPerOctave;
-  return std::clamp(static_cast<int>(std::ceil(steps - 1e-3f)), 0, kLastStep);
+  return std::clamp(static_cast<int>(std::ceil(steps - 1e-3f)), 0, std::max(lastStep_, 0));
+}
+
+int FontLibrary::largestFittingStep() const {
+  // Glyphs grow with the size, so the largest step that fits is found by halving.
+  auto fits = [&](int step) {
+    return std::all_of(faces_.begin(), faces_.end(),
+                       [&](const auto& face) { return face->fits(stepSize(step), kGlyphRanges); });
+  };
+  int below = -1, above = kLastStep + 1;  // fits at `below` (none at -1), not at `above`
+  while (above - below > 1) {
+    const int middle = (below + above) / 2;
+    (fits(middle) ? below : above) = middle;
+  }
+  return below;
 }
 
 float FontLibrary::stepSize(int step) {
@@ -115,12 +140,23 @@ bool FontLibrary::bakeRequested() {
 bool FontLibrary::bake(ImFontAtlas& atlas, const std::vector<Step>& steps) {
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+  auto faceOf = [&](const Step& step) -> const FontFace& { return *faces_[step.second == Weight::Bold ? 1 : 0]; };
+  // A size the face's glyphs outgrow would overrun the builder's glyph buffer.
+  if (!std::all_of(steps.begin(), steps.end(),
+                   [&](const Step& step) { return faceOf(step).fits(stepSize(step.first), kGlyphRanges); })) {
+    return false;
+  }
   std::vector<std::pair<Step, ImFont*>> added;
   for (const Step& step : steps) {
+    const FontFace& face = faceOf(step);
     ImFontConfig config;
     config.PixelSnapH = true;
-    const std::string file = (step.second == Weight::Bold ? bold_ : regular_).string();
-    added.emplace_back(step, atlas.AddFontFromFileTTF(file.c_str(), stepSize(step.first), &config, kGlyphRanges));
+    // The atlas frees the copy it is given.
+    const std::span<const std::uint8_t> bytes = face.bytes();
+    void* copy = IM_ALLOC(bytes.size());
+    std::memcpy(copy, bytes.data(), bytes.size());
+    added.emplace_back(step, atlas.AddFontFromMemoryTTF(copy, static_cast<int>(bytes.size()), stepSize(step.first),
+                                                        &config, kGlyphRanges));
   }
   if (!atlas.Build()) {
     atlas.Clear();

@@ -16,6 +16,7 @@ struct ImVec2;
 
 namespace engine {
 
+class FontFace;
 class FontPage;
 
 /// The UI's TrueType faces (regular and bold) rasterised by FreeType at the pixel sizes texts are
@@ -25,8 +26,10 @@ class FontPage;
 /// font; a step seen for the first time is baked before the next frame (bakeRequested), together
 /// with the others seen since, onto a new FontPage, meanwhile the nearest baked step stands in.
 /// Pages are never rebuilt, so a bake costs only its new sizes, and a font once returned stays
-/// valid for the library's life. When a face can't be read the library logs one error line and
-/// every text uses ImGui's built-in bitmap font instead.
+/// valid for the library's life. Faces are checked before ImGui sees them (FontFace); when one
+/// can't be read or opened the library logs one error line and every text uses ImGui's built-in
+/// bitmap font instead. The largest step is the largest whose glyphs fit FreeType's builder, so
+/// texts above it (huge screens) draw scaled up from it.
 class FontLibrary {
  public:
   enum class Weight { Regular, Bold };
@@ -36,7 +39,7 @@ class FontLibrary {
 
   /// Reads both faces from `folder` and bakes the first steps of the ladder into `atlas` (ImGui's
   /// own, whose contents it then owns; the atlas outlives the library).
-  FontLibrary(ImFontAtlas& atlas, std::filesystem::path folder);
+  FontLibrary(ImFontAtlas& atlas, const std::filesystem::path& folder);
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
@@ -60,16 +63,19 @@ class FontLibrary {
  private:
   using Step = std::pair<int, Weight>;
 
-  // Returns the index of the ladder step for `pixelSize`.
-  static int stepFor(float pixelSize);
+  // Returns the index of the ladder step for `pixelSize`, at most the largest that fits.
+  int stepFor(float pixelSize) const;
+  // Returns the largest step whose glyphs fit the builder in both faces, -1 when none does.
+  int largestFittingStep() const;
   static float stepSize(int step);
   // Rasterises `steps` into `atlas` and files their fonts; false, the atlas emptied, when
-  // FreeType can't.
+  // FreeType can't or a step's glyphs would not fit its buffer.
   bool bake(ImFontAtlas& atlas, const std::vector<Step>& steps);
   // Returns the baked font of the step nearest to `step` of its weight (the fallback if none).
   ImFont& nearest(Step step) const;
 
-  std::filesystem::path regular_, bold_;
+  std::vector<std::unique_ptr<FontFace>> faces_;  // regular, bold
+  int lastStep_ = -1;
   bool builtIn_ = false;
   std::vector<std::unique_ptr<FontPage>> pages_;  // the first over ImGui's atlas
   std::size_t uploaded_ = 0;  // pages_ before this have their texture

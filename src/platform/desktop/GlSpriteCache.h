@@ -11,15 +11,16 @@ namespace engine {
 class Sprite;
 
 /// The pixels of UI sprites on the GPU: a sprite named N shows <assets>/sprites/N.png (the
-/// Resources folder when N is first drawn), loaded on first use and kept for the renderer's life. A sprite without a PNG (or with one that can't be
-/// decoded, which logs one error line) has no texture and its image draws as a plain rectangle.
+/// Resources folder when N is first drawn), loaded on first use and kept for the renderer's life. A
+/// sprite whose PNG is missing or can't be decoded logs one error line and draws the placeholder
+/// checks, so the gap shows.
 class GlSpriteCache {
  public:
-  /// Returns the texture of `sprite`; null when it has no pixels.
+  /// Returns the texture of `sprite`, the placeholder's when its PNG can't be had; never null.
   const GlTexture* texture(const Sprite& sprite);
 
  private:
-  std::map<std::string, std::unique_ptr<GlTexture>> textures_;  // null: looked for, none
+  std::map<std::string, std::unique_ptr<GlTexture>> textures_;
 };
 
 }  // namespace engine

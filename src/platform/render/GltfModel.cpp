@@ -6,6 +6,7 @@
 
 #include <tiny_gltf.h>
 
+#include "platform/core/AssetFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -98,8 +99,8 @@ class GltfModel::Reader {
     std::string error;
     auto data = ImageData::readPng(folder_ / img.uri, error);
     if (!data) {
-      Log::error(error + "; drawn untextured");
-      return nullptr;
+      Log::error(error + "; drawn with the placeholder checks");
+      data = ImageData::placeholder();
     }
     return std::make_shared<Texture>(img.uri, std::make_shared<const ImageData>(std::move(*data)));
   }
@@ -214,18 +215,40 @@ std::shared_ptr<const GltfModel> GltfModel::placeholder() {
   return model;
 }
 
+namespace {
+
+// Models and their buffers are a few megabytes at most.
+constexpr std::size_t kMaxModelBytes = 64u << 20;
+
+// tinygltf's reader of the buffers a model names, through the checked file reader.
+bool readModelFile(std::vector<unsigned char>* out, std::string* error, const std::string& file, void*) {
+  std::string why;
+  auto bytes = AssetFile::read(file, kMaxModelBytes, why);
+  if (!bytes) {
+    if (error) *error += "'" + file + "' " + why;
+    return false;
+  }
+  *out = std::move(*bytes);
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<const GltfModel> GltfModel::load(const std::filesystem::path& file) {
   tinygltf::TinyGLTF loader;
+  loader.SetFsCallbacks({&tinygltf::FileExists, &tinygltf::ExpandFilePath, &readModelFile, &tinygltf::WriteWholeFile,
+                         nullptr});
   tinygltf::Model source;
   std::string error, warning;
-  std::error_code ec;
-  bool ok = std::filesystem::is_regular_file(file, ec);
-  if (!ok) {
-    error = "no such file";
-  } else {
-    const bool binary = file.extension() == ".glb";
-    ok = binary ? loader.LoadBinaryFromFile(&source, &error, &warning, file.string())
-                : loader.LoadASCIIFromFile(&source, &error, &warning, file.string());
+  const auto bytes = AssetFile::read(file, kMaxModelBytes, error);
+  bool ok = bytes.has_value();
+  if (ok) {
+    const std::string folder = file.parent_path().string();
+    const auto length = static_cast<unsigned int>(bytes->size());
+    ok = file.extension() == ".glb"
+             ? loader.LoadBinaryFromMemory(&source, &error, &warning, bytes->data(), length, folder)
+             : loader.LoadASCIIFromString(&source, &error, &warning, reinterpret_cast<const char*>(bytes->data()),
+                                          length, folder);
   }
   auto model = std::make_shared<GltfModel>();
   if (ok) ok = Reader(source, file.parent_path()).read(*model, error);

@@ -15,8 +15,8 @@ std::shared_ptr<Texture> Texture::load(const std::string& name) {
   std::string error;
   auto image = ImageData::readPng(Resources::root() / "textures" / (name + ".png"), error);
   if (!image) {
-    Log::error(error + "; drawn untextured");
-    return std::make_shared<Texture>(name, 0, 0);
+    Log::error(error + "; drawn with the placeholder checks");
+    image = ImageData::placeholder();
   }
   return std::make_shared<Texture>(name, std::make_shared<const ImageData>(std::move(*image)));
 }

@@ -182,7 +182,7 @@ TEST_F(TextDrawingTest, AMissingFontFileGivesOneErrorLineAndTheBuiltInFont) {
   FontLibrary& fonts = library("/nonexistent/fonts");
   EXPECT_TRUE(fonts.builtIn());
   EXPECT_EQ(log.errorCount(), 1);
-  EXPECT_EQ(log.count("UI font '/nonexistent/fonts/DejaVuSans.ttf' can't be read; texts use the built-in font"), 1);
+  EXPECT_EQ(log.count("UI font '/nonexistent/fonts/DejaVuSans.ttf' is missing; texts use the built-in font"), 1);
   ImFont& font = fonts.font(40.0f, FontLibrary::Weight::Bold);
   const auto measure = measureWith(font);
   EXPECT_FLOAT_EQ(measure("iiii"), measure("WWWW")) << "the built-in font is monospace";

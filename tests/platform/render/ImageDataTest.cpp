@@ -52,7 +52,7 @@ TEST(ImageDataTest, MissingNotAPngAndTruncatedFilesSayWhichFileAndWhy) {
     const char* bytes;  // null: no file at all
     std::string why;
   } cases[] = {
-      {"missing.png", nullptr, "cannot read"},
+      {"missing.png", nullptr, "is missing"},
       {"text.png", "hello", "is not a PNG"},
       {"truncated.png", "", "is damaged"},
   };
