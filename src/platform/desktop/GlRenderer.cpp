@@ -35,7 +35,7 @@ GlRenderer::GlRenderer() : imgui_(ImGui::CreateContext()) {
   fonts_ = std::make_unique<FontLibrary>(*ImGui::GetIO().Fonts, Resources::root() / "fonts");
   ImGui_ImplOpenGL3_Init(std::string(GlShaderSource::versionLine()).c_str());
   // With the backend's program made too, the programs a default frame draws with exist: Mesa's
-  // compiler caches (about 7 MB, its built-in functions) can go. A program made later (a lit
+  // compiler caches (its built-in functions; docs/render.md) can go. A program made later (a lit
   // variant another quality needs) brings them back until it has been made.
   ImGui_ImplOpenGL3_CreateDeviceObjects();
   glReleaseShaderCompiler();
@@ -86,7 +86,7 @@ bool GlRenderer::openUiFrame(int width, int height, GLuint target) {
   ImGui_ImplOpenGL3_NewFrame();
   fonts_->upload();
   // Multisampling smooths filled shapes' edges already; ImGui's feathered fringes would only add
-  // thin blended triangles, which llvmpipe pays for per sample (about 4 % of a driving frame).
+  // thin blended triangles, which llvmpipe pays for per sample (docs/render.md has the cost).
   // Lines keep theirs: without, a thick arc (the speedometer's ring) breaks at every joint.
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   GLint samples = 0;

@@ -97,9 +97,9 @@ out vec4 fragColor;
 
 #ifdef SHADOWED
 // 1 in full sun, toward 0 in shadow: one bilinear comparison, a 2 x 2 filter, so the edge is a
-// texel wide. Each further tap costs llvmpipe about 4 % of a driving frame, on every pixel; two
-// along the diagonal would blur the edge's staircase, four soften it to 2.5 texels. Outside the
-// map there is sun.
+// texel wide. Each further tap is paid on every pixel (docs/render.md has the cost); two along
+// the diagonal would blur the edge's staircase, four soften it to 2.5 texels. Outside the map
+// there is sun.
 float sunVisibility(float facing) {
   vec3 p = vShadow;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;

@@ -37,7 +37,8 @@ WorldPass::WorldPass()
     : depth_(kDepthVertexShader, kDepthFragmentShader),
       shadowMap_(kShadowMapSize),
       depthLight_(depth_.uniform("uLight")) {
-  // The shadowed ones now, for the default quality; each program held costs about 0.8 MB.
+  // The shadowed ones now, for the default quality; every program held costs memory
+  // (docs/render.md), so the others wait until first drawn.
   lit_.resize(LitShader::kVariants);
   for (const unsigned features : LitShader::kMadeFeatures) {
     lit_[features | LitShader::kShadowed] = std::make_unique<LitShader>(features | LitShader::kShadowed);

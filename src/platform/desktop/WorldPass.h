@@ -70,8 +70,8 @@ class WorldPass {
   // llvmpipe ends the scene being built at the first draw that samples a texture an unfinished
   // scene writes: the frame's scene would then hold its clear alone, which llvmpipe carries out
   // as a full write of the multisampled buffers (29 MB at 1280 x 720) instead of marking each
-  // tile cleared. Waiting for the small shadow scene first costs less (about 7 % of a driving
-  // frame less in all); other drivers need no wait.
+  // tile cleared. Waiting for the small shadow scene first costs less (docs/render.md); other
+  // drivers need no wait.
   bool finishShadows_ = false;
   DrawList list_;
   InstanceBuffer instances_;
