@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "foundation/PrefsConstants.h"
-#include "platform/desktop/GlFramebuffer.h"
-#include "platform/desktop/GlProgram.h"
-#include "platform/desktop/GlRenderer.h"
-#include "platform/desktop/GlTexture.h"
-#include "platform/desktop/Window.h"
 #include "platform/render/ImageData.h"
+#include "platform/sdl_gl/GlFramebuffer.h"
+#include "platform/sdl_gl/GlProgram.h"
+#include "platform/sdl_gl/GlRenderer.h"
+#include "platform/sdl_gl/GlTexture.h"
+#include "platform/sdl_gl/Window.h"
 #include "platform/ui/Screen.h"
 #include "support/BenchSupport.h"
 #include "support/GameRun.h"

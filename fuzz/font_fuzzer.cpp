@@ -5,8 +5,8 @@
 
 #include "ScratchFolder.h"
 #include "platform/core/Log.h"
-#include "platform/desktop/FontLibrary.h"
-#include "platform/desktop/FontPage.h"
+#include "platform/sdl_gl/FontLibrary.h"
+#include "platform/sdl_gl/FontPage.h"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "scenes/JsonTextFile.h"
-#include "scenes/LevelFile.h"
-#include "scenes/LevelIndex.h"
+#include "level/JsonTextFile.h"
+#include "level/LevelFile.h"
+#include "level/LevelIndex.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string error;

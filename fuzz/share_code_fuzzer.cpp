@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "level/LevelFile.h"
 #include "level/ShareCode.h"
-#include "scenes/LevelFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -9,12 +9,12 @@
 #include "app/ObjectPath.h"
 #include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
+#include "level/LevelTable.h"
 #include "level/RunRecorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/store/PrefStore.h"
-#include "scenes/LevelTable.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "app/PrefSnapshot.h"
 #include "app/RunOptions.h"
 #include "foundation/PrefsConstants.h"
-#include "platform/desktop/Window.h"
+#include "platform/sdl_gl/Window.h"
 #include "platform/store/PrefStore.h"
 
 namespace {

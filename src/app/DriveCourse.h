@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "level/LevelTable.h"
 #include "platform/core/Vector3.h"
-#include "scenes/LevelTable.h"
 
 namespace engine {
 class Transform;

@@ -1,9 +1,9 @@
 #include "app/LevelDriver.h"
 
 #include "level/GameController.h"
+#include "level/LevelTable.h"
 #include "platform/core/Time.h"
 #include "platform/vehicle/VehicleController.h"
-#include "scenes/LevelTable.h"
 
 LevelDriver::LevelDriver(const GameController& controller, const DriverProfile& profile)
     : profile_(profile), objective_(controller), readings_(controller), delay_(profile.reactionDelay),

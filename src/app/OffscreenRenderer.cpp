@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/GameStart.h"
-#include "platform/desktop/GlRenderer.h"
-#include "platform/desktop/Window.h"
+#include "platform/sdl_gl/GlRenderer.h"
+#include "platform/sdl_gl/Window.h"
 
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::start(int width, int height) {
   // The offscreen driver renders through EGL without any display server, on any machine.

@@ -8,7 +8,7 @@
 #include "app/PlaytestReport.h"
 #include "app/PlaytestSession.h"
 #include "app/PlaytestSuggestion.h"
-#include "scenes/LevelTable.h"
+#include "level/LevelTable.h"
 
 PlaytestPlan PlaytestRunner::planOf(const RunOptions& options) {
   PlaytestPlan plan;

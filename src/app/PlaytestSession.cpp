@@ -13,14 +13,14 @@
 #include "app/LevelReadings.h"
 #include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
+#include "level/LevelTable.h"
 #include "level/RunRecorder.h"
+#include "platform/core/Angles.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Angles.h"
-#include "platform/vehicle/VehicleController.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Screen.h"
-#include "scenes/LevelTable.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace {
 

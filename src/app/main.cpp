@@ -11,8 +11,8 @@
 #include "app/PlaytestRunner.h"
 #include "app/RunOptions.h"
 #include "app/SessionReplayer.h"
-#include "platform/desktop/SdlAudioOutput.h"
-#include "platform/desktop/Window.h"
+#include "platform/sdl_gl/SdlAudioOutput.h"
+#include "platform/sdl_gl/Window.h"
 #include "platform/store/PrefStore.h"
 
 int main(int argc, char** argv) {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelTable.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
-#include "scenes/LevelTable.h"
 #include "scenes/ShownObjective.h"
 
 /// The HUD's hint: a short line on a rounded chip saying what the running level's hints have for

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "level/LevelInfo.h"
+#include "level/LevelTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
-#include "scenes/LevelTable.h"
 
 class GameController;
 class RunRecorder;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "level/LevelTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Vector3.h"
-#include "scenes/LevelTable.h"
 
 /// What makes a level look like a place rather than markers on a plain: drawn only, no colliders
 /// (the walls and props already have theirs), all derived from the level's data so a re-laid

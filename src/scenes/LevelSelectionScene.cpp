@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/LevelTable.h"
 #include "menus/LevelManager.h"
 #include "menus/LevelPager.h"
 #include "menus/NewestLevelMarker.h"
@@ -10,7 +11,6 @@
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
-#include "scenes/LevelTable.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"

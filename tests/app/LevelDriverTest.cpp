@@ -6,7 +6,7 @@
 #include "app/LevelDriver.h"
 #include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
-#include "scenes/LevelTable.h"
+#include "level/LevelTable.h"
 #include "support/game/GameFixture.h"
 
 namespace {

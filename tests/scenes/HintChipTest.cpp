@@ -4,9 +4,9 @@
 
 #include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
+#include "level/LevelTable.h"
 #include "platform/physics/Rigidbody.h"
 #include "scenes/HintChip.h"
-#include "scenes/LevelTable.h"
 #include "support/game/GameFixture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
+#include "level/LevelTable.h"
 #include "level/Speedometer.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Arrow.h"
 #include "platform/vehicle/VehicleController.h"
-#include "scenes/LevelTable.h"
 #include "support/game/GameFixture.h"
 
 namespace {

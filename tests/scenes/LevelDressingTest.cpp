@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "level/LevelTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "scenes/LevelDressing.h"
-#include "scenes/LevelTable.h"
 #include "support/EngineFixture.h"
 
 namespace {

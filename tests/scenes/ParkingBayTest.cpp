@@ -6,6 +6,7 @@
 
 #include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
+#include "level/LevelTable.h"
 #include "level/ParkingBay.h"
 #include "level/ParkingHandler.h"
 #include "level/ParkingSensor.h"
@@ -14,7 +15,6 @@
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/LevelTable.h"
 #include "scenes/VehicleRoster.h"
 #include "scenes/WorldMaterials.h"
 #include "support/game/GameFixture.h"

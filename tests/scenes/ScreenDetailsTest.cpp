@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/PrefsConstants.h"
+#include "level/LevelTable.h"
 #include "level/ObjectiveDetails.h"
 #include "level/StarConditions.h"
-#include "scenes/LevelTable.h"
 #include "scenes/VehicleRoster.h"
 #include "support/game/GameFixture.h"
 

@@ -2,15 +2,15 @@
 
 #include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
+#include "level/LevelTable.h"
 #include "level/RunRecorder.h"
 #include "level/ScratchCounter.h"
+#include "level/StarConditions.h"
 #include "menus/StarRow.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
 #include "scenes/LevelContent.h"
-#include "level/StarConditions.h"
-#include "scenes/LevelTable.h"
 #include "support/game/GameFixture.h"
 
 namespace {

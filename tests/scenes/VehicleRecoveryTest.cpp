@@ -4,9 +4,9 @@
 
 #include "foundation/PrefsConstants.h"
 #include "level/GameController.h"
+#include "level/LevelTable.h"
 #include "platform/core/Angles.h"
 #include "platform/physics/Rigidbody.h"
-#include "scenes/LevelTable.h"
 #include "support/game/GameFixture.h"
 
 namespace {

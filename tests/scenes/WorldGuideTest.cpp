@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "level/LevelTable.h"
 #include "platform/physics/Rigidbody.h"
-#include "scenes/LevelTable.h"
 #include "support/game/GameFixture.h"
 
 namespace {

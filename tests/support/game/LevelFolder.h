@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelTable.h"
 #include "platform/core/Resources.h"
-#include "scenes/LevelTable.h"
 #include "support/TempFolder.h"
 
 namespace testing_support {

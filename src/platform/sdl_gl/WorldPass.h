@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/DrawList.h"
+#include "platform/sdl_gl/GlMeshCache.h"
+#include "platform/sdl_gl/GlProgram.h"
+#include "platform/sdl_gl/GlTextureCache.h"
+#include "platform/sdl_gl/InstanceBuffer.h"
+#include "platform/sdl_gl/ShadowMap.h"
+#include "platform/sdl_gl/SkyPass.h"
+
+namespace engine {
+
+class LitShader;
+
+/// Draws the 3D world into the current framebuffer as the frame's DrawList orders it: the sun's
+/// shadow map (when shadows are on), the opaque batches without blending, the sky where nothing
+/// opaque was drawn, then the transparent batches blended. Each batch is one instanced call with
+/// the LitShader variant its surface's shading needs. Surfaces are lit by the list's sun and the
+/// hemisphere ambient, shaded with a simple specular term, fogged toward the sky's horizon colour
+/// and written gamma-corrected.
+class WorldPass {
+ public:
+  /// Builds the shaders; needs a current GL 3.3 (or ES 3.0) context.
+  WorldPass();
+  ~WorldPass();
+  WorldPass(const WorldPass&) = delete;
+  WorldPass& operator=(const WorldPass&) = delete;
+
+  /// Draws the frame into a `width` × `height` pixel viewport of framebuffer `target`.
+  void draw(int width, int height, GLuint target = 0);
+  /// Only clears the viewport (black, depth far), for a frame whose UI hides the whole world;
+  /// frees the GPU copies of meshes and textures gone, as draw() does.
+  void clear(int width, int height, GLuint target = 0);
+  /// Turns the sun's shadows on or off (the low graphics quality has none).
+  void setShadows(bool on) { shadows_ = on; }
+
+ private:
+  // The "Frame" uniform block, as std140 lays it out.
+  struct FrameBlock {
+    glm::mat4 viewProjection, shadowMatrix;
+    glm::vec4 toSun, sunColor, ambientSky, ambientGround, cameraPosition, fogColor, fogShadow;
+  };
+
+  void releaseUnused();
+  static void clearTarget(int width, int height, GLuint target);
+  // Returns the lit shader variant with `features`, made the first time it is asked for.
+  const LitShader& litShader(unsigned features);
+  void drawShadows();
+  // Draws `b`'s instances with the current program.
+  void drawInstances(const DrawBatch& b);
+  // Fills the "Frame" block every lit shader reads and binds the shadow map.
+  void setFrameUniforms();
+  void drawBatches(DrawPass pass);
+  // Sets `surface`'s uniforms and textures on `shader`, the current program.
+  void setSurface(const LitShader& shader, const SurfaceParameters& surface);
+
+  std::vector<std::unique_ptr<LitShader>> lit_;  // indexed by their features
+  GlProgram depth_;
+  GLuint frameBlock_ = 0;
+  GlMeshCache meshes_;
+  GlTextureCache textures_;
+  ShadowMap shadowMap_;
+  SkyPass sky_;
+  bool shadows_ = true;
+  // llvmpipe ends the scene being built at the first draw that samples a texture an unfinished
+  // scene writes: the frame's scene would then hold its clear alone, which llvmpipe carries out
+  // as a full write of the multisampled buffers (29 MB at 1280 x 720) instead of marking each
+  // tile cleared. Waiting for the small shadow scene first costs less (docs/render.md); other
+  // drivers need no wait.
+  bool finishShadows_ = false;
+  DrawList list_;
+  InstanceBuffer instances_;
+  GLint depthLight_;
+};
+
+}  // namespace engine
