@@ -93,6 +93,10 @@ void Resources::registerExtension(std::string extension, FileReader reader) {
   fileReaders()[std::move(extension)] = std::move(reader);
 }
 
+bool Resources::readsExtension(std::string_view extension) {
+  return fileReaders().find(extension) != fileReaders().end();
+}
+
 std::shared_ptr<Asset> Resources::load(std::string_view name) {
   if (auto it = run->loaded.find(name); it != run->loaded.end()) return it->second;
   std::shared_ptr<Asset> asset;
