@@ -3,7 +3,9 @@
 // Headless by default; CURBSIDE_BENCH_RENDER=1 draws each frame at 1280 x 720 into an offscreen
 // window on llvmpipe (default threads), finished each frame as `--render` runs are. Runs
 // CURBSIDE_BENCH_REPEATS (default 3) separate cold loads of level 0 and prints, for each part,
-// the median over the loads of the slowest frame and of the frames over budget.
+// the median over the loads of the slowest frame and of the frames over budget, beside the
+// level's steady frame (its second second) in the same runs, which shows what the machine's
+// load alone costs.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -44,6 +46,8 @@ struct Part {
 struct Load {
   Part wait;
   Part firstSecond;
+  std::vector<double> firstFramesMs;  // the level's first frames, in order
+  double steadyMs = 0.0;              // the median frame of the level's next second
 };
 
 // One cold run: the loading scene opened for the gameplay scene, timed frame by frame until the
@@ -60,16 +64,26 @@ Load coldLoad(engine::Window* window) {
   run.load(PrefsConstants::LOADING_SCENE_NAME());
   Load load;
   int levelFrames = 0;
-  while (levelFrames < 60) {
+  std::vector<double> steady;
+  while (levelFrames < 120) {
     const bool inLevel = run.showing(PrefsConstants::GAMEPLAY_SCENE_NAME());
     const auto start = std::chrono::steady_clock::now();
     run.engine->frame(bench::kFrame);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // The frame that switches belongs to the wait: it ends with the level built.
-    (inLevel ? load.firstSecond : load.wait).add(ms);
+    if (!inLevel) {
+      load.wait.add(ms);
+    } else if (levelFrames < 60) {
+      load.firstSecond.add(ms);
+      if (levelFrames < 4) load.firstFramesMs.push_back(ms);
+    } else {
+      steady.push_back(ms);
+    }
     if (inLevel) ++levelFrames;
     if (load.wait.frames > 600) break;  // the level never opened
   }
+  std::sort(steady.begin(), steady.end());
+  load.steadyMs = steady.empty() ? 0.0 : steady[steady.size() / 2];
   return load;
 }
 
@@ -94,7 +108,7 @@ int main() {
   }
   const char* repeatsText = std::getenv("CURBSIDE_BENCH_REPEATS");
   const int repeats = std::max(1, repeatsText ? std::atoi(repeatsText) : 3);
-  std::vector<double> waitSlowest, waitOver, levelSlowest, levelOver;
+  std::vector<double> waitSlowest, waitOver, levelSlowest, levelOver, steadyFrames;
   for (int i = 0; i < repeats; ++i) {
     const Load load = coldLoad(window);
     waitSlowest.push_back(load.wait.slowestMs);
@@ -102,14 +116,19 @@ int main() {
     levelSlowest.push_back(load.firstSecond.slowestMs);
     levelOver.push_back(load.firstSecond.overBudget);
     std::printf("load %d (%s): wait %d frames, slowest %.1f ms, %d over budget; first second "
-                "slowest %.1f ms, %d over budget\n",
+                "slowest %.1f ms, %d over budget; first frames",
                 i + 1, window ? "rendered" : "headless", load.wait.frames, load.wait.slowestMs,
                 load.wait.overBudget, load.firstSecond.slowestMs, load.firstSecond.overBudget);
+    for (double ms : load.firstFramesMs) std::printf(" %.1f", ms);
+    std::printf(" ms; steady frame after %.1f ms\n", load.steadyMs);
+    steadyFrames.push_back(load.steadyMs);
   }
   const double slowest = std::max(median(waitSlowest), median(levelSlowest));
   std::printf("slowest frame of a cold level load (%s, median of %d): wait %.1f ms, first second "
-              "%.1f ms; frames over 16.7 ms: %.0f + %.0f (goal: none over; %s)\n",
+              "%.1f ms; frames over 16.7 ms: %.0f + %.0f (goal: none over; %s); the level's "
+              "steady frame in the same runs: %.1f ms\n",
               window ? "rendered" : "headless", repeats, median(waitSlowest), median(levelSlowest),
-              median(waitOver), median(levelOver), slowest <= kBudgetMs ? "met" : "missed");
+              median(waitOver), median(levelOver), slowest <= kBudgetMs ? "met" : "missed",
+              median(steadyFrames));
   return 0;
 }
