@@ -53,14 +53,21 @@ std::vector<btBroadphaseProxy*> ProxyPairCache::livePartners(btBroadphaseProxy* 
 }
 
 void ProxyPairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
-  for (btBroadphaseProxy* other : livePartners(proxy)) {
+  auto it = partners_.find(proxy);
+  if (it == partners_.end()) return;
+  // A partner listed twice is cleaned twice, which does nothing the second time.
+  for (btBroadphaseProxy* other : it->second.list) {
     if (btBroadphasePair* pair = findPair(proxy, other)) cleanOverlappingPair(*pair, dispatcher);
   }
 }
 
 void ProxyPairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
-  for (btBroadphaseProxy* other : livePartners(proxy)) removeOverlappingPair(proxy, other, dispatcher);
-  partners_.erase(proxy);
+  auto it = partners_.find(proxy);
+  if (it == partners_.end()) return;
+  const std::vector<btBroadphaseProxy*> list = std::move(it->second.list);
+  partners_.erase(it);
+  // Ended and repeated partners have no pair left to remove.
+  for (btBroadphaseProxy* other : list) removeOverlappingPair(proxy, other, dispatcher);
 }
 
 }  // namespace engine::physics_detail
