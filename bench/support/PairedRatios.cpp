@@ -19,8 +19,7 @@ double PairedRatios::quantile(std::vector<double> values, double q) {
 
 std::string PairedRatios::describe() const {
   char text[96];
-  std::snprintf(text, sizeof text, "%.3f (p10 %.3f .. p90 %.3f, %zu pairs)", ratio(), ratio(0.1),
-                ratio(0.9), count());
+  std::snprintf(text, sizeof text, "(p10 %.3f .. p90 %.3f, %zu pairs)", ratio(0.1), ratio(0.9), count());
   return text;
 }
 

@@ -30,7 +30,7 @@ class PairedRatios {
   double caseMs() const { return quantile(cases_, 0.5) * 1000.0; }
   /// Returns the median baseline time, in milliseconds.
   double baselineMs() const { return quantile(baselines_, 0.5) * 1000.0; }
-  /// Returns "median (p10 .. p90, N pairs)" of the ratios.
+  /// Returns the ratios' spread, "(p10 .. p90, N pairs)".
   std::string describe() const;
 
  private:

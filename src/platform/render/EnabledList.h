@@ -21,26 +21,21 @@ class EnabledList {
     s.items.push_back(item);
   }
   /// Removes `item` keeping the others' order (cameras are looked through first-come). Leaves a
-  /// gap the next items() closes, so a burst of removals (a scene's thousands of pieces going at
-  /// once) costs one pass, not one per item; gives the room back once the burst has mostly gone.
+  /// gap that the next items() closes, or this call once gaps are half the list, so a burst of
+  /// removals (a scene's thousands of pieces going at once) costs time linear in its size; gives
+  /// the room back once the burst has mostly gone.
   void remove(T* item) {
     State& s = *state_;
     auto it = s.places.find(item);
     if (it == s.places.end()) return;
     s.items[it->second] = nullptr;
     s.places.erase(it);
-    s.gaps = true;
+    if (++s.gaps > s.items.size() / 2) closeGaps(s);
   }
   /// Returns the items in the order they were added.
   const std::vector<T*>& items() const {
     State& s = *state_;
-    if (s.gaps) {
-      std::erase(s.items, nullptr);
-      for (std::size_t i = 0; i < s.items.size(); ++i) s.places[s.items[i]] = i;
-      releaseSpareCapacity(s.items);
-      if (s.places.bucket_count() > 4 * s.places.size() + 64) s.places.rehash(0);
-      s.gaps = false;
-    }
+    if (s.gaps > 0) closeGaps(s);
     return s.items;
   }
 
@@ -48,8 +43,15 @@ class EnabledList {
   struct State {
     std::vector<T*> items;  // null: removed, closed up by the next items()
     std::unordered_map<const T*, std::size_t> places;
-    bool gaps = false;
+    std::size_t gaps = 0;
   };
+  static void closeGaps(State& s) {
+    std::erase(s.items, nullptr);
+    for (std::size_t i = 0; i < s.items.size(); ++i) s.places[s.items[i]] = i;
+    releaseSpareCapacity(s.items);
+    if (s.places.bucket_count() > 4 * s.places.size() + 64) s.places.rehash(0);
+    s.gaps = 0;
+  }
   mutable RunStatic<State> state_;  // closing the gaps changes no item
 };
 
