@@ -20,6 +20,7 @@
 #include "platform/ui/Screen.h"
 #include "support/BenchSupport.h"
 #include "support/GameRun.h"
+#include "support/PairedRatios.h"
 
 namespace {
 
@@ -123,12 +124,15 @@ int main() {
     std::printf(" ms; steady frame after %.1f ms\n", load.steadyMs);
     steadyFrames.push_back(load.steadyMs);
   }
-  const double slowest = std::max(median(waitSlowest), median(levelSlowest));
-  std::printf("slowest frame of a cold level load (%s, median of %d): wait %.1f ms, first second "
-              "%.1f ms; frames over 16.7 ms: %.0f + %.0f (goal: none over; %s); the level's "
-              "steady frame in the same runs: %.1f ms\n",
-              window ? "rendered" : "headless", repeats, median(waitSlowest), median(levelSlowest),
-              median(waitOver), median(levelOver), slowest <= kBudgetMs ? "met" : "missed",
-              median(steadyFrames));
+  const char* how = window ? "drawn" : "headless";
+  char detail[160];
+  std::snprintf(detail, sizeof detail, "ms, median of %d cold loads (%.0f frames over 16.7 ms)", repeats,
+                median(waitOver));
+  bench::printFigure(std::string("loading: slowest frame of the wait before a level, ") + how,
+                     median(waitSlowest), detail, kBudgetMs);
+  std::snprintf(detail, sizeof detail, "ms, median of %d cold loads (%.0f frames over 16.7 ms; steady frame %.1f ms)",
+                repeats, median(levelOver), median(steadyFrames));
+  bench::printFigure(std::string("loading: slowest frame of the level's first second, ") + how,
+                     median(levelSlowest), detail, kBudgetMs);
   return 0;
 }
