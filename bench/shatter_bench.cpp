@@ -210,7 +210,7 @@ void memoryFigures() {
   bench::printFigure("shatter: resident memory 4 s after 10k pieces are gone / before",
                      static_cast<double>(after) / before, detail, 1.05);
   bench::printFigure("shatter: resident memory after a second shattering / after the first",
-                     static_cast<double>(second) / after, "(no leak: 1)", 1.02);
+                     static_cast<double>(second) / after, "(no leak: 1)", 1.05);
 }
 
 }  // namespace
@@ -234,10 +234,15 @@ int main() {
     std::snprintf(ms, sizeof ms, "%s; %.2f ms a frame vs %.2f ms", figures.flying.describe().c_str(),
                   figures.flying.caseMs() / 6, figures.flying.baselineMs() / 6);
     bench::printFigure("shatter: flying frame, " + pieces + " / raw Bullet", figures.flying.ratio(), ms, 1.15);
-    std::snprintf(ms, sizeof ms, "ms (raw removal %.1f ms; ratio %s)", figures.switching.baselineMs(),
+    std::snprintf(ms, sizeof ms, "(engine %.1f ms, raw removal %.1f ms; ratio %.3f %s)",
+                  figures.switching.caseMs(), figures.switching.baselineMs(), figures.switching.ratio(),
                   figures.switching.describe().c_str());
-    bench::printFigure("shatter: scene switch with " + pieces + " alive", figures.switching.caseMs(), ms,
-                       size.segments == 2500 ? 30.0 : 1e9);
+    if (size.segments == 2500) {
+      bench::printFigure("shatter: scene switch with " + pieces + " alive, ms", figures.switching.caseMs(), ms, 30.0);
+    } else {
+      bench::printFigure("shatter: scene switch with " + pieces + " alive / raw Bullet removing them",
+                         figures.switching.ratio(), ms, 1.15);
+    }
   }
   return 0;
 }

@@ -26,7 +26,7 @@ std::string PairedRatios::describe() const {
 void printFigure(const std::string& name, double value, const std::string& detail, double goal,
                  bool atMost) {
   const bool met = atMost ? value <= goal : value >= goal;
-  std::printf("figure | %s | %.3f %s | goal %s %g | %s\n", name.c_str(), value, detail.c_str(),
+  std::printf("figure | %s | %.4g %s | goal %s %.4g | %s\n", name.c_str(), value, detail.c_str(),
               atMost ? "<=" : ">=", goal, met ? "met" : "missed");
   std::fflush(stdout);
 }
