@@ -2,6 +2,9 @@
 //  (a) a frame of 10,000 objects with an every-frame component vs 10,000 plain virtual calls (goal <= 2);
 //  (b) a frame with 10,000 waiting routines and invocations vs the same frame with none (goal <= 1.1);
 //  (d) bytes of heap per empty object.
+// The goal figures come from paired runs after the table: (a) alternates an engine frame with
+// the plain calls; (b) times blocks of frames of one engine without, then with the waiters (made
+// and destroyed between blocks, untimed). Each prints the median of the pairs' ratios.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +13,7 @@
 
 #include "platform/core/GameObject.h"
 #include "support/BenchSupport.h"
+#include "support/PairedRatios.h"
 #include "support/RatioReporter.h"
 
 namespace {
@@ -103,6 +107,58 @@ void BM_BytesPerEmptyObject(benchmark::State& state) {
 }
 BENCHMARK(BM_BytesPerEmptyObject)->Iterations(3);
 
+void pairedFigures() {
+  {
+    bench::PairedRatios pairs;
+    auto e = makeQuietEngine();
+    for (int i = 0; i < kCount; ++i) GameObject::create("T").addComponent<Ticker>();
+    e->frame(kFrame);
+    std::vector<std::unique_ptr<PlainBase>> objects;
+    for (int i = 0; i < kCount; ++i) objects.push_back(std::make_unique<PlainTicker>());
+    for (int round = 0; round < 400; ++round) {
+      const double frame = bench::secondsOf([&e] { e->frame(kFrame); });
+      const double plain = bench::secondsOf([&objects] {
+        benchmark::DoNotOptimize(objects.data());
+        for (auto& o : objects) o->update();
+        benchmark::DoNotOptimize(g_sink);
+      });
+      pairs.add(frame, plain);
+    }
+    bench::printFigure("core: frame of 10k updating objects / plain virtual calls", pairs.ratio(),
+                       pairs.describe(), 2.0);
+  }
+  {
+    bench::PairedRatios pairs;
+    auto e = makeQuietEngine();
+    for (int i = 0; i < 1000; ++i) GameObject::create("T").addComponent<Ticker>();
+    e->frame(kFrame);
+    constexpr int kFramesPerBlock = 20;
+    auto block = [&e] {
+      return bench::secondsOf([&e] {
+        for (int f = 0; f < kFramesPerBlock; ++f) e->frame(kFrame);
+      });
+    };
+    for (int round = 0; round < 30; ++round) {
+      const double without = block();
+      std::vector<engine::Ref<GameObject>> waiters;
+      for (int i = 0; i < kCount / 2; ++i) {
+        GameObject& go = GameObject::create("W");
+        auto& w = go.addComponent<Waiter>();
+        w.invoke(&Waiter::never, 1.0e6f);
+        w.startRoutine(w.sleepy());
+        waiters.emplace_back(&go);
+      }
+      e->frame(kFrame);
+      pairs.add(block(), without);
+      for (auto& w : waiters) {
+        if (w) engine::destroy(*w);
+      }
+      e->frame(kFrame);
+    }
+    bench::printFigure("core: frame with 10k waiters / without", pairs.ratio(), pairs.describe(), 1.1);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,5 +169,7 @@ int main(int argc, char** argv) {
     std::printf("ratio (b) frame with 10,000 waiters / without: %.2f (goal <= 1.1)\n",
                 runs.ratio("BM_FrameTenThousandWaiters", "BM_FrameNoWaiters"));
   });
-  return bench::runBenchmarks(argc, argv, reporter);
+  const int code = bench::runBenchmarks(argc, argv, reporter);
+  pairedFigures();
+  return code;
 }

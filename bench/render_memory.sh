@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Peak resident memory of a 600-frame --render run (menu, then level 0 at full throttle) against
-# the same run headless; goal: the rendered run within 100 MB of the headless one. Measured at
+# the same run headless; goal: the rendered run within 90 MB of the headless one. Measured at
 # both graphics qualities (high: 4x multisampling and shadows; low: neither), with the peak split
 # into anonymous memory and file-backed pages (shared library code: Mesa and the LLVM compiler
 # its shaders are built with, shared with every other GL program and reclaimable). For scale, it
@@ -48,7 +48,9 @@ for quality in high low; do
   [ "$quality" = low ] && args=(--store "$work/low.sqlite" --script "$work/run-low")
   read -r hp ha hf < <(measure --headless "${args[@]}")
   read -r rp ra rf < <(measure --render "${args[@]}")
-  echo "resident peak, 600 frames, quality $quality: headless $hp MB, --render $rp MB" \
-       "(sampled split: anonymous $ra MB, file-backed $rf MB; headless $ha + $hf)," \
-       "difference $((rp - hp)) MB (goal: at most 100 MB)"
+  diff=$((rp - hp))
+  verdict=met
+  [ "$diff" -le 90 ] || verdict=missed
+  echo "figure | memory: --render peak over headless, quality $quality | $diff MB (headless $hp MB," \
+       "--render $rp MB: anonymous $ra MB, file-backed $rf MB; headless $ha + $hf) | goal <= 90 | $verdict"
 done

@@ -1,7 +1,9 @@
 // Game scene costs, headless with an in-memory store, against the 16.7 ms frame budget (an empty
-// frame, tens of nanoseconds, says nothing): (a) loading each of the seven scenes, its build and
-// its first frame, also against the real workload of (b) measured in the same run; (b) a gameplay
-// frame while the vehicle drives through the first level at full throttle.
+// frame, tens of nanoseconds, says nothing): (a) loading each of the seven scenes cold (a fresh
+// run, nothing decoded yet), its build and its first frame, also against the real workload of (b)
+// measured in the same run; (b) a gameplay frame while the vehicle drives through the first level
+// at full throttle. A level is built at the end of the loading scene's wait, which decodes its
+// assets beforehand (bench/loading_bench has the frames of that wait).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "support/BenchSupport.h"
 #include "support/GameRun.h"
+#include "support/PairedRatios.h"
 #include "support/RatioReporter.h"
 
 namespace {
@@ -22,27 +25,21 @@ using bench::kFrame;
 using Ravelin::PrefsConstants;
 
 using bench::GameRun;
-using bench::kEmptyScene;
 constexpr const char* kDrivingRun = "BM_DrivingGameplayFrame";
 
-// (a): each iteration starts from the empty scene at normal speed with nothing kept from the last
-// one, as a scene opened from a menu on a fresh start.
+// (a): each iteration is a fresh app run (so nothing is decoded or kept yet: a cold first entry)
+// that opens the scene from the empty one, as a scene opened on a fresh start.
 void sceneBuildAndFirstFrame(benchmark::State& state, const std::string& (*sceneName)()) {
-  GameRun run;
   const std::string name = sceneName();
   for (auto _ : state) {
     state.PauseTiming();
-    // Objects kept across loads (the connectivity watcher, the ad overlay) would otherwise pile
-    // up, one set per iteration, and every later frame would pay for all of them.
-    for (engine::GameObject* kept : run.engine->keptScene().rootObjects()) engine::destroy(*kept);
-    run.load(kEmptyScene);
-    engine::Time::setTimeScale(1.0f);
-    const int errorsBefore = run.errorLines;
+    auto run = std::make_unique<GameRun>();
     state.ResumeTiming();
-    run.load(name);
+    run->load(name);
     state.PauseTiming();
-    if (!run.showing(name)) state.SkipWithError(("the scene '" + name + "' did not open").c_str());
-    state.counters["error_lines"] = run.errorLines - errorsBefore;
+    if (!run->showing(name)) state.SkipWithError(("the scene '" + name + "' did not open").c_str());
+    state.counters["error_lines"] = run->errorLines;
+    run.reset();
     state.ResumeTiming();
   }
 }
@@ -92,12 +89,14 @@ void BM_DrivingGameplayFrame(benchmark::State& state) {
 int main(int argc, char** argv) {
   bench::RatioReporter reporter([](const bench::RatioReporter& runs) {
     for (const SceneCase& scene : kScenes) {
-      std::printf("%s scene build and first frame: %.2f x the 16.7 ms frame budget, %.1f gameplay "
-                  "frames\n",
-                  scene.label, runs.ofBudget(sceneRun(scene)), runs.ratio(sceneRun(scene), kDrivingRun));
+      char detail[64];
+      std::snprintf(detail, sizeof detail, "x the budget, %.1f gameplay frames",
+                    runs.ratio(sceneRun(scene), kDrivingRun));
+      bench::printFigure(std::string("scene: ") + scene.label + " cold build and first frame, headless",
+                         runs.ofBudget(sceneRun(scene)), detail, 1.0);
     }
-    std::printf("gameplay frame while driving: %.3f x the 16.7 ms frame budget\n",
-                runs.ofBudget(kDrivingRun));
+    bench::printFigure("scene: gameplay frame while driving, headless", runs.ofBudget(kDrivingRun),
+                       "x the budget", 0.25);
   });
   // The driving frame runs first: the scene loads are stated in its frames too.
   benchmark::RegisterBenchmark(kDrivingRun, BM_DrivingGameplayFrame);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/store/PrefStore.h"
+#include "support/PairedRatios.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void BM_SetIntVsRawSqlite(benchmark::State& state) {
 
   if (!ready) state.SkipWithError("raw sqlite setup failed");
 
+  bench::PairedRatios pairs;  // one pair a block
   double rawSeconds = 0;
   double engineSeconds = 0;
   for (auto _ : state) {
@@ -62,6 +64,7 @@ void BM_SetIntVsRawSqlite(benchmark::State& state) {
     for (int first = 0; first < kWrites; first += kBlock) {
       // Swap which side goes first each block so neither always meets a warmer cache.
       const bool rawFirst = (first / kBlock) % 2 == 0;
+      double blockSeconds[2] = {0, 0};  // engine, raw
       for (int side = 0; side < 2; ++side) {
         const bool rawTurn = (side == 0) == rawFirst;
         const auto start = Clock::now();
@@ -78,7 +81,9 @@ void BM_SetIntVsRawSqlite(benchmark::State& state) {
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         (rawTurn ? rawSeconds : engineSeconds) += seconds;
+        blockSeconds[rawTurn ? 1 : 0] = seconds;
       }
+      pairs.add(blockSeconds[0], blockSeconds[1]);
     }
     state.SetIterationTime(engineSeconds);
   }
@@ -88,8 +93,8 @@ void BM_SetIntVsRawSqlite(benchmark::State& state) {
   state.counters["raw_us_per_write"] = rawSeconds * 1e6 / kWrites;
   state.counters["engine_us_per_write"] = engineSeconds * 1e6 / kWrites;
   state.counters["ratio"] = ratio;
-  std::printf("store_bench: %d synced setInt writes, engine/raw ratio %.3f (goal <= 1.2)\n", kWrites,
-              ratio);
+  bench::printFigure("store: synced setInt writes, engine / raw SQLite, blocks alternated", pairs.ratio(),
+                     pairs.describe(), 1.2);
 
   store.reset();
   sqlite3_finalize(upsert);

@@ -12,6 +12,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleFactory.h"
 #include "support/BenchSupport.h"
+#include "support/PairedRatios.h"
 #include "support/RatioReporter.h"
 
 namespace {
@@ -42,7 +43,7 @@ BENCHMARK(BM_DrivingVehicleFrame);
 int main(int argc, char** argv) {
   bench::RatioReporter reporter([](const bench::RatioReporter& runs) {
     if (double share = runs.ofBudget("BM_DrivingVehicleFrame"); share > 0) {
-      std::printf("driving vehicle frame / 16.7 ms frame budget: %.4f\n", share);
+      bench::printFigure("vehicle: driving frame / the 16.7 ms budget", share, "(no raw-Bullet baseline yet)", 0.05);
     }
   });
   reporter.annotateBudget("BM_DrivingVehicleFrame");

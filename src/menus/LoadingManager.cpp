@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/AssetPreloader.h"
 #include "platform/store/PrefStore.h"
 
 namespace Ravelin {
@@ -39,6 +40,7 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
     sceneName = PrefsConstants::MAIN_MENU_SCENE_NAME();
   }
   if (sceneName == PrefsConstants::MAIN_MENU_SCENE_NAME()) {
+    startRoutine(preloadAssets());
     waitStartedAt_ = engine::Time::time();
     waitSeconds_ = 2.0;
     co_await engine::waitSeconds(waitSeconds_);
@@ -47,6 +49,7 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
   }
   if (sceneName == PrefsConstants::GAMEPLAY_SCENE_NAME()) {
     GameServices::placeAd(&AdsHandler::showLoadingAd, "loading ad");
+    startRoutine(preloadAssets());
     waitStartedAt_ = engine::Time::time();
     waitSeconds_ = 4.0;
     co_await engine::waitSeconds(waitSeconds_);
@@ -62,6 +65,12 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
     if (operation->isDone()) co_return;
     co_await engine::nextFrame();
   }
+}
+
+engine::Routine LoadingManager::preloadAssets() {
+  // One file a frame: the largest (a 512 x 512 texture) decodes in a few milliseconds.
+  engine::AssetPreloader preloader;
+  while (preloader.step()) co_await engine::nextFrame();
 }
 
 float LoadingManager::progress() const {

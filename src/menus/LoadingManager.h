@@ -15,8 +15,9 @@ namespace Ravelin {
 
 /// Runs the two loading scenes: opens the scene named under "SceneToLoad" (always the main menu
 /// from the start-up loading scene). The main menu opens after 2 s and the gameplay scene after
-/// 4 s of scaled time; any other scene loads asynchronously behind `loadingScreen`, which shows
-/// the progress. A name no scene is registered under logs one error line and opens the main menu.
+/// 4 s of scaled time, with the assets folder's textures, models and sounds decoded one a frame
+/// meanwhile (so the scene built at the end finds them cached); any other scene loads
+/// asynchronously behind `loadingScreen`, which shows the progress. A name no scene is registered under logs one error line and opens the main menu.
 class LoadingManager : public engine::Component {
  public:
   engine::Ref<engine::GameObject> loadingScreen;  // inactive in the scene
@@ -39,6 +40,8 @@ class LoadingManager : public engine::Component {
 
  private:
   void showProgress(const engine::AsyncOperation& operation);
+  // Routine: decodes the assets into the run's caches, one file a frame.
+  engine::Routine preloadAssets();
 
   double waitStartedAt_ = 0.0;  // scaled seconds
   double waitSeconds_ = 0.0;

@@ -1,8 +1,8 @@
 #include "scenes/SceneShapes.h"
 
 #include <filesystem>
-#include <map>
 
+#include "platform/core/FileCache.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider.h"
@@ -79,13 +79,8 @@ GameObject& SceneShapes::flat(GameObject& shape) {
 }
 
 engine::Prefab SceneShapes::model(const std::string& name) {
-  // Models are read-only once loaded, so one copy serves every run; the path keys it, so a run
-  // with another assets folder reads its own.
-  static std::map<std::filesystem::path, engine::Prefab> loaded;
   const std::filesystem::path file = engine::Resources::root() / "models" / (name + ".gltf");
-  auto it = loaded.find(file);
-  if (it == loaded.end()) it = loaded.emplace(file, engine::GltfModel::load(file)->prefab(name)).first;
-  return it->second;
+  return engine::FileCache<const engine::GltfModel>::get(file, engine::GltfModel::load)->prefab(name);
 }
 
 std::shared_ptr<engine::Material> SceneShapes::paint(const std::string& name, engine::Color color) {

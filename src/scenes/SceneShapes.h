@@ -45,7 +45,7 @@ class SceneShapes {
   /// Marks `shape` as ground-like: it receives shadows and casts none (nothing stands under it),
   /// which keeps it out of the shadow pass. Returns it.
   static engine::GameObject& flat(engine::GameObject& shape);
-  /// Returns the prefab of the model `assets/models/<name>.gltf`, read once per assets folder
+  /// Returns the prefab of the model `assets/models/<name>.gltf`, read once per run and assets folder
   /// (a file that can't be read gives one error line and a placeholder box).
   static engine::Prefab model(const std::string& name);
   /// Returns a new flat-coloured material.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,6 +9,9 @@
 #include "app/ObjectPath.h"
 #include "menus/LoadingManager.h"
 #include "menus/MenuFixture.h"
+#include "platform/core/FileCache.h"
+#include "platform/core/Resources.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Slider.h"
 
 namespace menus_test {
@@ -64,6 +68,23 @@ TEST_F(LoadingManagerTest, GameplayOpensFourSecondsLaterWithoutTheLoadingScreen)
   EXPECT_FALSE(screenShown);
   runSeconds(0.25);
   EXPECT_EQ(sceneName(), "GamePlay");
+}
+
+TEST_F(LoadingManagerTest, TheWaitBeforeALevelDecodesEveryTextureBeforeTheLevelIsBuilt) {
+  std::size_t texturesWhenBuilt = 0;
+  engine().registerScene("GamePlay", [&texturesWhenBuilt] {
+    texturesWhenBuilt = engine::FileCache<engine::Texture>::size();
+  });
+  std::size_t textures = 0;
+  for (const auto& file : std::filesystem::directory_iterator(engine::Resources::root() / "textures")) {
+    textures += file.path().extension() == ".png" ? 1 : 0;
+  }
+  openLoadingFor("GamePlay");
+  runSeconds(4.1);
+  ASSERT_EQ(sceneName(), "GamePlay");
+  EXPECT_GT(textures, 0u);
+  EXPECT_EQ(texturesWhenBuilt, textures);
+  EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
 }
 
 TEST_F(LoadingManagerTest, TheWaitsRunOnScaledTime) {

@@ -116,6 +116,10 @@ std::shared_ptr<Asset> Resources::loadRequired(std::string_view name, std::strin
   return asset;
 }
 
+bool Resources::readsExtension(std::string_view extension) {
+  return fileReaders().find(extension) != fileReaders().end();
+}
+
 std::shared_ptr<Asset> Resources::load(std::string_view name) {
   if (auto it = run->loaded.find(name); it != run->loaded.end()) return it->second;
   std::shared_ptr<Asset> asset;

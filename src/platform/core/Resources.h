@@ -49,6 +49,8 @@ class Resources {
   static void registerKind(std::string kind, JsonReader reader);
   /// Registers the reader of files ending in `extension` (with the dot, e.g. ".wav").
   static void registerExtension(std::string extension, FileReader reader);
+  /// Returns whether files ending in `extension` (with the dot) have a reader.
+  static bool readsExtension(std::string_view extension);
 
   /// Returns the assets folder: the one set here, else $CURBSIDE_ASSETS, else the source tree's.
   static std::filesystem::path root();

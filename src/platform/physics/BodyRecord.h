@@ -2,6 +2,7 @@
 
 // Internal: the Bullet side of one enabled Rigidbody.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -58,6 +59,7 @@ struct BodyRecord {
   bool inWorld = false;
   bool moved = false;       // in the moved list this step
   bool queued = false;      // in Simulation's dirty list
+  std::size_t queuedAt = 0;  // its place there while queued
   bool kinematic = false;   // as built
   std::size_t index = 0;    // position in Simulation::bodies_
 

@@ -2,6 +2,7 @@
 
 // Internal: the Bullet side of one enabled Collider.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -36,6 +37,7 @@ struct ColliderRecord {
   bool inWorld = false;        // own object is in the Bullet world
   bool warnedConcave = false;
   bool queued = false;         // in Simulation's dirty list
+  std::size_t queuedAt = 0;  // its place there while queued
   std::size_t index = 0;       // position in Simulation::colliders_
   std::size_t staticIndex = SIZE_MAX;  // position in Simulation::statics_
   std::size_t meshIndex = SIZE_MAX;    // position in Simulation::meshColliders_

@@ -86,7 +86,7 @@ void ContactTracker::manifoldStarted(btPersistentManifold* m) {
       it->second.a = c0->id < c1->id ? c0 : c1;
       it->second.b = c0->id < c1->id ? c1 : c0;
     }
-    if (++it->second.manifolds == 1) changedTriggers_.push_back(key);
+    if (++it->second.manifolds == 1) markChanged(key, changedTriggers_, changedTriggersOf_);
     manifolds_[m] = {true, key};
     return;
   }
@@ -98,7 +98,7 @@ void ContactTracker::manifoldStarted(btPersistentManifold* m) {
     it->second.parties[1] = p0.id() < p1.id() ? p1 : p0;
   }
   it->second.manifolds.push_back(m);
-  if (it->second.manifolds.size() == 1) changedCollisions_.push_back(key);
+  if (it->second.manifolds.size() == 1) markChanged(key, changedCollisions_, changedCollisionsOf_);
   manifolds_[m] = {false, key};
 }
 
@@ -109,14 +109,16 @@ void ContactTracker::manifoldEnded(btPersistentManifold* m) {
   manifolds_.erase(entry);
   if (trigger) {
     auto it = triggers_.find(key);
-    if (it != triggers_.end() && --it->second.manifolds == 0) changedTriggers_.push_back(key);
+    if (it != triggers_.end() && --it->second.manifolds == 0) {
+      markChanged(key, changedTriggers_, changedTriggersOf_);
+    }
     return;
   }
   auto it = collisions_.find(key);
   if (it == collisions_.end()) return;
   auto& list = it->second.manifolds;
   list.erase(std::remove(list.begin(), list.end(), m), list.end());
-  if (list.empty()) changedCollisions_.push_back(key);
+  if (list.empty()) markChanged(key, changedCollisions_, changedCollisionsOf_);
 }
 
 TriggerEvent ContactTracker::triggerEvent(TriggerEvent::Kind kind, const PairKey& key, const TriggerPair& pair) {
@@ -127,6 +129,22 @@ TriggerEvent ContactTracker::triggerEvent(TriggerEvent::Kind kind, const PairKey
 void ContactTracker::dedupe(std::vector<PairKey>& keys) {
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+}
+
+void ContactTracker::markChanged(const PairKey& key, std::vector<PairKey>& list,
+                                 std::unordered_map<std::uint64_t, std::vector<PairKey>>& byParty) {
+  list.push_back(key);
+  byParty[key.first].push_back(key);
+  if (key.second != key.first) byParty[key.second].push_back(key);
+}
+
+std::vector<PairKey> ContactTracker::takeChanged(
+    std::uint64_t id, std::unordered_map<std::uint64_t, std::vector<PairKey>>& byParty) {
+  auto it = byParty.find(id);
+  if (it == byParty.end()) return {};
+  std::vector<PairKey> keys = std::move(it->second);
+  byParty.erase(it);
+  return keys;
 }
 
 void ContactTracker::collect(std::vector<TriggerEvent>& triggers,
@@ -148,6 +166,7 @@ void ContactTracker::collect(std::vector<TriggerEvent>& triggers,
     }
   }
   changedTriggers_.clear();
+  changedTriggersOf_.clear();
   triggers.insert(triggers.end(), exits.begin(), exits.end());
   triggers.insert(triggers.end(), enters.begin(), enters.end());
   for (auto& [key, p] : triggers_) {
@@ -169,6 +188,7 @@ void ContactTracker::collect(std::vector<TriggerEvent>& triggers,
     }
   }
   changedCollisions_.clear();
+  changedCollisionsOf_.clear();
   for (auto& e : collisionEnters) collisions.push_back(std::move(e));
 }
 
@@ -267,23 +287,24 @@ CollisionEvent ContactTracker::exitEvent(const PairKey& key, const CollisionPair
 
 void ContactTracker::endPairsOf(const ColliderRecord& record, std::vector<TriggerEvent>& triggers,
                                 std::vector<CollisionEvent>& collisions) {
-  for (const PairKey& key : changedTriggers_) {
+  for (const PairKey& key : takeChanged(record.id, changedTriggersOf_)) {
     auto it = triggers_.find(key);
     if (it == triggers_.end() || (it->second.a != &record && it->second.b != &record)) continue;
     const TriggerPair& p = it->second;
     if (p.reported) triggers.push_back(triggerEvent(TriggerEvent::Exit, key, p));
     triggers_.erase(it);
   }
-  endCollisionsWhere([&record](const Party& p) { return p.collider == &record; }, collisions);
+  endCollisionsWhere(record.id, [&record](const Party& p) { return p.collider == &record; }, collisions);
 }
 
 void ContactTracker::endPairsOf(const BodyRecord& record, std::vector<CollisionEvent>& collisions) {
-  endCollisionsWhere([&record](const Party& p) { return p.body == &record; }, collisions);
+  endCollisionsWhere(record.id, [&record](const Party& p) { return p.body == &record; }, collisions);
 }
 
 template <class PartyTest>
-void ContactTracker::endCollisionsWhere(PartyTest test, std::vector<CollisionEvent>& collisions) {
-  for (const PairKey& key : changedCollisions_) {
+void ContactTracker::endCollisionsWhere(std::uint64_t id, PartyTest test,
+                                        std::vector<CollisionEvent>& collisions) {
+  for (const PairKey& key : takeChanged(id, changedCollisionsOf_)) {
     auto it = collisions_.find(key);
     if (it == collisions_.end()) continue;
     const CollisionPair& p = it->second;
@@ -307,6 +328,8 @@ void ContactTracker::releaseSpareMemory() {
   manifolds_.rehash(0);  // as few buckets as its entries need
   releaseSpareCapacity(changedTriggers_);
   releaseSpareCapacity(changedCollisions_);
+  changedTriggersOf_.rehash(0);
+  changedCollisionsOf_.rehash(0);
 }
 
 }  // namespace engine::physics_detail

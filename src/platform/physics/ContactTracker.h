@@ -10,7 +10,9 @@
 // collision (a body with all its colliders, or one static collider).
 //
 // Invariant: every pair whose manifold count is 0 is listed as changed, so the changed lists
-// alone say which pairs a record being deleted still takes part in.
+// alone say which pairs a record being deleted still takes part in. The changed keys are also
+// filed under both parties' ids, so deleting a record looks at its own pairs only: removing many
+// bodies at once (a scene switch over thousands of pieces) costs time linear in their contacts.
 
 #include <cstdint>
 #include <map>
@@ -117,15 +119,23 @@ class ContactTracker {
   CollisionEvent enterEvent(const PairKey& key, CollisionPair& pair);
   CollisionEvent exitEvent(const PairKey& key, const CollisionPair& pair);
   static void dedupe(std::vector<PairKey>& keys);
-  /// Ends the collision pairs of the changed list with a party passing `test`; appends their exits.
+  /// Lists `key` as changed in `list` and files it under both parties' ids in `byParty`.
+  static void markChanged(const PairKey& key, std::vector<PairKey>& list,
+                          std::unordered_map<std::uint64_t, std::vector<PairKey>>& byParty);
+  /// Takes out the changed keys filed under party `id` (empty when none).
+  static std::vector<PairKey> takeChanged(std::uint64_t id,
+                                          std::unordered_map<std::uint64_t, std::vector<PairKey>>& byParty);
+  /// Ends the changed collision pairs of party `id` whose party passes `test`; appends their exits.
   template <class PartyTest>
-  void endCollisionsWhere(PartyTest test, std::vector<CollisionEvent>& collisions);
+  void endCollisionsWhere(std::uint64_t id, PartyTest test, std::vector<CollisionEvent>& collisions);
 
   std::map<PairKey, TriggerPair> triggers_;
   std::map<PairKey, CollisionPair> collisions_;
   std::unordered_map<const btPersistentManifold*, ManifoldEntry> manifolds_;
   std::vector<PairKey> changedTriggers_;
   std::vector<PairKey> changedCollisions_;
+  std::unordered_map<std::uint64_t, std::vector<PairKey>> changedTriggersOf_;  // by party id
+  std::unordered_map<std::uint64_t, std::vector<PairKey>> changedCollisionsOf_;
 };
 
 }  // namespace engine::physics_detail

@@ -12,7 +12,39 @@ DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* br
                              btConstraintSolver* solver, btCollisionConfiguration* config)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), config_(config) {}
 
+void DynamicsWorld::addRigidBody(btRigidBody* body) {
+  btDiscreteDynamicsWorld::addRigidBody(body);
+  noteAdded(body);
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+  btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+  noteAdded(body);
+}
+
+void DynamicsWorld::noteAdded(btRigidBody* body) {
+  const int last = m_nonStaticRigidBodies.size() - 1;
+  if (last >= 0 && m_nonStaticRigidBodies[last] == body) movingIndex_[body] = last;
+}
+
+void DynamicsWorld::removeRigidBody(btRigidBody* body) {
+  auto it = movingIndex_.find(body);
+  if (it != movingIndex_.end()) {
+    // What btAlignedObjectArray::remove does once it has found the body: the last takes its place.
+    const int index = it->second;
+    const int last = m_nonStaticRigidBodies.size() - 1;
+    movingIndex_.erase(it);
+    if (index != last) {
+      m_nonStaticRigidBodies.swap(index, last);
+      movingIndex_[m_nonStaticRigidBodies[index]] = index;
+    }
+    m_nonStaticRigidBodies.pop_back();
+  }
+  btCollisionWorld::removeCollisionObject(body);
+}
+
 void DynamicsWorld::releaseSpareMemory() {
+  movingIndex_.rehash(0);
   releaseSpareCapacity(m_collisionObjects);  // order kept, so each object's world index holds
   releaseSpareCapacity(m_nonStaticRigidBodies);
   releaseSpareCapacity(m_sortedConstraints);

@@ -2,6 +2,7 @@
 
 // Internal: the Bullet side of one enabled Joint.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -35,6 +36,7 @@ struct JointRecord {
   Ref<Rigidbody> anchoredTo;  // the body frameInB belongs to
   bool broken = false;        // waits to be destroyed; never rebuilt
   bool queued = false;        // in Simulation's dirty list
+  std::size_t queuedAt = 0;  // its place there while queued
   bool dirty = true;
   bool warned = false;
   Vector3 lastForce;

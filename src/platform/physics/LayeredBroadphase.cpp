@@ -45,7 +45,7 @@ struct LayeredBroadphase::Proxy : btBroadphaseProxy {
   std::uint32_t moved = 0;
 };
 
-LayeredBroadphase::LayeredBroadphase() : pairs_(std::make_unique<btHashedOverlappingPairCache>()) {
+LayeredBroadphase::LayeredBroadphase() : pairs_(std::make_unique<ProxyPairCache>()) {
   masks_.fill(~0u);
 }
 
@@ -150,12 +150,13 @@ void LayeredBroadphase::insertAllWaiting() {
 }
 
 void LayeredBroadphase::releaseSpareMemory() {
+  pairs_->releaseSpareMemory();
   const btBroadphasePairArray& pairs = pairs_->getOverlappingPairArray();
   if (!worthShrinking(static_cast<std::size_t>(pairs.size()), static_cast<std::size_t>(pairs.capacity()),
                       kSmallPairTable)) {
     return;
   }
-  auto fresh = std::make_unique<btHashedOverlappingPairCache>();
+  auto fresh = std::make_unique<ProxyPairCache>();
   AcceptAll acceptAll;
   fresh->setOverlapFilterCallback(&acceptAll);
   // Same order, so the narrowphase and the contacts it reports keep their order too.

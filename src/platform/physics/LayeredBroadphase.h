@@ -20,6 +20,8 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
+#include "platform/physics/ProxyPairCache.h"
+
 namespace engine::physics_detail {
 
 class LayeredBroadphase : public btBroadphaseInterface {
@@ -67,7 +69,7 @@ class LayeredBroadphase : public btBroadphaseInterface {
   std::array<std::vector<Proxy*>, kLayers> waiting_;  // created, not yet in their tree
   std::array<std::uint32_t, kLayers> masks_;
   std::array<bool, kLayers> treeChanged_{};
-  std::unique_ptr<btHashedOverlappingPairCache> pairs_;
+  std::unique_ptr<ProxyPairCache> pairs_;
   btAlignedObjectArray<const btDbvtNode*> stack_;
   int nextUid_ = 0;
   std::uint32_t moveStamp_ = 1;  // proxies that moved since the last pair clean-up carry it

@@ -300,6 +300,7 @@ void Simulation::rebuildQueued(std::vector<Record*>& dirty, void (Simulation::*r
   auto batch = std::move(dirty);
   dirty.clear();
   for (Record* r : batch) {
+    if (!r) continue;  // deleted while queued
     r->queued = false;
     if (r->dirty) (this->*rebuild)(*r);
   }
@@ -679,7 +680,7 @@ void Simulation::removeBody(Rigidbody& rb, bool notify) {
     m->body = nullptr;
     attach(*m, ownerOf(m->collider->transform()));
   }
-  if (b->queued) eraseValue(dirtyBodies_, b);
+  unqueue(*b);
   eraseValue(moved_, b);
   if (b->nested) --nestedBodies_;
   swapRemove(bodies_, b->index, &BodyRecord::index);
@@ -712,7 +713,7 @@ void Simulation::removeCollider(Collider& collider, bool notify) {
   tracker_.endPairsOf(*c, triggers, collisions);
   detach(*c);
   collider.record_ = nullptr;
-  if (c->queued) eraseValue(dirtyColliders_, c);
+  unqueue(*c);
   if (c->meshIndex != SIZE_MAX) swapRemove(meshColliders_, c->meshIndex, &ColliderRecord::meshIndex);
   swapRemove(colliders_, c->index, &ColliderRecord::index);
   if (notify) deliver(triggers, collisions);
@@ -733,7 +734,7 @@ void Simulation::removeJoint(Joint& joint) {
   JointRecord* j = joint.record_;
   if (!j) return;
   releaseConstraint(*j);
-  if (j->queued) eraseValue(dirtyJoints_, j);
+  unqueue(*j);
   joint.record_ = nullptr;
   swapRemove(joints_, j->index, &JointRecord::index);
 }

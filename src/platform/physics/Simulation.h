@@ -94,7 +94,16 @@ class Simulation {
     r.dirty = true;
     if (r.queued) return;
     r.queued = true;
+    r.queuedAt = dirtyListOf<Record>().size();
     dirtyListOf<Record>().push_back(&r);
+  }
+  /// Takes a record being deleted out of its dirty list (leaving a gap the flush skips), so
+  /// deleting thousands at once doesn't search the list for each.
+  template <class Record>
+  void unqueue(Record& r) {
+    if (!r.queued) return;
+    dirtyListOf<Record>()[r.queuedAt] = nullptr;
+    r.queued = false;
   }
   /// Returns the list where records of this kind wait for the next flush.
   template <class Record>

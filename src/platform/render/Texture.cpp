@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include "platform/core/FileCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -12,13 +13,17 @@ Texture::Texture(std::string name, std::shared_ptr<const ImageData> image)
       image_(std::move(image)) {}
 
 std::shared_ptr<Texture> Texture::load(const std::string& name) {
-  std::string error;
-  auto image = ImageData::readPng(Resources::root() / "textures" / (name + ".png"), error);
-  if (!image) {
-    Log::error(error + "; drawn with the placeholder checks");
-    image = ImageData::placeholder();
-  }
-  return std::make_shared<Texture>(name, std::make_shared<const ImageData>(std::move(*image)));
+  return FileCache<Texture>::get(Resources::root() / "textures" / (name + ".png"),
+                                 [&name](const std::filesystem::path& file) {
+                                   std::string error;
+                                   auto image = ImageData::readPng(file, error);
+                                   if (!image) {
+                                     Log::error(error + "; drawn with the placeholder checks");
+                                     image = ImageData::placeholder();
+                                   }
+                                   return std::make_shared<Texture>(
+                                       name, std::make_shared<const ImageData>(std::move(*image)));
+                                 });
 }
 
 }  // namespace engine

@@ -18,8 +18,9 @@ class Texture {
   /// Makes a texture of `image`'s pixels.
   Texture(std::string name, std::shared_ptr<const ImageData> image);
 
-  /// Returns the texture `assets/textures/<name>.png`; one error line naming the file and a
-  /// texture without pixels when it can't be read.
+  /// Returns the texture `assets/textures/<name>.png`, decoded on its first use this run and
+  /// shared after; one error line naming the file and a texture without pixels when it can't be
+  /// read.
   static std::shared_ptr<Texture> load(const std::string& name);
 
   const std::string& name() const { return name_; }
