@@ -9,7 +9,6 @@
 #include "economy/CoinManager.h"
 #include "economy/GarageManager.h"
 #include "economy/VehicleNameLabel.h"
-#include "platform/widgets/ColorPickerSurface.h"
 #include "economy/VehiclePaintHandler.h"
 #include "foundation/SoundManager.h"
 #include "menus/ExitDialogButtonHandler.h"
@@ -25,11 +24,12 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/widgets/ColorPicker.h"
+#include "platform/widgets/ColorPickerSurface.h"
+#include "props/UtilitiesRotationHandler.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/UiHelpersWiring.h"
 #include "scenes/VehicleRoster.h"
-#include "tools/UtilitiesRotationHandler.h"
 #include "ui/AnimateText.h"
 
 using engine::Color;

@@ -1,4 +1,4 @@
-#include "physics/RoadCrawlerReaction.h"
+#include "props/RoadCrawlerReaction.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
