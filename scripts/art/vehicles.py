@@ -32,9 +32,10 @@ class Chassis:
     INSET = 0.15          # kConnectionInset
     WHEEL_WIDTH = 0.3     # kWheelWidth
 
-    def __init__(self, width, height, length):
+    def __init__(self, width, height, length, radius=None):
+        """`radius` is the roster's `wheelRadius` where it sets one (VehicleHandling)."""
         self.width, self.height, self.length = width, height, length
-        self.r = min(max(0.09 * length, 0.25), 0.6)
+        self.r = radius if radius else min(max(0.09 * length, 0.25), 0.6)
         sag = self.GRAVITY / (4 * self.STIFFNESS)
         self.bottom = self.r + self.REST_LENGTH - sag - self.INSET
         self.top = self.bottom + height
@@ -259,8 +260,8 @@ def roof_box(doc, palette, cabin, size, z, lift=0.0):
 class Draft:
     """One vehicle being built: its chassis, document, palette, body mesh and the body's ends."""
 
-    def __init__(self, size, paint):
-        self.c = Chassis(*size)
+    def __init__(self, size, paint, radius=None):
+        self.c = Chassis(*size, radius=radius)
         self.doc = Document(GENERATOR)
         self.pal = Palette(self.doc, paint)
         self.body = self.doc.mesh("Body")
@@ -350,9 +351,9 @@ def rally_coupe(path):
 
 
 def monster_truck(path):
-    """An off-roader: upright boxy body, flared arches over chunky knobbly tyres, a bull bar,
-    a roof rack and a spare wheel on the tailgate."""
-    d = Draft((2.2, 0.9, 4.4), (0.2, 0.7, 0.25))
+    """An off-roader lifted on big wheels: upright boxy body, flared arches over chunky knobbly
+    tyres, a bull bar, a roof rack and a spare wheel on the tailgate."""
+    d = Draft((2.2, 0.9, 4.4), (0.2, 0.7, 0.25), radius=0.6)
     c, pal, body, front, rear, t = d.c, d.pal, d.body, d.front, d.rear, d.t
     d.shell(d.nose_and_tail((0.15, 0.08, 0.1), (0.15, 0.06, 0.06)), rear_chamfer=0.08, front_chamfer=0.08,
             clearance=0.08)

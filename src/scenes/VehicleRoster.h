@@ -16,6 +16,7 @@ struct RosterVehicle {
   float mass;            // kg
   float engineForce;     // N at full throttle
   const char* modelFile;  // assets/models/<modelFile>.gltf, built round the body box (scripts/art/vehicles.py)
+  engine::VehicleHandling handling;
 
   /// Returns the prefab of this vehicle's model (read once; a placeholder box when it can't be).
   engine::Prefab model() const;

@@ -5,6 +5,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Vector3.h"
+#include "platform/vehicle/VehicleHandling.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ struct VehicleBlueprint {
   /// and "Wheel RR" (centred on the axle, which runs along x) and any loose parts. A part it
   /// lacks is drawn as a primitive; the colliders never come from it.
   Prefab model;
+  VehicleHandling handling;
 };
 
 }  // namespace engine

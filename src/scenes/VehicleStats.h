@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/vehicle/VehicleBlueprint.h"
+
+/// The four figures the garage's stat bars show, each 0 (slowest the game makes) to 1 (best),
+/// worked out from a vehicle's physics description so they are never typed twice.
+struct VehicleStats {
+  float speed = 0;         // top speed
+  float acceleration = 0;  // engine force over mass
+  float handling = 0;      // tyre grip
+  float braking = 0;       // full-brake deceleration
+
+  /// Returns the stats of the vehicle `blueprint` builds.
+  static VehicleStats of(const engine::VehicleBlueprint& blueprint);
+  /// Returns the four figures in the garage's order: speed, acceleration, handling, braking.
+  float operator[](int i) const;
+};
