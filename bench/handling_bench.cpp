@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   auto engine = bench::makeQuietEngine();
   for (const RosterVehicle& vehicle : vehicleRoster()) {
     const HandlingFigures figures = HandlingTrial::measure(*engine, vehicle.drivingBlueprint());
-    std::printf("%s (reverse %.0f km/h)\n", HandlingTrial::line(vehicle.name, figures).c_str(), figures.reverse);
+    std::printf("%s (reverse %.0f km/h, cornering %.2f g, roll %.1f deg)\n", HandlingTrial::line(vehicle.name, figures).c_str(),
+                figures.reverse, figures.cornering, figures.roll);
   }
   return 0;
 }

@@ -21,6 +21,8 @@ constexpr float kFifty = 50.0f / kKmh;    // m/s
 constexpr float kThirty = 30.0f / kKmh;   // m/s
 constexpr float kWalkingPace = 2.5f;      // m/s held round the full-lock circle
 constexpr int kMaxFrames = 60 * 60;       // a run that never gets there ends after a minute
+constexpr float kPi = 3.14159265f;
+constexpr float kGravity = 9.81f;         // m/s^2 in one g
 constexpr float kTileLength = 100.0f;     // m, one square of the test ground
 constexpr int kTiles = 16;                // from 50 m behind the start to 1.5 km ahead
 
@@ -59,6 +61,13 @@ class Run {
   }
   float speed() const { return car_->forwardSpeed(); }
   engine::Vector3 position() const { return car_->transform().position(); }
+  // Radians about the vertical, 0 along +z.
+  float heading() const {
+    const engine::Vector3 f = car_->transform().forward();
+    return std::atan2(f.x, f.z);
+  }
+  // Degrees between the body's right axis and level ground.
+  float lean() const { return std::fabs(std::asin(std::clamp(car_->transform().right().y, -1.0f, 1.0f))) * 180.0f / kPi; }
   // Runs frames until `done` holds; returns the seconds it took, or -1 when it never did.
   template <class Done>
   float until(Done done) {
@@ -90,6 +99,35 @@ class Run {
   engine::GameObject* ground_ = nullptr;
   VehicleController* car_ = nullptr;
 };
+
+// Full lock at 60 km/h, the throttle held: the sideways pull the tyres hold (speed times the
+// turn rate, averaged over half a second) and the body's lean.
+void corner(Run& run, HandlingFigures& figures) {
+  constexpr float kCornerSpeed = 60.0f / kKmh;
+  constexpr int kWindow = 30;  // frames
+  run.reach(kCornerSpeed);
+  run.pedals(0.5f, 0, 1);
+  float lastHeading = run.heading();
+  float window[kWindow] = {};
+  float best = 0, roll = 0;
+  for (int i = 0; i < 3 * 60; ++i) {
+    run.frames(1);
+    const float heading = run.heading();
+    float turn = heading - lastHeading;
+    if (turn > kPi) turn -= 2 * kPi;
+    if (turn < -kPi) turn += 2 * kPi;
+    lastHeading = heading;
+    window[i % kWindow] = std::fabs(run.speed() * turn / static_cast<float>(kFrame));
+    if (i >= kWindow) {
+      float sum = 0;
+      for (float a : window) sum += a;
+      best = std::max(best, sum / kWindow);
+    }
+    roll = std::max(roll, run.lean());
+  }
+  figures.cornering = best / kGravity;
+  figures.roll = roll;
+}
 
 float circleAcross(Run& run) {
   // Full lock at walking pace; the pedal holds the pace.
@@ -143,6 +181,10 @@ HandlingFigures HandlingTrial::measure(Engine& engine, const engine::VehicleBlue
   {
     Run run(engine, blueprint);
     figures.reverse = run.flatOut(0, 1) * kKmh;
+  }
+  {
+    Run run(engine, blueprint);
+    corner(run, figures);
   }
   return figures;
 }

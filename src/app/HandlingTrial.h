@@ -17,6 +17,8 @@ struct HandlingFigures {
   float coast = 0;        // m/s^2 slowing from 50 to 30 km/h with no pedal pressed
   float circle = 0;       // m across the circle the vehicle's centre drives at full lock, walking pace
   float reverse = 0;      // km/h at full reverse once it stops gaining
+  float cornering = 0;    // g sideways, the most held for half a second at full lock from 60 km/h
+  float roll = 0;         // degrees the body leans at most meanwhile
 };
 
 /// Drives vehicles built from a blueprint through the physics on a flat test ground and times

@@ -23,18 +23,18 @@ const std::array<RosterVehicle, 4>& vehicleRoster() {
   // braking (VehicleStats), and is worse than the free one in at most one.
   static constexpr std::array<RosterVehicle, 4> roster{{
       // name, price, paint, body, mass, engine force, model file, handling
-      {"Runabout", 0, {0.15f, 0.45f, 0.9f, 1.0f}, {1.7f, 0.6f, 3.6f}, 1000.0f, 4000.0f, "runabout",
-       {.topSpeed = 80 / 3.6f, .reverseTopSpeed = 5.5f, .brakeDeceleration = 8.0f, .coastDeceleration = 1.3f,
-        .grip = 1.2f, .maxSteerAngle = 33.0f, .rollInfluence = 0.3f}},
-      {"Pickup", 2000, {0.85f, 0.12f, 0.1f, 1.0f}, {1.9f, 0.8f, 4.8f}, 1500.0f, 6800.0f, "pickup",
-       {.topSpeed = 90 / 3.6f, .reverseTopSpeed = 5.5f, .brakeDeceleration = 8.6f, .coastDeceleration = 1.5f,
-        .grip = 1.2f, .maxSteerAngle = 38.0f, .rollInfluence = 0.35f}},
-      {"Rally Coupe", 5000, {0.98f, 0.8f, 0.1f, 1.0f}, {1.8f, 0.5f, 4.2f}, 1100.0f, 6200.0f, "rally_coupe",
-       {.topSpeed = 105 / 3.6f, .reverseTopSpeed = 6.0f, .brakeDeceleration = 9.4f, .coastDeceleration = 1.2f,
-        .grip = 1.4f, .maxSteerAngle = 36.0f, .rollInfluence = 0.2f}},
-      {"Monster Truck", 10000, {0.2f, 0.7f, 0.25f, 1.0f}, {2.2f, 0.9f, 4.4f}, 2200.0f, 13500.0f, "monster_truck",
-       {.topSpeed = 98 / 3.6f, .reverseTopSpeed = 5.5f, .brakeDeceleration = 10.5f, .coastDeceleration = 1.8f,
-        .grip = 1.3f, .maxSteerAngle = 36.0f, .rollInfluence = 0.45f, .wheelRadius = 0.6f}},
+      {"Runabout", 0, {0.15f, 0.45f, 0.9f, 1.0f}, {1.7f, 0.6f, 3.6f}, 1000.0f, 5000.0f, "runabout",
+       {.topSpeed = 85 / 3.6f, .reverseTopSpeed = 5.5f, .brakeDeceleration = 10.0f, .coastDeceleration = 1.2f,
+        .grip = 1.6f, .maxSteerAngle = 35.0f, .rollInfluence = 0.5f}},
+      {"Pickup", 2000, {0.85f, 0.12f, 0.1f, 1.0f}, {1.9f, 0.8f, 4.8f}, 1500.0f, 7000.0f, "pickup",
+       {.topSpeed = 92 / 3.6f, .reverseTopSpeed = 5.5f, .brakeDeceleration = 10.3f, .coastDeceleration = 1.4f,
+        .grip = 1.6f, .maxSteerAngle = 35.0f, .rollInfluence = 0.55f}},
+      {"Rally Coupe", 5000, {0.98f, 0.8f, 0.1f, 1.0f}, {1.8f, 0.5f, 4.2f}, 1100.0f, 6600.0f, "rally_coupe",
+       {.topSpeed = 105 / 3.6f, .reverseTopSpeed = 6.0f, .brakeDeceleration = 10.8f, .coastDeceleration = 1.1f,
+        .grip = 1.7f, .maxSteerAngle = 35.0f, .rollInfluence = 0.35f}},
+      {"Monster Truck", 10000, {0.2f, 0.7f, 0.25f, 1.0f}, {2.2f, 0.9f, 4.4f}, 2200.0f, 14300.0f, "monster_truck",
+       {.topSpeed = 98 / 3.6f, .reverseTopSpeed = 5.5f, .brakeDeceleration = 11.5f, .coastDeceleration = 1.6f,
+        .grip = 1.65f, .maxSteerAngle = 35.0f, .rollInfluence = 0.6f, .wheelRadius = 0.6f}},
   }};
   return roster;
 }

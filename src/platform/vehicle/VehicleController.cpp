@@ -193,8 +193,10 @@ void VehicleController::drive(float dt, float speed) {
   if ((power > 0 && speed >= tuning.topSpeed) || (power < 0 && -speed >= tuning.reverseTopSpeed)) {
     power = 0.0f;
   }
-  const float brakeForce =
-      power == 0 && braking == 0 ? tuning.rollingResistance : braking * tuning.brakeForce;
+  // Coasting: engine braking fades with speed, so a car at walking pace still rolls on.
+  const float brakeForce = power == 0 && braking == 0
+                               ? tuning.rollingResistance + tuning.engineBraking * std::fabs(speed)
+                               : braking * tuning.brakeForce;
 
   const int count = vehicle_->getNumWheels();
   const float handbrake = std::clamp(input_.handbrake, 0.0f, 1.0f);

@@ -22,6 +22,8 @@ constexpr float kWheelWidth = 0.3f;          // m
 constexpr float kConnectionInset = 0.15f;    // m the suspension mounts sit inside the body box
 constexpr float kHandbrakeDeceleration = 6.0f;  // m/s^2
 constexpr float kBodyFriction = 1.2f;
+constexpr float kRollingDeceleration = 0.5f;  // m/s^2
+constexpr float kCoastSpeed = 40.0f / 3.6f;   // m/s where the coast-down figure holds
 
 GameObject& meshObject(const char* name, Transform& parent, std::shared_ptr<Mesh> mesh,
                        std::shared_ptr<Material> material) {
@@ -79,7 +81,11 @@ VehicleController& VehicleFactory::create(const VehicleBlueprint& blueprint, Tra
   tuning.reverseTopSpeed = handling.reverseTopSpeed;
   tuning.brakeForce = blueprint.mass * handling.brakeDeceleration;
   tuning.handbrakeForce = blueprint.mass * kHandbrakeDeceleration;
-  tuning.rollingResistance = blueprint.mass * handling.coastDeceleration;
+  // Rolling resistance alone at walking pace, engine braking on top making up the coast-down
+  // figure at 40 km/h.
+  const float rolling = std::min(handling.coastDeceleration, kRollingDeceleration);
+  tuning.rollingResistance = blueprint.mass * rolling;
+  tuning.engineBraking = blueprint.mass * (handling.coastDeceleration - rolling) / kCoastSpeed;
   tuning.grip = handling.grip;
   tuning.maxSteerAngle = handling.maxSteerAngle;
   tuning.rollInfluence = handling.rollInfluence;

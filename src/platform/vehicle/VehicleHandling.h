@@ -8,7 +8,7 @@ struct VehicleHandling {
   float topSpeed = 30.0f;           // m/s; no drive beyond it
   float reverseTopSpeed = 8.0f;     // m/s backwards
   float brakeDeceleration = 10.0f;  // m/s^2 at full brake
-  float coastDeceleration = 0.5f;   // m/s^2 with no pedal pressed (engine braking and rolling)
+  float coastDeceleration = 0.5f;   // m/s^2 at 40 km/h with no pedal (rolling and engine braking)
   float grip = 2.0f;                // tyre friction coefficient, about the cornering limit in g
   float maxSteerAngle = 35.0f;      // degrees of front-wheel lock at a standstill
   float rollInfluence = 0.1f;       // 0: side forces never roll the body, 1: fully
