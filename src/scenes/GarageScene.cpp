@@ -47,20 +47,20 @@ std::shared_ptr<engine::Texture> faintGlow() {
   return glow;
 }
 
-// A display vehicle standing on the floor at the origin, facing +z: the roster's model with its
-// own copy of the paint, so painting it leaves the driven vehicles alone.
+// A display vehicle standing on the floor at the origin, facing +z: the roster's model in the
+// vehicle's run-long paint, so a colour picked here is the one the next drive shows. On show it
+// starts from the roster colour again.
 CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look) {
   CarWithProperties car;
   car.price = look.price;
   car.defaultColor = look.paint;
+  car.bodyMaterial = look.bodyPaint();
   Ref<GameObject> model = look.model().instantiate(&parent.transform());
   if (model) {
     model->setName(look.name);
     car.carModel = model;
-    car.bodyMaterial = engine::ModelInstance::ownMaterial(*model, "Paint");
+    engine::ModelInstance::useMaterial(*model, "Paint", car.bodyMaterial);
   }
-  // A placeholder model has no paint; the picker then paints a material nothing draws.
-  if (!car.bodyMaterial) car.bodyMaterial = SceneShapes::paint(std::string(look.name) + " Paint", look.paint);
   car.bodyMaterial->setColor(look.paint);
   car.bodyMaterial->setTexture("_EmissionMap", faintGlow());
   return car;

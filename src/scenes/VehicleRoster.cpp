@@ -1,8 +1,34 @@
 #include "scenes/VehicleRoster.h"
 
+#include <map>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/RunStatic.h"
+#include "platform/render/ModelInstance.h"
 #include "scenes/SceneShapes.h"
 
+namespace {
+
+engine::RunStatic<std::map<std::string, std::shared_ptr<engine::Material>>> paints;
+
+}  // namespace
+
 engine::Prefab RosterVehicle::model() const { return SceneShapes::model(modelFile); }
+
+std::shared_ptr<engine::Material> RosterVehicle::bodyPaint() const {
+  std::shared_ptr<engine::Material>& shared = (*paints)[name];
+  if (shared) return shared;
+  // Copied from a throwaway instance that never shows: the prefab's own material stays as built.
+  if (engine::Ref<engine::GameObject> look = model().instantiate()) {
+    look->setActive(false);
+    if (auto found = engine::ModelInstance::findMaterial(*look, "Paint")) shared = std::make_shared<engine::Material>(*found);
+    engine::destroy(*look);
+  }
+  if (!shared) shared = SceneShapes::paint(std::string(name) + " Paint", paint);
+  shared->setColor(paint);
+  return shared;
+}
 
 engine::VehicleBlueprint RosterVehicle::drivingBlueprint() const {
   engine::VehicleBlueprint blueprint;
@@ -13,6 +39,7 @@ engine::VehicleBlueprint RosterVehicle::drivingBlueprint() const {
   blueprint.colour = paint;
   blueprint.model = model();
   blueprint.handling = handling;
+  blueprint.paint = bodyPaint();
   return blueprint;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scenes/VehicleRoster.h"
+
 namespace {
 
 // Maps `value` from [lo, hi] onto [0, 1]: the bars' span covers every vehicle the game makes.
@@ -9,11 +11,11 @@ float share(float value, float lo, float hi) { return std::clamp((value - lo) / 
 
 }  // namespace
 
-VehicleStats VehicleStats::of(const engine::VehicleBlueprint& blueprint) {
-  const engine::VehicleHandling& h = blueprint.handling;
+VehicleStats VehicleStats::of(const RosterVehicle& vehicle) {
+  const engine::VehicleHandling& h = vehicle.handling;
   VehicleStats stats;
   stats.speed = share(h.topSpeed * 3.6f, 50.0f, 115.0f);              // km/h
-  stats.acceleration = share(blueprint.engineForce / blueprint.mass, 2.0f, 7.0f);  // m/s^2
+  stats.acceleration = share(vehicle.engineForce / vehicle.mass, 2.0f, 7.0f);  // m/s^2
   stats.handling = share(h.grip, 0.8f, 1.6f);
   stats.braking = share(h.brakeDeceleration, 6.0f, 11.0f);            // m/s^2
   return stats;

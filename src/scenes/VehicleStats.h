@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vehicle/VehicleBlueprint.h"
+struct RosterVehicle;
 
 /// The four figures the garage's stat bars show, each 0 (slowest the game makes) to 1 (best),
 /// worked out from a vehicle's physics description so they are never typed twice.
@@ -10,8 +10,8 @@ struct VehicleStats {
   float handling = 0;      // tyre grip
   float braking = 0;       // full-brake deceleration
 
-  /// Returns the stats of the vehicle `blueprint` builds.
-  static VehicleStats of(const engine::VehicleBlueprint& blueprint);
+  /// Returns the stats of `vehicle`, from its mass, engine force and handling.
+  static VehicleStats of(const RosterVehicle& vehicle);
   /// Returns the four figures in the garage's order: speed, acceleration, handling, braking.
   float operator[](int i) const;
 };

@@ -138,3 +138,22 @@ TEST_F(VehicleModelsTest, AMissingModelGivesOneErrorLineAndAPrimitiveVehicle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The garage paints a vehicle's run-long body paint: the vehicle driven next wears it (the same
+// material, not a copy), and the other roster vehicles keep their own colours.
+TEST_F(VehicleModelsTest, APaintedBodyPaintIsWhatTheNextDrivenVehicleWears) {
+  const engine::Color picked{0.9f, 0.2f, 0.8f, 1.0f};
+  vehicleRoster()[2].bodyPaint()->setColor(picked);
+  engine::VehicleController& painted = engine::VehicleFactory::create(vehicleRoster()[2].drivingBlueprint());
+  engine::VehicleController& other = engine::VehicleFactory::create(vehicleRoster()[0].drivingBlueprint());
+  const auto paintOf = [](engine::VehicleController& v) {
+    return v.transform().find("Body")->gameObject().getComponent<engine::MeshRenderer>()->sharedMaterial();
+  };
+  EXPECT_EQ(paintOf(painted), vehicleRoster()[2].bodyPaint());
+  EXPECT_EQ(paintOf(painted)->color(), picked);
+  EXPECT_EQ(paintOf(other)->color(), vehicleRoster()[0].paint);
+}
+
+}  // namespace

@@ -9,12 +9,12 @@ namespace {
 // figures, and none is worse than the free one in more than one.
 TEST(VehicleStatsTest, EachDearerVehicleBeatsTheOneBeforeAndFewFallBelowTheFreeOne) {
   const auto& roster = vehicleRoster();
-  const VehicleStats free = VehicleStats::of(roster[0].drivingBlueprint());
+  const VehicleStats free = VehicleStats::of(roster[0]);
   for (std::size_t v = 1; v < roster.size(); ++v) {
     SCOPED_TRACE(roster[v].name);
     ASSERT_GT(roster[v].price, roster[v - 1].price);
-    const VehicleStats stats = VehicleStats::of(roster[v].drivingBlueprint());
-    const VehicleStats before = VehicleStats::of(roster[v - 1].drivingBlueprint());
+    const VehicleStats stats = VehicleStats::of(roster[v]);
+    const VehicleStats before = VehicleStats::of(roster[v - 1]);
     int better = 0, worseThanFree = 0;
     for (int i = 0; i < 4; ++i) {
       better += stats[i] > before[i];

@@ -111,13 +111,19 @@ VehicleController& VehicleFactory::create(const VehicleBlueprint& blueprint, Tra
   body.setCenterOfMass({0, bodyBottom, 0});
 
   adoptModel(root, blueprint.model);
-  const std::shared_ptr<Material> modelPaint =
-      root.transform().find("Body") ? ModelInstance::ownMaterial(root, "Paint") : nullptr;
-  if (modelPaint) {
-    modelPaint->setColor(blueprint.colour);
-  } else {
+  const bool modelled = root.transform().find("Body") != nullptr;
+  bool painted = false;
+  if (modelled && blueprint.paint) {
+    painted = ModelInstance::useMaterial(root, "Paint", blueprint.paint);
+  } else if (modelled) {
+    if (const std::shared_ptr<Material> own = ModelInstance::ownMaterial(root, "Paint")) {
+      own->setColor(blueprint.colour);
+      painted = true;
+    }
+  }
+  if (!painted) {
     GameObject& shell = meshObject("Body", root.transform(), PrimitiveMesh::cube(),
-                                   paint("Vehicle Paint", blueprint.colour));
+                                   blueprint.paint ? blueprint.paint : paint("Vehicle Paint", blueprint.colour));
     shell.transform().setLocalPosition(bodyCentre);
     shell.transform().setLocalScale(blueprint.size);
   }

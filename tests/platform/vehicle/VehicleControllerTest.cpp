@@ -363,10 +363,10 @@ class VehicleFactoryTest : public testing_support::EngineFixture {};
 TEST_F(VehicleFactoryTest, BuildsTaggedVehiclesOnTheVehicleLayerThatAllDrive) {
   vehicle_test::flatGround();
   const engine::VehicleBlueprint blueprints[] = {
-      {"Hatch", 900, 5000, {1.6f, 0.9f, 3.6f}, engine::Color::red(), {}, {}},
-      {"Sedan", 1200, 6000, {1.8f, 1.0f, 4.2f}, {0, 0, 1, 1}, {}, {}},
-      {"Pickup", 1800, 9000, {2.0f, 1.2f, 5.0f}, {0, 1, 0, 1}, {}, {}},
-      {"Van", 2500, 11000, {2.1f, 1.8f, 5.2f}, engine::Color::white(), {}, {}},
+      {"Hatch", 900, 5000, {1.6f, 0.9f, 3.6f}, engine::Color::red(), {}, {}, {}},
+      {"Sedan", 1200, 6000, {1.8f, 1.0f, 4.2f}, {0, 0, 1, 1}, {}, {}, {}},
+      {"Pickup", 1800, 9000, {2.0f, 1.2f, 5.0f}, {0, 1, 0, 1}, {}, {}, {}},
+      {"Van", 2500, 11000, {2.1f, 1.8f, 5.2f}, engine::Color::white(), {}, {}, {}},
   };
   std::vector<VehicleController*> vehicles;
   float x = -30;
