@@ -5,6 +5,7 @@
 
 #include "level/CarControls.h"
 #include "level/GameController.h"
+#include "level/CameraViewSwitch.h"
 #include "level/LevelGhost.h"
 #include "level/ParkingSensor.h"
 #include "level/RunRecorder.h"
@@ -246,6 +247,9 @@ void buildGamePlayScene() {
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));
   }
   auto& followCamera = GameObject::create("VehicleCamera");
-  followCamera.addComponent<engine::FollowCamera>();
+  auto& follow = followCamera.addComponent<engine::FollowCamera>();
+  auto& views = followCamera.addComponent<CameraViewSwitch>();
+  views.camera = Ref<engine::FollowCamera>(follow);
+  hud.cameraButton.onClick.add(Ref<CameraViewSwitch>(views), &CameraViewSwitch::next);
   GameObject::create("Camera", &followCamera.transform()).addComponent<engine::Camera>();
 }
