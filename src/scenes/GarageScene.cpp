@@ -9,6 +9,7 @@
 #include "economy/CoinManager.h"
 #include "economy/GarageManager.h"
 #include "economy/VehicleNameLabel.h"
+#include "economy/VehicleStatBars.h"
 #include "economy/VehiclePaintHandler.h"
 #include "foundation/SoundManager.h"
 #include "menus/ExitDialogButtonHandler.h"
@@ -30,6 +31,7 @@
 #include "scenes/SceneShapes.h"
 #include "scenes/UiHelpersWiring.h"
 #include "scenes/VehicleRoster.h"
+#include "scenes/VehicleStats.h"
 #include "ui/AnimateText.h"
 
 using engine::Color;
@@ -64,6 +66,33 @@ CarWithProperties vehicle(GameObject& parent, const RosterVehicle& look) {
   car.bodyMaterial->setColor(look.paint);
   car.bodyMaterial->setTexture("_EmissionMap", faintGlow());
   return car;
+}
+
+// Four labelled bars at the left, under the name: the vehicle's stats from its physics description.
+void statBars(GameObject& managers, GameObject& ui, const Ref<GarageManager>& garage) {
+  auto& stats = managers.addComponent<VehicleStatBars>();
+  stats.garage = garage;
+  for (const RosterVehicle& v : vehicleRoster()) {
+    const VehicleStats s = VehicleStats::of(v);
+    stats.figures.push_back({s.speed, s.acceleration, s.handling, s.braking});
+  }
+  GameObject& panel = menu_widgets::pin(menu_widgets::element(ui, "StatBars", {-440, 120}, {360, 170}), {0.0f, 0.5f});
+  const char* names[] = {"Speed", "Acceleration", "Handling", "Braking"};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 60.0f - 40.0f * static_cast<float>(i);
+    menu_widgets::label(panel, std::string(names[i]) + "Label", names[i], {-95, y}, {170, 34}, 24);
+    GameObject& track = menu_widgets::element(panel, std::string(names[i]) + "Bar", {95, y}, {170, 16});
+    auto& back = track.addComponent<engine::Image>();
+    back.setColor({1, 1, 1, 0.2f});
+    back.setCornerRadius(8.0f);
+    GameObject& fillObject = menu_widgets::element(track, "Fill", {0, 0}, {170, 16});
+    auto& fill = fillObject.addComponent<engine::Image>();
+    fill.setColor({1.0f, 0.62f, 0.1f, 1.0f});
+    fill.setType(engine::Image::Type::Filled);
+    fill.setFillMethod(engine::Image::FillMethod::Horizontal);
+    fill.setCornerRadius(8.0f);
+    stats.bars[static_cast<std::size_t>(i)] = Ref<engine::Image>(fill);
+  }
 }
 
 constexpr float kStageHeight = 0.25f;  // metres: the turntable stage the vehicle on show stands on
@@ -213,6 +242,7 @@ void buildGarageScene() {
   menu_widgets::pinBelowBanner(name.gameObject());
   naming.text = Ref<engine::Text>(name);
   for (const RosterVehicle& look : vehicleRoster()) naming.names.emplace_back(look.name);
+  statBars(managers, ui, target);
   engine::Button& back = menu_widgets::button(ui, "BackButton", "Back", {-530, 320}, {180, 70});
   menu_widgets::pinBelowBanner(back.gameObject(), 0.0f);
   back.onClick.add(target, &GarageManager::backToMainMenu);
