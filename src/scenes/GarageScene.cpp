@@ -76,11 +76,11 @@ void statBars(GameObject& managers, GameObject& ui, const Ref<GarageManager>& ga
     const VehicleStats s = VehicleStats::of(v);
     stats.figures.push_back({s.speed, s.acceleration, s.handling, s.braking});
   }
-  GameObject& panel = menu_widgets::pin(menu_widgets::element(ui, "StatBars", {-440, 120}, {360, 170}), {0.0f, 0.5f});
+  GameObject& panel = menu_widgets::pin(menu_widgets::element(ui, "StatBars", {-440, 150}, {360, 140}), {0.0f, 0.5f});
   const char* names[] = {"Speed", "Acceleration", "Handling", "Braking"};
   for (int i = 0; i < 4; ++i) {
-    const float y = 60.0f - 40.0f * static_cast<float>(i);
-    menu_widgets::label(panel, std::string(names[i]) + "Label", names[i], {-95, y}, {170, 34}, 24);
+    const float y = 51.0f - 34.0f * static_cast<float>(i);
+    menu_widgets::label(panel, std::string(names[i]) + "Label", names[i], {-95, y}, {170, 32}, 22);
     GameObject& track = menu_widgets::element(panel, std::string(names[i]) + "Bar", {95, y}, {170, 16});
     auto& back = track.addComponent<engine::Image>();
     back.setColor({1, 1, 1, 0.2f});

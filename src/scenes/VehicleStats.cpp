@@ -16,8 +16,8 @@ VehicleStats VehicleStats::of(const RosterVehicle& vehicle) {
   VehicleStats stats;
   stats.speed = share(h.topSpeed * 3.6f, 50.0f, 115.0f);              // km/h
   stats.acceleration = share(vehicle.engineForce / vehicle.mass, 2.0f, 7.0f);  // m/s^2
-  stats.handling = share(h.grip, 0.8f, 1.6f);
-  stats.braking = share(h.brakeDeceleration, 6.0f, 11.0f);            // m/s^2
+  stats.handling = share(h.grip, 1.2f, 1.8f);
+  stats.braking = share(h.brakeDeceleration, 6.0f, 12.0f);            // m/s^2
   return stats;
 }
 
