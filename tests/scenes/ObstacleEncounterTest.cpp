@@ -32,6 +32,8 @@ struct Seen {
   float propMoved = 0;     // m the prop's first object moved before the car arrived
   float propShoved = 0;    // m it moved from then to the run's end
   bool propGone = false;   // the prop's first object was deactivated or broke off
+  float mostRoll = 0;      // the most the car's right axis rose or fell over the run (sin of roll)
+  int wheelsAtEnd = 0;     // wheels on the ground at the run's end
 };
 
 // How the car drives at the prop: holding 20 km/h throughout, rolling on from 4 m short of the
@@ -106,6 +108,7 @@ class ObstacleEncounterTest : public testing_support::EngineFixture,
       engine().input().setAxis("Handbrake", handbrake);
       runFrames(1);
       if (reached) seen.slowest = std::min(seen.slowest, car.forwardSpeed());
+      seen.mostRoll = std::max(seen.mostRoll, std::fabs(car.transform().right().y));
     }
     if (prop) seen.propShoved = Vector3::distance(prop->transform().position(), propAtArrival);
     const Vector3 end = car.transform().position();
@@ -118,6 +121,7 @@ class ObstacleEncounterTest : public testing_support::EngineFixture,
       seen.turned = turn;
     }
     seen.propGone = !prop || !prop->activeInHierarchy();
+    seen.wheelsAtEnd = car.wheelsOnGround();
     return seen;
   }
 };
@@ -167,10 +171,12 @@ const Case kCases[] = {
        EXPECT_LT(s.slowest, 3.0f);
        EXPECT_GT(s.propShoved, 0.3f);
      }},
-    {"a ramp is driven over on four wheels", {PropKind::Ramp, {0, 0, 0}}, Drive::Hold,
+    {"a ramp taken centred lands the car on four wheels", {PropKind::Ramp, {0, 0, 0}}, Drive::Hold,
      [](const Seen& s) {
        EXPECT_GT(s.progress, 16.0f);
        EXPECT_NEAR(s.sideways, 0.0f, 0.5f);
+       EXPECT_LT(s.mostRoll, 0.1f) << "no side lower than the other";
+       EXPECT_EQ(s.wheelsAtEnd, 4);
      }},
     {"a spring snapping across the lane lets the car through within a beat", {PropKind::Spring, {-4, 0, 0}, 90},
      Drive::Hold, [](const Seen& s) { EXPECT_GT(s.progress, 16.0f) << "held past a beat"; }},
