@@ -4,7 +4,8 @@
 Each model has the nodes the game looks up by name: "Body" (painted in the material "Paint",
 which the garage repaints, with glass, trim and the children "Head Lights" and "Tail Lights"),
 "Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR" (tyre and rim, the axle along X, centred on the
-node) and "Roof Box" (the part a crash tears off). Python standard library only.
+node) and "Roof Box" (the part a crash tears off, shaped to each vehicle: a streamlined roof box, a
+ladder rack, a rear spoiler, a bull bar). Python standard library only.
 
 The game drives each vehicle on a body box and raycast wheels sized by the vehicle factory from
 the roster's body size; the models are built round the same numbers (`Chassis` mirrors
@@ -32,9 +33,10 @@ class Chassis:
     INSET = 0.15          # kConnectionInset
     WHEEL_WIDTH = 0.3     # kWheelWidth
 
-    def __init__(self, width, height, length):
+    def __init__(self, width, height, length, radius=None):
+        """`radius` is the roster's `wheelRadius` where it sets one (VehicleHandling)."""
         self.width, self.height, self.length = width, height, length
-        self.r = min(max(0.09 * length, 0.25), 0.6)
+        self.r = radius if radius else min(max(0.09 * length, 0.25), 0.6)
         sag = self.GRAVITY / (4 * self.STIFFNESS)
         self.bottom = self.r + self.REST_LENGTH - sag - self.INSET
         self.top = self.bottom + height
@@ -247,20 +249,67 @@ def wheels(doc, chassis, palette, **kwargs):
         doc.node(name, mesh, translation=(x, c.r, z))
 
 
-def roof_box(doc, palette, cabin, size, z, lift=0.0):
-    """The luggage box on the roof: its own node, centred on its mesh, resting on the roof."""
-    mesh = doc.mesh("Roof Box")
+DETACHABLE = "Roof Box"  # the node the game puts on a breakable joint, whatever its shape
+
+
+def shaped_roof_box(doc, palette, cabin, size, z):
+    """A streamlined luggage box on the roof: low nose, rounded tail, on two feet."""
+    mesh = doc.mesh(DETACHABLE)
     w, h, l = size
-    mesh.box(palette.box, (-w / 2, -h / 2 + 0.04, -l / 2), (w / 2, h / 2, l / 2))
-    mesh.box(palette.trim, (-w / 2 - 0.02, -h / 2, -l / 2 + 0.05), (w / 2 + 0.02, -h / 2 + 0.04, l / 2 - 0.05))
-    doc.node("Roof Box", mesh, translation=(0.0, cabin.roof() + lift + h / 2, z))
+    profile = [(-l / 2, 0.04), (l / 2 - 0.05, 0.04), (l / 2, 0.09), (l / 2 - 0.3, h), (-l / 2 + 0.12, h),
+               (-l / 2, h - 0.08)]
+    profile = [(pz, py - h / 2) for pz, py in profile]
+    mesh.extrude(palette.box, profile, lambda y: w / 2 - 0.06 * (y + h / 2) / h)
+    for zf in (-l / 3, l / 3):
+        mesh.box(palette.trim, (-w / 2 + 0.05, -h / 2, zf - 0.05), (w / 2 - 0.05, -h / 2 + 0.04, zf + 0.05))
+    doc.node(DETACHABLE, mesh, translation=(0.0, cabin.roof() + h / 2, z))
+
+
+def ladder_rack(doc, palette, chassis, floor, z0, z1, height):
+    """A ladder rack over a pickup's bed: four posts from the bed walls, two rails and rungs."""
+    mesh = doc.mesh(DETACHABLE)
+    x = chassis.width / 2 - 0.05
+    centre_z, half = (z0 + z1) / 2, (z1 - z0) / 2
+    top = height / 2
+    for sx in (-x, x):
+        for zz in (-half + 0.05, half - 0.05):
+            mesh.box(palette.trim, (sx - 0.03, -top, zz - 0.03), (sx + 0.03, top - 0.04, zz + 0.03))
+        mesh.box(palette.chrome, (sx - 0.035, top - 0.06, -half), (sx + 0.035, top, half))
+    for i in range(5):
+        zz = -half + 0.1 + (2 * half - 0.2) * i / 4
+        mesh.box(palette.chrome, (-x, top - 0.05, zz - 0.025), (x, top - 0.01, zz + 0.025))
+    doc.node(DETACHABLE, mesh, translation=(0.0, chassis.top + top, centre_z))
+
+
+def spoiler(doc, palette, chassis, rear):
+    """A rear wing on two struts at the tail."""
+    mesh = doc.mesh(DETACHABLE)
+    for side in (1, -1):
+        mesh.box(palette.trim, (side * 0.7 - 0.04, -0.11, -0.07), (side * 0.7 + 0.04, 0.07, 0.07))
+    mesh.box(palette.paint, (-0.85, 0.07, -0.16), (0.85, 0.11, 0.17))
+    for side in (1, -1):  # end plates
+        x0, x1 = sorted((side * 0.85, side * 0.88))
+        mesh.box(palette.trim, (x0, 0.0, -0.16), (x1, 0.16, 0.17))
+    doc.node(DETACHABLE, mesh, translation=(0.0, chassis.top + 0.11, rear + 0.21))
+
+
+def bull_bar(doc, palette, chassis, front):
+    """A bull bar ahead of the front bumper: two uprights, a cross tube and a lower guard."""
+    mesh = doc.mesh(DETACHABLE)
+    low, high = chassis.bottom + 0.2, chassis.top - 0.1
+    mid = (low + high) / 2
+    for x in (-0.6, 0.6):
+        mesh.box(palette.trim, (x - 0.04, low - mid, -0.04), (x + 0.04, high - mid, 0.04))
+    mesh.box(palette.trim, (-0.7, high - mid - 0.08, -0.04), (0.7, high - mid, 0.04))
+    mesh.box(palette.trim, (-0.62, -0.04, -0.03), (0.62, 0.03, 0.03))
+    doc.node(DETACHABLE, mesh, translation=(0.0, mid, front + 0.2))
 
 
 class Draft:
     """One vehicle being built: its chassis, document, palette, body mesh and the body's ends."""
 
-    def __init__(self, size, paint):
-        self.c = Chassis(*size)
+    def __init__(self, size, paint, radius=None):
+        self.c = Chassis(*size, radius=radius)
         self.doc = Document(GENERATOR)
         self.pal = Palette(self.doc, paint)
         self.body = self.doc.mesh("Body")
@@ -281,12 +330,13 @@ class Draft:
         return [(self.front, c.bottom + nose[0]), (self.front, t - nose[1]), (self.front - nose[2], t),
                 (self.rear + tail[2], t), (self.rear, t - tail[1]), (self.rear, c.bottom + tail[0])]
 
-    def finish(self, path, cabin, roof_box_size, roof_box_z, lamp_heights, lamps=None, tyres=None, roof_lift=0.0):
-        """Adds the body node with its lights, the wheels and the roof box, and writes the file."""
+    def finish(self, path, part, lamp_heights, lamps=None, tyres=None):
+        """Adds the body node with its lights, the wheels and the detachable part (`part()` adds
+        its node), and writes the file."""
         node = self.doc.node("Body", self.body)
         lights(self.doc, node, self.c, self.pal, self.front, self.rear, *lamp_heights, **(lamps or {}))
         wheels(self.doc, self.c, self.pal, **(tyres or {}))
-        roof_box(self.doc, self.pal, cabin, roof_box_size, roof_box_z, lift=roof_lift)
+        part()
         self.doc.write(path)
         return self.doc
 
@@ -301,7 +351,7 @@ def runabout(path):
     mirrors(body, pal, cabin, 0.75)
     bumpers(body, c, pal, front, rear)
     body.box(pal.trim, (-0.32, t - 0.3, front), (0.32, t - 0.16, front + 0.015))  # grille
-    return d.finish(path, cabin, (1.0, 0.3, 1.2), -0.62, (t - 0.2, t - 0.16))
+    return d.finish(path, lambda: shaped_roof_box(d.doc, pal, cabin, (1.0, 0.3, 1.2), -0.62), (t - 0.2, t - 0.16))
 
 
 def pickup(path):
@@ -325,7 +375,7 @@ def pickup(path):
     bumpers(body, c, pal, front, rear, height=0.22)
     body.box(pal.chrome, (-0.45, t - 0.38, front), (0.45, t - 0.17, front + 0.02))  # grille
     body.box(pal.trim, (-0.4, t - 0.35, front + 0.02), (0.4, t - 0.2, front + 0.025))
-    return d.finish(path, cabin, (1.1, 0.3, 1.0), 0.4, (t - 0.26, t - 0.2),
+    return d.finish(path, lambda: ladder_rack(d.doc, pal, c, floor, rear + 0.1, cab_back - 0.05, 0.55), (t - 0.26, t - 0.2),
                     lamps=dict(head_size=(0.3, 0.16), tail_size=(0.14, 0.3), spread=0.18), tyres=dict(width=0.32))
 
 
@@ -343,16 +393,14 @@ def rally_coupe(path):
     for side in (1, -1):  # side intakes ahead of the rear wheels
         x0, x1 = sorted((side * c.width / 2, side * (c.width / 2 + 0.01)))
         body.box(pal.trim, (x0, t - 0.3, -1.05), (x1, t - 0.1, -0.6))
-        body.box(pal.trim, (side * 0.7 - 0.04, t, rear + 0.1), (side * 0.7 + 0.04, t + 0.18, rear + 0.24))
-    body.box(pal.trim, (-0.85, t + 0.18, rear + 0.05), (0.85, t + 0.22, rear + 0.38))  # wing
-    return d.finish(path, cabin, (0.7, 0.22, 0.6), -0.42, (t - 0.32, t - 0.14),
+    return d.finish(path, lambda: spoiler(d.doc, pal, c, rear), (t - 0.32, t - 0.14),
                     lamps=dict(head_size=(0.42, 0.08), tail_size=(0.4, 0.08), spread=0.3), tyres=dict(spokes=6))
 
 
 def monster_truck(path):
-    """An off-roader: upright boxy body, flared arches over chunky knobbly tyres, a bull bar,
-    a roof rack and a spare wheel on the tailgate."""
-    d = Draft((2.2, 0.9, 4.4), (0.2, 0.7, 0.25))
+    """An off-roader lifted on big wheels: upright boxy body, flared arches over chunky knobbly
+    tyres, a bull bar, a roof rack and a spare wheel on the tailgate."""
+    d = Draft((2.2, 0.9, 4.4), (0.2, 0.7, 0.25), radius=0.6)
     c, pal, body, front, rear, t = d.c, d.pal, d.body, d.front, d.rear, d.t
     d.shell(d.nose_and_tail((0.15, 0.08, 0.1), (0.15, 0.06, 0.06)), rear_chamfer=0.08, front_chamfer=0.08,
             clearance=0.08)
@@ -374,10 +422,6 @@ def monster_truck(path):
     body.box(pal.trim, (-0.55, t - 0.42, front), (0.55, t - 0.12, front + 0.02))  # grille
     for x in (-0.35, 0.0, 0.35):
         body.box(pal.chrome, (x - 0.03, t - 0.4, front + 0.02), (x + 0.03, t - 0.14, front + 0.03))
-    # Bull bar: two uprights and a cross tube ahead of the bumper.
-    for x in (-0.6, 0.6):
-        body.box(pal.trim, (x - 0.04, c.bottom + 0.2, front + 0.16), (x + 0.04, t - 0.1, front + 0.24))
-    body.box(pal.trim, (-0.7, t - 0.18, front + 0.16), (0.7, t - 0.1, front + 0.24))
     # Roof rack: rails and cross bars just above the roof.
     roof = cabin.roof()
     for x in (-0.82, 0.82):
@@ -388,9 +432,9 @@ def monster_truck(path):
     body.cylinder(pal.tyre, (0.0, t - 0.15, rear - 0.12), (0.0, 0.0, -1.0), 0.34, 0.22, 14, caps=(False, True))
     body.cylinder(pal.chrome, (0.0, t - 0.15, rear - 0.235), (0.0, 0.0, -1.0), 0.16, 0.01, 10, smooth=False,
                   caps=(False, True))
-    return d.finish(path, cabin, (1.2, 0.3, 1.4), -0.6, (t - 0.22, t - 0.35),
+    return d.finish(path, lambda: bull_bar(d.doc, pal, c, front), (t - 0.22, t - 0.35),
                     lamps=dict(head_size=(0.3, 0.2), tail_size=(0.16, 0.3), spread=0.22),
-                    tyres=dict(width=0.4, knobs=True, sides=20, spokes=6), roof_lift=0.06)
+                    tyres=dict(width=0.4, knobs=True, sides=20, spokes=6))
 
 
 VEHICLES = (("runabout", runabout), ("pickup", pickup), ("rally_coupe", rally_coupe), ("monster_truck", monster_truck))

@@ -3,7 +3,7 @@
 #include "level/GameController.h"
 #include "level/ParkingHandler.h"
 #include "level/ScratchCounter.h"
-#include "tools/TimedObjectActivator.h"
+#include "props/TimedObjectActivator.h"
 #include "scenes/LevelContent.h"
 
 LevelReadings::LevelReadings(const GameController& controller) {

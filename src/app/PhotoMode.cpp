@@ -11,9 +11,9 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/vehicle/FollowCamera.h"
+#include "props/UtilitiesRotationHandler.h"
 #include "tools/FlyCameraHandOver.h"
 #include "tools/ScreenShotScript.h"
-#include "tools/UtilitiesRotationHandler.h"
 
 PhotoMode& PhotoMode::install() { return engine::Engine::current().addModule(std::make_unique<PhotoMode>()); }
 

@@ -17,6 +17,7 @@ using nlohmann::json;
 // Metres from the start on either axis: the 700 m ground less the 14 m round the drivable area
 // and a few more, so nothing stands off the ground or puts the walls there.
 constexpr double kMaxCoordinate = 320.0;
+constexpr double kMaxPush = 1000.0;  // per axis of a prop's push
 // List sizes, so that a shared level can't ask for unbounded work.
 constexpr std::size_t kMaxCheckpoints = 50;
 constexpr std::size_t kMaxHints = 20;
@@ -154,6 +155,14 @@ Vector3 point(const json& v, const std::string& path) {
   return {static_cast<float>(x), 0.0f, static_cast<float>(z)};
 }
 
+// A push, [x, y, z] in world space.
+Vector3 pushOf(const json& v, const std::string& path) {
+  if (!v.is_array() || v.size() != 3) throw Invalid{path, "must be [x, y, z]"};
+  float c[3];
+  for (std::size_t i = 0; i < 3; ++i) c[i] = static_cast<float>(number(v[i], element(path, i), -kMaxPush, kMaxPush));
+  return {c[0], c[1], c[2]};
+}
+
 float yawOf(const Fields& fields) {
   const json* yaw = fields.optional("yaw");
   return yaw ? static_cast<float>(number(*yaw, fields.path("yaw"), -360.0, 360.0)) : 0.0f;
@@ -164,8 +173,8 @@ constexpr std::string_view kLevelFields[] = {"name", "environment", "time", "sta
 constexpr std::string_view kStarFields[] = {"two", "three"};
 constexpr std::string_view kHintFields[] = {"step", "text"};
 constexpr std::string_view kBayFields[] = {"at", "yaw", "width", "length", "entry"};
-constexpr std::string_view kPropFields[] = {"kind", "at", "yaw"};
-constexpr std::string_view kRowFields[] = {"kind", "from", "to", "count", "yaw"};
+constexpr std::string_view kPropFields[] = {"kind", "at", "yaw", "push", "gap"};
+constexpr std::string_view kRowFields[] = {"kind", "from", "to", "count", "yaw", "push", "gap"};
 constexpr std::string_view kWaypointFields[] = {"at", "reverse"};
 
 StarTimes starsOf(const json& v, double time) {
@@ -214,10 +223,15 @@ void addProps(const json& v, const std::string& path, std::vector<PropPlacement>
   }
   const Fields fields(v, path, row ? std::span<const std::string_view>(kRowFields) : kPropFields);
   const PropKind kind = choice<PropKind>(fields.required("kind"), fields.path("kind"), kPropKinds);
-  const float yaw = yawOf(fields);
+  PropPlacement placed{kind, {}, yawOf(fields)};
+  if (const json* push = fields.optional("push")) placed.push = pushOf(*push, fields.path("push"));
+  if (const json* gap = fields.optional("gap")) {
+    placed.gapSeconds = static_cast<float>(number(*gap, fields.path("gap"), 0.5, 10.0));
+  }
   if (!row) {
     if (props.size() >= kMaxProps) throw Invalid{path, "more than " + std::to_string(kMaxProps) + " props in the level"};
-    props.push_back({kind, point(fields.required("at"), fields.path("at")), yaw});
+    placed.position = point(fields.required("at"), fields.path("at"));
+    props.push_back(placed);
     return;
   }
   const Vector3 from = point(fields.required("from"), fields.path("from"));
@@ -228,7 +242,8 @@ void addProps(const json& v, const std::string& path, std::vector<PropPlacement>
   }
   for (int i = 0; i < count; ++i) {
     const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
-    props.push_back({kind, from + (to - from) * t, yaw});
+    placed.position = from + (to - from) * t;
+    props.push_back(placed);
   }
 }
 

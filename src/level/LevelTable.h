@@ -29,9 +29,16 @@ enum class PropKind {
 /// One placed prop: where (level-local metres) and which way it faces (degrees about up; the
 /// fan, turntable, gate, wall, crawler and pusher are built facing +z whatever the yaw).
 struct PropPlacement {
+  PropPlacement(PropKind kind, engine::Vector3 position, float yawDegrees = 0.0f)
+      : kind(kind), position(position), yawDegrees(yawDegrees) {}
+
   PropKind kind;
   engine::Vector3 position;
   float yawDegrees = 0.0f;
+  // A pusher's or crawler's kick, world space, taken as it is (never normalised); none: the
+  // prop's own default.
+  std::optional<engine::Vector3> push;
+  float gapSeconds = 0.0f;  // a spring's beat; 0: the spring's default
 };
 
 /// A parking bay painted on the ground: its centre (level-local metres, on the ground), its axis

@@ -7,8 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
+#include "props/TimedObjectActivator.h"
 #include "scenes/SegmentNumber.h"
-#include "tools/TimedObjectActivator.h"
 
 /// The whole seconds (rounded up) left before a timed barrier opens, shown on a sign on top of
 /// the barrier that reads from both sides. They come from the activator that opens it, so the

@@ -8,6 +8,7 @@
 #include "level/BrakeLights.h"
 #include "level/CarControls.h"
 #include "level/GameController.h"
+#include "level/CameraViewSwitch.h"
 #include "level/LevelGhost.h"
 #include "level/LevelTable.h"
 #include "level/ParkingSensor.h"
@@ -256,6 +257,9 @@ void buildGamePlayScene() {
   }
   WorldGuide::create();
   auto& followCamera = GameObject::create("VehicleCamera");
-  followCamera.addComponent<engine::FollowCamera>();
+  auto& follow = followCamera.addComponent<engine::FollowCamera>();
+  auto& views = followCamera.addComponent<CameraViewSwitch>();
+  views.camera = Ref<engine::FollowCamera>(follow);
+  hud.cameraButton.onClick.add(Ref<CameraViewSwitch>(views), &CameraViewSwitch::next);
   GameObject::create("Camera", &followCamera.transform()).addComponent<engine::Camera>();
 }

@@ -203,6 +203,8 @@ GameplayHud GameplayHud::build() {
   pinBelowBanner(reset.gameObject(), 1.0f);
   engine::Button& controls = button(hud, "ChangeControlsButton", "", {560, 100}, {140, 70});
   pinBelowBanner(controls.gameObject(), 1.0f);
+  engine::Button& view = button(hud, "CameraButton", "View", {560, 10}, {140, 70});
+  pinBelowBanner(view.gameObject(), 1.0f);
   GameObject& steer = icon(controls.gameObject(), "SteerIcon", "Wheel");
   GameObject& tilt = icon(controls.gameObject(), "TiltIcon", "Tilt");
   GameObject& arrow = icon(controls.gameObject(), "ArrowIcon", "Arrows");
@@ -236,6 +238,7 @@ GameplayHud GameplayHud::build() {
                      fill,
                      reset,
                      controls,
+                     view,
                      steer,
                      tilt,
                      arrow,

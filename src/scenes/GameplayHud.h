@@ -25,6 +25,7 @@ struct GameplayHud {
   engine::Image& parkingIndicator;
   engine::Button& resetButton;
   engine::Button& changeControlsButton;
+  engine::Button& cameraButton;  // "CameraButton": the next camera view
   engine::GameObject& steerIcon;
   engine::GameObject& tiltIcon;
   engine::GameObject& arrowIcon;

@@ -6,7 +6,7 @@
 #include "economy/CoinManager.h"
 #include "economy/GarageManager.h"
 #include "economy/VehicleNameLabel.h"
-#include "platform/widgets/ColorPickerSurface.h"
+#include "economy/VehicleStatBars.h"
 #include "economy/VehiclePaintHandler.h"
 #include "foundation/SoundManager.h"
 #include "menus/ExitDialogButtonHandler.h"
@@ -16,17 +16,46 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/ColorPicker.h"
+#include "platform/widgets/ColorPickerSurface.h"
+#include "props/UtilitiesRotationHandler.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
 #include "scenes/VehicleRoster.h"
-#include "tools/UtilitiesRotationHandler.h"
+#include "scenes/VehicleStats.h"
 #include "ui/AnimateText.h"
 
 using engine::GameObject;
 using engine::Ref;
 
 namespace {
+
+// Four labelled bars at the left, under the name: the vehicle's stats from its physics description.
+void statBars(GameObject& managers, GameObject& ui, const Ref<GarageManager>& garage) {
+  auto& stats = managers.addComponent<VehicleStatBars>();
+  stats.garage = garage;
+  for (const RosterVehicle& v : vehicleRoster()) {
+    const VehicleStats s = VehicleStats::of(v);
+    stats.figures.push_back({s.speed, s.acceleration, s.handling, s.braking});
+  }
+  GameObject& panel = menu_widgets::pin(menu_widgets::element(ui, "StatBars", {-440, 150}, {360, 140}), {0.0f, 0.5f});
+  const char* names[] = {"Speed", "Acceleration", "Handling", "Braking"};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 51.0f - 34.0f * static_cast<float>(i);
+    menu_widgets::label(panel, std::string(names[i]) + "Label", names[i], {-95, y}, {170, 32}, 22);
+    GameObject& track = menu_widgets::element(panel, std::string(names[i]) + "Bar", {95, y}, {170, 16});
+    auto& back = track.addComponent<engine::Image>();
+    back.setColor({1, 1, 1, 0.2f});
+    back.setCornerRadius(8.0f);
+    GameObject& fillObject = menu_widgets::element(track, "Fill", {0, 0}, {170, 16});
+    auto& fill = fillObject.addComponent<engine::Image>();
+    fill.setColor({1.0f, 0.62f, 0.1f, 1.0f});
+    fill.setType(engine::Image::Type::Filled);
+    fill.setFillMethod(engine::Image::FillMethod::Horizontal);
+    fill.setCornerRadius(8.0f);
+    stats.bars[static_cast<std::size_t>(i)] = Ref<engine::Image>(fill);
+  }
+}
 
 // The rig sits on the vehicle; its camera looks at it from behind and above while the rig turns.
 GameObject& cameraRig() {
@@ -148,7 +177,13 @@ void buildGarageScene() {
   showroom::build();
   GameObject& vehicles = GameObject::create("Vehicles");
   vehicles.transform().setLocalPosition({0, showroom::kStageHeight, 0});
-  for (const RosterVehicle& look : vehicleRoster()) garage.carsArray.push_back(showroom::displayVehicle(vehicles, look));
+  for (const RosterVehicle& look : vehicleRoster()) {
+    // Each vehicle comes on show in its roster colour; what is painted here is what the next
+    // drive shows.
+    CarWithProperties car = showroom::displayVehicle(vehicles, look);
+    car.bodyMaterial->setColor(look.paint);
+    garage.carsArray.push_back(car);
+  }
   garage.rotatingCam = Ref<GameObject>(cameraRig());
 
   GameObject& ui = menu_widgets::canvas("Canvas");
@@ -177,6 +212,7 @@ void buildGarageScene() {
   menu_widgets::pinBelowBanner(name.gameObject());
   naming.text = Ref<engine::Text>(name);
   for (const RosterVehicle& look : vehicleRoster()) naming.names.emplace_back(look.name);
+  statBars(managers, ui, target);
   engine::Button& back = menu_widgets::withIcon(menu_widgets::button(ui, "BackButton", "Back", {-530, 320}, {180, 70}), "Home");
   menu_widgets::pinBelowBanner(back.gameObject(), 0.0f);
   back.onClick.add(target, &GarageManager::backToMainMenu);

@@ -1,5 +1,7 @@
 #include "scenes/LevelContent.h"
 
+#include <cmath>
+
 #include <string>
 
 #include "foundation/GameServices.h"
@@ -12,25 +14,28 @@
 #include "level/ScratchSurface.h"
 #include "level/VehicleRecovery.h"
 #include "physics/CollisionAndTriggerHandler.h"
-#include "physics/HitReaction.h"
 #include "physics/JointHandler.h"
 #include "physics/MeshBreaker.h"
-#include "physics/RoadCrawlerReaction.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Angles.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "props/CrawlerPath.h"
+#include "props/FanBlower.h"
+#include "props/HitReaction.h"
+#include "props/RoadCrawlerReaction.h"
+#include "props/RotationHandler.h"
+#include "props/SpringHandler.h"
+#include "props/TimedObjectActivator.h"
 #include "scenes/BarrierCountdown.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/LevelDressing.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/WorldMaterials.h"
-#include "scenes/LevelDressing.h"
-#include "tools/RotationHandler.h"
-#include "tools/SpringHandler.h"
-#include "tools/TimedObjectActivator.h"
-#include "tools/UtilitiesRotationHandler.h"
 #include "ui/PopBanner.h"
 
 using engine::GameObject;
@@ -45,6 +50,7 @@ constexpr float kBarrierOpensAfter = 10.0f;  // scaled seconds from the scene's 
 constexpr float kWallHeight = 4.0f;          // metres: no ramp in a level clears it
 constexpr float kWallThickness = 1.0f;       // metres, outside the area
 constexpr float kBayTriggerHeight = 2.0f;    // metres above the bay's ground
+constexpr float kTurntableStep = 0.3f;       // degrees per 0.02 s physics step: 15 a second
 
 const WorldMaterials& palette() { return WorldMaterials::get(); }
 
@@ -80,17 +86,24 @@ void completesLevel(engine::SceneEvent& event, const LevelContent::Wiring& wirin
   event.add(wiring.controller, &GameController::LevelCompleted);
 }
 
-void pushingObstacle(GameObject& parent, const std::string& name, Vector3 at) {
-  auto& block = SceneShapes::cube(&parent, name, at + Vector3{0, 1, 0}, {2, 2, 2}, palette().obstacle);
+void pushingObstacle(GameObject& parent, const std::string& name, const PropPlacement& prop) {
+  auto& block = SceneShapes::cube(&parent, name, prop.position + Vector3{0, 1, 0}, {2, 2, 2}, palette().obstacle);
   scratches(block, ScratchSurface::Kind::Obstacle);
   block.addComponent<engine::Rigidbody>().setMass(300.0f);
-  block.addComponent<HitReaction>().ObjectShowReaction = true;
+  auto& reaction = block.addComponent<HitReaction>();
+  reaction.ObjectShowReaction = true;
+  if (prop.push) reaction.playerHitDirection = *prop.push;
 }
 
-void roadCrawler(GameObject& parent, const std::string& name, Vector3 at) {
-  auto& crawler = SceneShapes::cube(&parent, name, at + Vector3{0, 0.5f, 0}, {3, 1, 3}, palette().metal);
+// A block crawling to and fro along its facing, a kinematic body so it shoves what it meets.
+void roadCrawler(GameObject& parent, const std::string& name, const PropPlacement& prop) {
+  auto& crawler = SceneShapes::cube(&parent, name, prop.position + Vector3{0, 0.5f, 0}, {3, 1, 3},
+                                    palette().metal, Body::Static, prop.yawDegrees);
   scratches(crawler, ScratchSurface::Kind::Obstacle);
-  crawler.addComponent<RoadCrawlerReaction>();
+  crawler.addComponent<engine::Rigidbody>().setIsKinematic(true);
+  crawler.addComponent<CrawlerPath>();
+  auto& reaction = crawler.addComponent<RoadCrawlerReaction>();
+  if (prop.push) reaction.hitDirection = *prop.push;
 }
 
 // A gate on a hinge at its left edge that swings open when rammed and breaks off when rammed hard.
@@ -122,29 +135,42 @@ void shatteringWall(GameObject& parent, const std::string& name, Vector3 at) {
 }
 
 // A piston that snaps out and back along its facing.
-void spring(GameObject& parent, const std::string& name, Vector3 at, float yaw) {
-  auto& piston = SceneShapes::cube(&parent, name, at + Vector3{0, 1, 0}, {1.5f, 1.5f, 3},
-                                   palette().metal, Body::Static, yaw);
+void spring(GameObject& parent, const std::string& name, const PropPlacement& prop) {
+  auto& piston = SceneShapes::cube(&parent, name, prop.position + Vector3{0, 1, 0}, {1.5f, 1.5f, 3},
+                                   palette().metal, Body::Static, prop.yawDegrees);
   scratches(piston, ScratchSurface::Kind::Obstacle);
   auto& handler = piston.addComponent<SpringHandler>();
   handler.minScale = 0.3f;
   handler.maxScale = 3.0f;
-  handler.gapTime = 1.5f;
+  handler.gapTime = prop.gapSeconds > 0 ? prop.gapSeconds : 1.5f;
 }
 
-void fan(GameObject& parent, const std::string& name, Vector3 at) {
+// A spinning blade on a post, blowing along its facing: the draught is a trigger cone's box.
+void fan(GameObject& parent, const std::string& name, Vector3 at, float yaw) {
   scratches(SceneShapes::cube(&parent, name + " Post", at + Vector3{0, 2, 0}, {0.3f, 4, 0.3f}, palette().metal),
             ScratchSurface::Kind::Obstacle);
   auto& blade = SceneShapes::cube(&parent, name, at + Vector3{0, 4, 0}, {4, 0.6f, 0.1f},
-                                  palette().obstacle, Body::None);
+                                  palette().obstacle, Body::None, yaw);
   blade.addComponent<RotationHandler>().rotationAngle = {0, 0, 1};
+  auto& draught = GameObject::create(name + " Draught", &parent.transform());
+  draught.transform().setLocalPosition(at + Vector3{0, 1, 0});
+  draught.transform().setLocalEulerAngles({0, yaw, 0});
+  auto& blower = draught.addComponent<FanBlower>();
+  auto& volume = draught.addComponent<engine::BoxCollider>();
+  volume.setIsTrigger(true);
+  volume.setSize({2 * blower.reach * std::tan(blower.halfAngle * engine::kDegToRad), 4, blower.reach});
+  volume.setCenter({0, 1, blower.reach / 2});
 }
 
+// A disc on a kinematic body, turning steadily every physics step: it carries what stands on it.
 void turntable(GameObject& parent, const std::string& name, Vector3 at) {
-  auto& stand = SceneShapes::cylinder(&parent, name, at + Vector3{0, 0.15f, 0}, {5, 0.15f, 5},
+  auto& stand = SceneShapes::cylinder(&parent, name, at + Vector3{0, 0.15f, 0}, {6, 0.15f, 6},
                                       palette().concrete, Body::None);
-  stand.addComponent<Ravelin::Utilities::RotationHandler>().speed = 4.0f;
-  SceneShapes::cube(&stand, "Display", {0, 4, 0}, {0.3f, 4, 0.1f}, palette().obstacle, Body::None);
+  stand.addComponent<engine::MeshCollider>().setConvex(true);
+  stand.addComponent<engine::Rigidbody>().setIsKinematic(true);
+  stand.addComponent<RotationHandler>().rotationAngle = {0, kTurntableStep, 0};
+  // The sign stands on the rim, clear of the longest car parked on the middle.
+  SceneShapes::cube(&stand, "Display", {0.47f, 4, 0}, {0.05f, 4, 0.1f}, palette().obstacle);
 }
 
 // A sign on top counts down the seconds until it opens.
@@ -223,12 +249,12 @@ GameObject& LevelContent::parkingBay(GameObject& parent, const BayPlacement& bay
 void LevelContent::buildProp(GameObject& parent, const PropPlacement& prop, int number) {
   const std::string name = "Prop " + std::to_string(number);
   switch (prop.kind) {
-    case PropKind::PushingObstacle: return pushingObstacle(parent, name, prop.position);
-    case PropKind::RoadCrawler: return roadCrawler(parent, name, prop.position);
+    case PropKind::PushingObstacle: return pushingObstacle(parent, name, prop);
+    case PropKind::RoadCrawler: return roadCrawler(parent, name, prop);
     case PropKind::HingedGate: return hingedGate(parent, name, prop.position);
     case PropKind::ShatteringWall: return shatteringWall(parent, name, prop.position);
-    case PropKind::Spring: return spring(parent, name, prop.position, prop.yawDegrees);
-    case PropKind::Fan: return fan(parent, name, prop.position);
+    case PropKind::Spring: return spring(parent, name, prop);
+    case PropKind::Fan: return fan(parent, name, prop.position, prop.yawDegrees);
     case PropKind::Turntable: return turntable(parent, name, prop.position);
     case PropKind::TimedBarrier: return timedBarrier(parent, name, prop.position);
     case PropKind::Ramp: return ramp(parent, name, prop.position, prop.yawDegrees);

@@ -16,8 +16,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
 #include "platform/store/PrefStore.h"
+#include "props/UtilitiesRotationHandler.h"
 #include "scenes/SceneShapes.h"
-#include "tools/UtilitiesRotationHandler.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -57,11 +57,9 @@ CarWithProperties displayVehicle(GameObject& parent, const RosterVehicle& look) 
   if (model) {
     model->setName(look.name);
     car.carModel = model;
-    car.bodyMaterial = engine::ModelInstance::ownMaterial(*model, "Paint");
   }
-  // A placeholder model has no paint; the picker then paints a material nothing draws.
-  if (!car.bodyMaterial) car.bodyMaterial = SceneShapes::paint(std::string(look.name) + " Paint", look.paint);
-  car.bodyMaterial->setColor(look.paint);
+  car.bodyMaterial = look.bodyPaint();
+  if (model) engine::ModelInstance::useMaterial(*model, "Paint", car.bodyMaterial);
   car.bodyMaterial->setTexture("_EmissionMap", faintGlow());
   return car;
 }

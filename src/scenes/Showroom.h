@@ -13,8 +13,9 @@ inline constexpr float kStageHeight = 0.25f;
 /// Creates the root "Showroom": a polished floor, walls with light strips 13 m round the origin,
 /// a key light, the ceiling's sky and the stage in the middle.
 void build();
-/// Creates a display vehicle under `parent` at its origin, facing +z: the roster's model with its
-/// own copy of the paint (so painting it leaves the driven vehicles alone), lit as the garage shows it.
+/// Creates a display vehicle under `parent` at its origin, facing +z: the roster's model in the
+/// vehicle's run-long paint (`RosterVehicle::bodyPaint`, shared with the driven vehicle and the
+/// ghost), lit as the garage shows it.
 CarWithProperties displayVehicle(engine::GameObject& parent, const RosterVehicle& look);
 /// Builds the showroom with the player's selected vehicle turning slowly on the stage, seen from a
 /// camera placed so the vehicle stands right of the screen's centre: the menus' live backdrop.

@@ -123,8 +123,12 @@ TEST_F(HeadlessRunnerTest, TheBotCompletesEveryLevelWithinItsTime) {
     EXPECT_EQ(parsed->number, static_cast<int>(level));
     EXPECT_EQ(parsed->result, "Successful");
     EXPECT_EQ(parsed->limit, levels[level].levelTime) << line;
-    EXPECT_EQ(parsed->stars,
-              starsEarned(levels[level].stars, static_cast<float>(parsed->seconds), parsed->scratches));
+    // The line rounds the time to 0.1 s, so a run on a star time may round either way.
+    const auto earned = [&](double seconds) {
+      return starsEarned(levels[level].stars, static_cast<float>(seconds), parsed->scratches);
+    };
+    EXPECT_TRUE(parsed->stars == earned(parsed->seconds - 0.05) || parsed->stars == earned(parsed->seconds + 0.05))
+        << line;
     // 500 welcome bonus, then 1000 a level.
     EXPECT_EQ(parsed->coins, 500 + 1000 * static_cast<int>(level + 1)) << line;
   }

@@ -11,9 +11,9 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/vehicle/DriverInput.h"
 #include "platform/vehicle/FollowCamera.h"
+#include "props/UtilitiesRotationHandler.h"
 #include "support/game/GameFixture.h"
 #include "tools/ScreenShotScript.h"
-#include "tools/UtilitiesRotationHandler.h"
 
 namespace {
 

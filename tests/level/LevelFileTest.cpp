@@ -71,6 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "hints[0].step: must be 0 to 1"},
         BadFile{"UnknownKind", R"("cone")", R"("cones")", "props[0].kind: must be one of \"pusher\""},
         BadFile{"OneAndRow", R"("count": 3)", R"("count": 3, "at": [1, 1])", "props[0]: give \"at\" for one prop"},
+        BadFile{"PushNotThree", R"("count": 3)", R"("count": 3, "push": [1, 2])", "props[0].push: must be [x, y, z]"},
+        BadFile{"PushTooHard", R"("count": 3)", R"("count": 3, "push": [0, 1001, 0])",
+                "props[0].push[1]: must be -1000 to 1000"},
+        BadFile{"GapTooShort", R"("count": 3)", R"("count": 3, "gap": 0.2)", "props[0].gap: must be 0.5 to 10"},
         BadFile{"NotAnObject", kLevel.c_str(), "[1, 2]", "must be a JSON object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -113,7 +117,9 @@ TEST(LevelFileTest, ReadsEveryFieldIntoTheLayout) {
     "props": [
       {"kind": "parked-car", "at": [1, 2], "yaw": 45},
       {"kind": "barrier", "from": [0, 0], "to": [4, -8], "count": 3, "yaw": 90},
-      {"kind": "timed-barrier", "from": [5, 5], "to": [9, 9], "count": 1}
+      {"kind": "timed-barrier", "from": [5, 5], "to": [9, 9], "count": 1},
+      {"kind": "pusher", "at": [4, 24], "push": [-70, 10, 0]},
+      {"kind": "spring", "at": [-6, 40], "yaw": 90, "gap": 1.2}
     ],
     "waypoints": [[1, 20], {"at": [-3, 30], "reverse": true}, {"at": [0, 35]}]
   })";
@@ -141,7 +147,7 @@ TEST(LevelFileTest, ReadsEveryFieldIntoTheLayout) {
   EXPECT_EQ(l.parkingZone->length, 5.0f);
   EXPECT_EQ(l.parkingZone->entry, BayEntry::ReverseIn);
   // One car, a row of three with both ends included, a row of one at its start.
-  ASSERT_EQ(l.props.size(), 5u);
+  ASSERT_EQ(l.props.size(), 7u);
   EXPECT_EQ(l.props[0].kind, PropKind::ParkedCar);
   EXPECT_EQ(l.props[0].position, (Vector3{1, 0, 2}));
   EXPECT_EQ(l.props[0].yawDegrees, 45.0f);
@@ -153,6 +159,10 @@ TEST(LevelFileTest, ReadsEveryFieldIntoTheLayout) {
   EXPECT_EQ(l.props[4].kind, PropKind::TimedBarrier);
   EXPECT_EQ(l.props[4].position, (Vector3{5, 0, 5}));
   EXPECT_EQ(l.props[4].yawDegrees, 0.0f);
+  EXPECT_FALSE(l.props[4].push) << "no push given: the prop's own";
+  EXPECT_EQ(l.props[4].gapSeconds, 0.0f);
+  EXPECT_EQ(l.props[5].push, (Vector3{-70, 10, 0}));
+  EXPECT_EQ(l.props[6].gapSeconds, 1.2f);
   ASSERT_EQ(l.waypoints.size(), 3u);
   EXPECT_EQ(l.waypoints[0].position, (Vector3{1, 0, 20}));
   EXPECT_FALSE(l.waypoints[0].reverse);

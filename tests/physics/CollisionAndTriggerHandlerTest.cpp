@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "physics/CollisionAndTriggerHandler.h"
-#include "physics/PhysicsFixture.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
+#include "support/PhysicsFixture.h"
 
 namespace physics_test {
 namespace {

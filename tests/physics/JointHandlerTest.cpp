@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "physics/JointHandler.h"
-#include "physics/PhysicsFixture.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/PrimitiveMesh.h"
+#include "support/PhysicsFixture.h"
 
 namespace physics_test {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "level/GameController.h"
 #include "physics/JointsCrashHandler.h"
-#include "physics/PhysicsFixture.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/PrimitiveMesh.h"
+#include "support/PhysicsFixture.h"
 
 namespace physics_test {
 namespace {

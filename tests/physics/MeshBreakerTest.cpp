@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "physics/MeshBreaker.h"
-#include "physics/PhysicsFixture.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
@@ -13,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "support/PhysicsFixture.h"
 
 namespace physics_test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "physics/PhysicsFixture.h"
 #include "physics/TriggerHandler.h"
+#include "support/PhysicsFixture.h"
 
 namespace physics_test {
 namespace {

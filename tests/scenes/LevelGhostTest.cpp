@@ -39,6 +39,36 @@ class LevelGhostTest : public testing_support::GameFixture {
   }
 };
 
+// The ghost is a faint copy in the car's paint that fades out as it nears the camera (none within
+// 3 m, full faintness from 10 m), and its wheels turn as it drives.
+TEST_F(LevelGhostTest, TheGhostFadesNearTheCameraAndItsWheelsTurn) {
+  struct Case {
+    float metres, opacity;
+  };
+  for (const Case& c : {Case{0, 0}, Case{3, 0}, Case{6.5f, LevelGhost::kOpacity / 2}, Case{10, LevelGhost::kOpacity},
+                        Case{40, LevelGhost::kOpacity}}) {
+    EXPECT_NEAR(LevelGhost::opacityAt(c.metres), c.opacity, 1e-4f) << c.metres << " m";
+  }
+  EXPECT_LT(LevelGhost::opacityAt(2.0f), LevelGhost::opacityAt(5.0f));
+
+  driveAndComplete(1.0f, 3.0);
+  startLevel();
+  ASSERT_TRUE(ghost().showing());
+  engine::Transform* wheel = find("Ghost")->transform().find("Wheel FL");
+  ASSERT_TRUE(wheel);
+  const engine::Quaternion before = wheel->localRotation();
+  runSeconds(1.5);
+  EXPECT_GT(engine::Quaternion::angle(before, wheel->localRotation()), 5.0f) << "the wheels turn";
+  const auto* renderer = find("Ghost")->getComponentInChildren<engine::MeshRenderer>();
+  ASSERT_TRUE(renderer);
+  const engine::Color look = renderer->sharedMaterial()->color();
+  EXPECT_FLOAT_EQ(look.a, ghost().opacity());
+  EXPECT_LE(look.a, LevelGhost::kOpacity);
+  const engine::Vector3 camera = find("VehicleCamera")->transform().position();
+  const float metres = engine::Vector3::distance(camera, find("Ghost")->transform().position() + engine::Vector3{0, 0.8f, 0});
+  EXPECT_NEAR(look.a, LevelGhost::opacityAt(metres), 0.02f) << "faded by its distance to the camera";
+}
+
 // The best run's path comes back in the next attempt, where the run was at the same time.
 TEST_F(LevelGhostTest, TheBestRunDrivesAgainInTime) {
   startLevel();

@@ -122,7 +122,7 @@ TEST_F(ScratchesTest, AHitOnAParkedCarFlashesTheCountOnTheHud) {
   // A cone counts without a flash.
   const float half = vehicle.getComponent<engine::BoxCollider>()->size().z / 2;
   prop(PropKind::Cone, vehicle.transform().position() + Vector3{0, 0, half + 1.5f});
-  command("hold throttle 0.3");
+  command("hold throttle 0.5");
   runSeconds(1.5);
   command("hold throttle 0");
   EXPECT_EQ(text(chip + "/Text"), "Scratches 1");

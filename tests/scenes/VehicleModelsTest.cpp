@@ -91,7 +91,9 @@ TEST_F(VehicleModelsTest, EachRosterVehicleDrivesOnItsOwnModelBuiltRoundItsBodyB
 
     engine::Transform* roofBox = car.find("Roof Box");
     ASSERT_TRUE(roofBox);
-    EXPECT_GT(roofBox->position().y, hi.y);
+    const Vector3 part = car.inverseTransformPoint(roofBox->position());
+    EXPECT_TRUE(part.y > hi.y || part.z > hi.z || part.z < lo.z)
+        << "the detachable part stands on the roof or beyond an end of the body box";
     engine::destroy(*fresh);
   }
 }
@@ -135,6 +137,25 @@ TEST_F(VehicleModelsTest, AMissingModelGivesOneErrorLineAndAPrimitiveVehicle) {
   runSeconds(2.0);
   EXPECT_GT(vehicle.transform().position().z, 5.0f);
   EXPECT_EQ(vehicle.wheelsOnGround(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The garage paints a vehicle's run-long body paint: the vehicle driven next wears it (the same
+// material, not a copy), and the other roster vehicles keep their own colours.
+TEST_F(VehicleModelsTest, APaintedBodyPaintIsWhatTheNextDrivenVehicleWears) {
+  const engine::Color picked{0.9f, 0.2f, 0.8f, 1.0f};
+  vehicleRoster()[2].bodyPaint()->setColor(picked);
+  engine::VehicleController& painted = engine::VehicleFactory::create(vehicleRoster()[2].drivingBlueprint());
+  engine::VehicleController& other = engine::VehicleFactory::create(vehicleRoster()[0].drivingBlueprint());
+  const auto paintOf = [](engine::VehicleController& v) {
+    return v.transform().find("Body")->gameObject().getComponent<engine::MeshRenderer>()->sharedMaterial();
+  };
+  EXPECT_EQ(paintOf(painted), vehicleRoster()[2].bodyPaint());
+  EXPECT_EQ(paintOf(painted)->color(), picked);
+  EXPECT_EQ(paintOf(other)->color(), vehicleRoster()[0].paint);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ class VehicleRecoveryTest : public testing_support::GameFixture {
     EXPECT_NEAR(p.x, where.x, 0.5f);
     EXPECT_NEAR(p.z, where.z, 0.5f);
     EXPECT_NEAR(p.y, 0.0f, 0.5f);
-    EXPECT_NEAR(vehicle.transform().eulerAngles().y, yaw, 2.0f);
+    const float off = std::remainder(vehicle.transform().eulerAngles().y - yaw, 360.0f);  // 359 is -1
+    EXPECT_NEAR(off, 0.0f, 2.0f);
   }
   int cullingMask() { return GameController::Instance()->vehicleCamera->cullingMask(); }
 };

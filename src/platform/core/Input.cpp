@@ -33,6 +33,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKe
     "pause",
     "tab",
     "rightshift",
+    "c",
 };
 static_assert(!kKeyNames.back().empty(), "every Key needs its name");
 constexpr std::string_view kMouseX = "Mouse X";

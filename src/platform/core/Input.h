@@ -36,6 +36,7 @@ enum class Key {
   Pause,  // the keyboard's Pause key and a gamepad's Start
   Tab,    // moves the menu focus; with Shift back
   RightShift,
+  C,  // the keyboard's C and a gamepad's Y: the next camera view
   Count
 };
 

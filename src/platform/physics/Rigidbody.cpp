@@ -94,6 +94,12 @@ void Rigidbody::setAngularDrag(float perSecond) {
   settingsChanged();
 }
 
+void Rigidbody::setFriction(float coefficient) {
+  if (!checkNonNegative(coefficient, "friction")) return;
+  friction_ = coefficient;
+  settingsChanged();
+}
+
 void Rigidbody::setUseGravity(bool use) {
   useGravity_ = use;
   settingsChanged();

@@ -44,6 +44,11 @@ class Rigidbody : public Component {
   float angularDrag() const { return angularDrag_; }
   /// Sets the angular drag in 1/s; negative values log an error and are ignored.
   void setAngularDrag(float perSecond);
+  /// Returns the friction coefficient of the body's surface (default 0.5); a contact's friction is
+  /// the product of both sides' (a collider without a body counts 0.5).
+  float friction() const { return friction_; }
+  /// Sets the friction coefficient; negative values log an error and are ignored.
+  void setFriction(float coefficient);
   /// Returns whether world gravity pulls on the body.
   bool useGravity() const { return useGravity_; }
   /// Turns world gravity on or off for this body.
@@ -129,6 +134,7 @@ class Rigidbody : public Component {
   float mass_ = 1.0f;
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
+  float friction_ = 0.5f;
   bool useGravity_ = true;
   bool isKinematic_ = false;
   bool customCenterOfMass_ = false;

@@ -538,6 +538,7 @@ void Simulation::applySettings(BodyRecord& b) {
   }
   body.updateInertiaTensor();
   body.setDamping(dampingFor(rb.drag_), dampingFor(rb.angularDrag_));
+  body.setFriction(rb.friction_);
   int bodyFlags = body.getFlags();
   body.setFlags(rb.useGravity_ ? bodyFlags & ~BT_DISABLE_WORLD_GRAVITY : bodyFlags | BT_DISABLE_WORLD_GRAVITY);
   body.setGravity(rb.useGravity_ ? toBt(gravity_) : btVector3(0, 0, 0));

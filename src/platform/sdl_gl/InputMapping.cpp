@@ -31,6 +31,7 @@ std::optional<Key> keyForScancode(SDL_Scancode scancode) {
     case SDL_SCANCODE_F: return Key::F;
     case SDL_SCANCODE_I: return Key::I;
     case SDL_SCANCODE_O: return Key::O;
+    case SDL_SCANCODE_C: return Key::C;
     default: return std::nullopt;
   }
 }
@@ -58,6 +59,7 @@ std::optional<Key> keyForControllerButton(SDL_GameControllerButton button) {
     case SDL_CONTROLLER_BUTTON_B: return Key::Escape;
     case SDL_CONTROLLER_BUTTON_X: return Key::Space;
     case SDL_CONTROLLER_BUTTON_START: return Key::Pause;
+    case SDL_CONTROLLER_BUTTON_Y: return Key::C;
     default: return std::nullopt;
   }
 }

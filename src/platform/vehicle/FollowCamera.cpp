@@ -6,6 +6,7 @@
 #include "platform/core/Angles.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -13,6 +14,18 @@ namespace engine {
 namespace {
 
 constexpr int kSceneryMask = ~((1 << Layers::kVehicle) | (1 << Layers::kIgnoreRaycast));
+constexpr float kTopDownHeight = 18.0f;  // m above the vehicle
+constexpr float kTopDownBack = 3.0f;     // m behind it, so the top of the screen is ahead
+constexpr float kBumperLookAhead = 20.0f;  // m of road ahead the bumper view looks at
+
+// Just above and ahead of the front of the body box, so no part of the car is in view.
+Vector3 bumperOf(const Transform& vehicle) {
+  Vector3 front{0, 1.0f, 2.2f};  // a plain car's, for a vehicle without a box
+  if (const auto* box = vehicle.gameObject().getComponent<BoxCollider>()) {
+    front = box->center() + Vector3{0, box->size().y * 0.5f + 0.15f, box->size().z * 0.5f + 0.1f};
+  }
+  return vehicle.transformPoint(front);
+}
 
 Quaternion lookRotation(Vector3 direction) {
   const Vector3 d = direction.normalized();
@@ -33,15 +46,22 @@ GameObject* FollowCamera::followed() const {
 void FollowCamera::lateUpdate() {
   GameObject* vehicle = followed();
   if (!vehicle) return;
-  const Vector3 focus = vehicle->transform().position() + Vector3::up() * lookHeight;
   const Vector3 place = placeFor(vehicle->transform());
+  const Vector3 focus = focusFor(vehicle->transform());
+  if (view == View::Bumper) {  // fixed to the car: no easing, nothing to keep clear of
+    transform().setPositionAndRotation(place, lookRotation(focus - place));
+    placedView_ = view;
+    placed_ = true;
+    return;
+  }
   Vector3 position = transform().position();
-  if (!placed_ || Vector3::distance(position, place) > snapDistance) {
+  if (!placed_ || placedView_ == View::Bumper || Vector3::distance(position, place) > snapDistance) {
     position = place;
     placed_ = true;
   } else {
     position = Vector3::lerp(position, place, 1.0f - std::exp(-sharpness * Time::deltaTime()));
   }
+  placedView_ = view;
   position = keptClear(position, focus);
   transform().setPositionAndRotation(position, lookRotation(focus - position));
 }
@@ -50,7 +70,17 @@ Vector3 FollowCamera::placeFor(const Transform& vehicle) {
   Vector3 flat = vehicle.forward();
   flat.y = 0.0f;
   if (flat.sqrMagnitude() > 1e-4f) heading_ = flat.normalized();
+  switch (view) {
+    case View::TopDown: return vehicle.position() - heading_ * kTopDownBack + Vector3::up() * kTopDownHeight;
+    case View::Bumper: return bumperOf(vehicle);
+    case View::Chase: break;
+  }
   return vehicle.position() - heading_ * distance + Vector3::up() * height;
+}
+
+Vector3 FollowCamera::focusFor(const Transform& vehicle) const {
+  if (view == View::Bumper) return bumperOf(vehicle) + vehicle.forward() * kBumperLookAhead;
+  return vehicle.position() + Vector3::up() * lookHeight;
 }
 
 Vector3 FollowCamera::keptClear(Vector3 place, Vector3 focus) const {

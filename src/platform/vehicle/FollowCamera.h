@@ -14,6 +14,11 @@ namespace engine {
 /// rays that ignore the vehicle layer (9) and "Ignore Raycast".
 class FollowCamera : public Component {
  public:
+  /// Where the camera sits: behind and above (chase), high over the vehicle looking down
+  /// (top-down, for parking), or on the front bumper looking ahead (bumper).
+  enum class View { Chase, TopDown, Bumper };
+  /// The view; switching eases over to the new place, except to and from the bumper (cut).
+  View view = View::Chase;
   /// Metres behind the vehicle, along its heading over the ground.
   float distance = 7.0f;
   /// Metres above the vehicle's origin.
@@ -38,11 +43,13 @@ class FollowCamera : public Component {
 
  private:
   Vector3 placeFor(const Transform& vehicle);
+  Vector3 focusFor(const Transform& vehicle) const;
   Vector3 keptClear(Vector3 place, Vector3 focus) const;
 
   Ref<GameObject> target_;
   Vector3 heading_ = Vector3::forward();  // last heading over the ground; kept while the vehicle points straight up or down
   bool placed_ = false;
+  View placedView_ = View::Chase;  // the view the camera was placed for last frame
 };
 
 }  // namespace engine

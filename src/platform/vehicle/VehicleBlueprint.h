@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Color.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Vector3.h"
+#include "platform/render/Material.h"
+#include "platform/vehicle/VehicleHandling.h"
 
 namespace engine {
 
@@ -20,6 +23,10 @@ struct VehicleBlueprint {
   /// and "Wheel RR" (centred on the axle, which runs along x) and any loose parts. A part it
   /// lacks is drawn as a primitive; the colliders never come from it.
   Prefab model;
+  VehicleHandling handling;
+  /// When set, the body's paint: this material itself goes into the model's "Paint" slots (or
+  /// the primitive body), shared with whoever else holds it, and `colour` is not applied.
+  std::shared_ptr<Material> paint;
 };
 
 }  // namespace engine

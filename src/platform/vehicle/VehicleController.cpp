@@ -27,6 +27,9 @@ using physics_detail::toBt;
 constexpr float kReverseSwitchSpeed = 1.0f;
 // Each wheel carries at most this many times the vehicle's weight, which cushions hard landings.
 constexpr float kMaxWheelLoad = 3.0f;
+// The share of a moving ground's speed under a wheel that its friction takes up each step, as
+// Bullet's own wheel friction does against fixed ground.
+constexpr float kGroundDrag = 0.2f;
 // How far the Transform may be from the simulated body before it counts as moved by game code.
 constexpr float kMoveTolerance = 1e-3f;  // m
 constexpr float kTurnTolerance = 0.05f;  // degrees
@@ -140,6 +143,34 @@ void VehicleController::fixedUpdate() {
     ++wheelsOnGround_;
     contacts_[static_cast<std::size_t>(i)] = fromBt(ray.m_contactPointWS);
   }
+  rideMovingGround(*body);
+}
+
+void VehicleController::rideMovingGround(btRigidBody& body) {
+  // Bullet's wheels take every ground as fixed, so a moving platform (a kinematic body such as a
+  // turntable) would slide away beneath them. Each wheel on one pulls the body towards its motion as
+  // its friction pulls towards rest, so the vehicle rides along: sideways always, along the
+  // wheel too while it is not driven.
+  if (wheelsOnGround_ == 0) return;
+  const float share = kGroundDrag * body.getMass() / static_cast<float>(wheelsOnGround_);
+  for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
+    const btWheelInfo& wheel = vehicle_->getWheelInfo(i);
+    const btCollisionObject* hit = raycaster_->hit(i);
+    const btRigidBody* ground = hit && hit->isKinematicObject() ? btRigidBody::upcast(hit) : nullptr;
+    if (!wheel.m_raycastInfo.m_isInContact || !ground) continue;
+    const btVector3 contact = wheel.m_raycastInfo.m_contactPointWS;
+    btVector3 carried = ground->getVelocityInLocalPoint(contact - ground->getCenterOfMassPosition());
+    const btVector3 normal = wheel.m_raycastInfo.m_contactNormalWS;
+    carried -= normal * normal.dot(carried);
+    if (carried.length2() < 1e-6f) continue;
+    if (wheel.m_engineForce != 0) {  // a driven wheel rolls on: only the sideways part carries
+      const btVector3 axle = wheel.m_worldTransform.getBasis().getColumn(0);
+      carried = axle * axle.dot(carried);
+    }
+    btVector3 lever = contact - body.getCenterOfMassPosition();
+    lever -= normal * (normal.dot(lever) * (1.0f - wheel.m_rollInfluence));
+    body.applyImpulse(carried * share, lever);
+  }
 }
 
 void VehicleController::applyTuning(float mass) {
@@ -193,8 +224,10 @@ void VehicleController::drive(float dt, float speed) {
   if ((power > 0 && speed >= tuning.topSpeed) || (power < 0 && -speed >= tuning.reverseTopSpeed)) {
     power = 0.0f;
   }
-  const float brakeForce =
-      power == 0 && braking == 0 ? tuning.rollingResistance : braking * tuning.brakeForce;
+  // Coasting: engine braking fades with speed, so a car at walking pace still rolls on.
+  const float brakeForce = power == 0 && braking == 0
+                               ? tuning.rollingResistance + tuning.engineBraking * std::fabs(speed)
+                               : braking * tuning.brakeForce;
 
   const int count = vehicle_->getNumWheels();
   const float handbrake = std::clamp(input_.handbrake, 0.0f, 1.0f);

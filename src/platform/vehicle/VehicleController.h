@@ -84,6 +84,7 @@ class VehicleController : public Component {
   // `speed` is forwardSpeed() at the start of the step.
   void steer(float dt, float speed);
   void drive(float dt, float speed);
+  void rideMovingGround(btRigidBody& body);
 
   std::vector<Wheel> wheels_;
   int rearWheelCount_ = 0;  // unsteered wheels, which take the handbrake

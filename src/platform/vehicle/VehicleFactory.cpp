@@ -20,9 +20,10 @@ namespace {
 
 constexpr float kWheelWidth = 0.3f;          // m
 constexpr float kConnectionInset = 0.15f;    // m the suspension mounts sit inside the body box
-constexpr float kBrakeDeceleration = 10.0f;  // m/s^2 at full brake
-constexpr float kHandbrakeDeceleration = 6.0f;
-constexpr float kRollingDeceleration = 0.5f;
+constexpr float kHandbrakeDeceleration = 6.0f;  // m/s^2
+constexpr float kBodyFriction = 1.2f;
+constexpr float kRollingDeceleration = 0.5f;  // m/s^2
+constexpr float kCoastSpeed = 40.0f / 3.6f;   // m/s where the coast-down figure holds
 
 GameObject& meshObject(const char* name, Transform& parent, std::shared_ptr<Mesh> mesh,
                        std::shared_ptr<Material> material) {
@@ -73,12 +74,23 @@ VehicleController& VehicleFactory::create(const VehicleBlueprint& blueprint, Tra
   root.setTag("Player");
   root.setLayer(Layers::kVehicle);
 
+  const VehicleHandling& handling = blueprint.handling;
   VehicleTuning tuning;
   tuning.engineForce = blueprint.engineForce;
-  tuning.brakeForce = blueprint.mass * kBrakeDeceleration;
+  tuning.topSpeed = handling.topSpeed;
+  tuning.reverseTopSpeed = handling.reverseTopSpeed;
+  tuning.brakeForce = blueprint.mass * handling.brakeDeceleration;
   tuning.handbrakeForce = blueprint.mass * kHandbrakeDeceleration;
-  tuning.rollingResistance = blueprint.mass * kRollingDeceleration;
-  tuning.wheelRadius = std::clamp(0.09f * blueprint.size.z, 0.25f, 0.6f);
+  // Rolling resistance alone at walking pace, engine braking on top making up the coast-down
+  // figure at 40 km/h.
+  const float rolling = std::min(handling.coastDeceleration, kRollingDeceleration);
+  tuning.rollingResistance = blueprint.mass * rolling;
+  tuning.engineBraking = blueprint.mass * (handling.coastDeceleration - rolling) / kCoastSpeed;
+  tuning.grip = handling.grip;
+  tuning.maxSteerAngle = handling.maxSteerAngle;
+  tuning.rollInfluence = handling.rollInfluence;
+  tuning.wheelRadius = handling.wheelRadius > 0 ? handling.wheelRadius
+                                                : std::clamp(0.09f * blueprint.size.z, 0.25f, 0.6f);
 
   // Heights from the ground up, with the suspension sagged under the vehicle's weight.
   const float r = tuning.wheelRadius;
@@ -90,6 +102,8 @@ VehicleController& VehicleFactory::create(const VehicleBlueprint& blueprint, Tra
   auto& body = root.addComponent<Rigidbody>();
   body.setMass(blueprint.mass);
   body.setAngularDrag(0.5f);
+  // Grippy enough that a car on its side or roof scrapes to a stop (0.6 against plain ground).
+  body.setFriction(kBodyFriction);
   auto& box = root.addComponent<BoxCollider>();
   box.setSize(blueprint.size);
   box.setCenter(bodyCentre);
@@ -97,13 +111,19 @@ VehicleController& VehicleFactory::create(const VehicleBlueprint& blueprint, Tra
   body.setCenterOfMass({0, bodyBottom, 0});
 
   adoptModel(root, blueprint.model);
-  const std::shared_ptr<Material> modelPaint =
-      root.transform().find("Body") ? ModelInstance::ownMaterial(root, "Paint") : nullptr;
-  if (modelPaint) {
-    modelPaint->setColor(blueprint.colour);
-  } else {
+  const bool modelled = root.transform().find("Body") != nullptr;
+  bool painted = false;
+  if (modelled && blueprint.paint) {
+    painted = ModelInstance::useMaterial(root, "Paint", blueprint.paint);
+  } else if (modelled) {
+    if (const std::shared_ptr<Material> own = ModelInstance::ownMaterial(root, "Paint")) {
+      own->setColor(blueprint.colour);
+      painted = true;
+    }
+  }
+  if (!painted) {
     GameObject& shell = meshObject("Body", root.transform(), PrimitiveMesh::cube(),
-                                   paint("Vehicle Paint", blueprint.colour));
+                                   blueprint.paint ? blueprint.paint : paint("Vehicle Paint", blueprint.colour));
     shell.transform().setLocalPosition(bodyCentre);
     shell.transform().setLocalScale(blueprint.size);
   }

@@ -43,6 +43,7 @@ void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
   // enough to lift wheels off the ground; the GJK cast stays exact.
   ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   world_->rayTest(from, to, ray);
+  hits_.push_back(ray.hasHit() ? ray.m_collisionObject : nullptr);
   if (!ray.hasHit()) return nullptr;
   result.m_hitPointInWorld = ray.m_hitPointWorld;
   result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();

@@ -2,6 +2,8 @@
 
 // Internal: the wheels' ground probe.
 
+#include <vector>
+
 #include <btBulletDynamicsCommon.h>
 
 namespace engine {
@@ -20,6 +22,12 @@ class VehicleRaycaster : public btVehicleRaycaster {
   void aim(btCollisionWorld& world, const Transform& vehicle) {
     world_ = &world;
     vehicle_ = &vehicle;
+    hits_.clear();
+  }
+  /// Returns what the `i`-th ray since aim() hit (Bullet casts one per wheel, in wheel order);
+  /// null for a miss or an `i` not cast.
+  const btCollisionObject* hit(int i) const {
+    return i >= 0 && i < static_cast<int>(hits_.size()) ? hits_[static_cast<std::size_t>(i)] : nullptr;
   }
 
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
@@ -27,6 +35,7 @@ class VehicleRaycaster : public btVehicleRaycaster {
  private:
   btCollisionWorld* world_ = nullptr;
   const Transform* vehicle_ = nullptr;
+  std::vector<const btCollisionObject*> hits_;
 };
 
 }  // namespace vehicle_detail

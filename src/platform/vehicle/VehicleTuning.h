@@ -14,8 +14,9 @@ struct VehicleTuning {
   float reverseTopSpeed = 8.0f;       // m/s backwards
   float brakeForce = 12000.0f;        // N at full brake
   float handbrakeForce = 8000.0f;     // N on the rear (unsteered) wheels
-  float handbrakeGrip = 0.5f;         // share of rear grip left while the handbrake is on
+  float handbrakeGrip = 0.35f;        // share of rear grip left while the handbrake is on
   float rollingResistance = 600.0f;   // N slowing a coasting vehicle (no pedal pressed)
+  float engineBraking = 0.0f;         // N per m/s of speed, added to it while coasting
   float maxSteerAngle = 35.0f;        // degrees of front-wheel lock at a standstill
   float highSpeedSteerAngle = 8.0f;   // degrees of lock at highSpeed and beyond
   float highSpeed = 25.0f;            // m/s where the lock reaches highSpeedSteerAngle

@@ -24,6 +24,7 @@ TEST(InputMappingTest, DrivingAndMenuKeysMapToTheEngineKeys) {
       {SDL_SCANCODE_LSHIFT, Key::LeftShift}, {SDL_SCANCODE_F, Key::F},
       {SDL_SCANCODE_I, Key::I},           {SDL_SCANCODE_O, Key::O},
       {SDL_SCANCODE_TAB, Key::Tab},       {SDL_SCANCODE_RSHIFT, Key::RightShift},
+      {SDL_SCANCODE_C, Key::C},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(engine::keyForScancode(c.scancode), c.key) << SDL_GetScancodeName(c.scancode);
@@ -113,6 +114,7 @@ TEST(InputMappingTest, GamepadButtonsMapToTheKeysTheyStandFor) {
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
       {SDL_CONTROLLER_BUTTON_A, Key::Return},       {SDL_CONTROLLER_BUTTON_B, Key::Escape},
       {SDL_CONTROLLER_BUTTON_X, Key::Space},        {SDL_CONTROLLER_BUTTON_START, Key::Pause},
+      {SDL_CONTROLLER_BUTTON_Y, Key::C},
   };
   for (const auto& c : cases) EXPECT_EQ(engine::keyForControllerButton(c.button), c.key) << c.button;
   EXPECT_FALSE(engine::keyForControllerButton(SDL_CONTROLLER_BUTTON_GUIDE).has_value());

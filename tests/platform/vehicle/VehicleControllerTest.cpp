@@ -231,6 +231,19 @@ TEST_F(VehicleDrivingTest, ResetFromTheRoofDropsItBackOnItsWheels) {
   EXPECT_LT(speed(), 0.1f);
 }
 
+// A car thrown down on its side or roof slides to a stop on the body's friction.
+TEST_F(VehicleDrivingTest, OnItsSideOrRoofItSlidesToAStop) {
+  for (float roll : {90.0f, 180.0f}) {
+    SCOPED_TRACE(roll);
+    car().setPositionAndRotation({0, 1.2f, 0}, engine::Quaternion::euler(0, 0, roll));
+    bodyOf(vehicle).setVelocity({0, 0, 16});
+    bodyOf(vehicle).setAngularVelocity(Vector3::zero());
+    runSeconds(4.0);
+    EXPECT_LT(speed(), 0.5f);
+    EXPECT_LT(car().position().z, 40.0f) << "metres slid";
+  }
+}
+
 TEST_F(VehicleDrivingTest, WheelsRollThroughTriggersAndVisualsFollowTheWheels) {
   engine::GameObject& zone = vehicle_test::block("Checkpoint", {10, 2, 10}, 0.5f, 0, 12);
   zone.getComponent<engine::BoxCollider>()->setIsTrigger(true);
@@ -350,10 +363,10 @@ class VehicleFactoryTest : public testing_support::EngineFixture {};
 TEST_F(VehicleFactoryTest, BuildsTaggedVehiclesOnTheVehicleLayerThatAllDrive) {
   vehicle_test::flatGround();
   const engine::VehicleBlueprint blueprints[] = {
-      {"Hatch", 900, 5000, {1.6f, 0.9f, 3.6f}, engine::Color::red(), {}},
-      {"Sedan", 1200, 6000, {1.8f, 1.0f, 4.2f}, {0, 0, 1, 1}, {}},
-      {"Pickup", 1800, 9000, {2.0f, 1.2f, 5.0f}, {0, 1, 0, 1}, {}},
-      {"Van", 2500, 11000, {2.1f, 1.8f, 5.2f}, engine::Color::white(), {}},
+      {"Hatch", 900, 5000, {1.6f, 0.9f, 3.6f}, engine::Color::red(), {}, {}, {}},
+      {"Sedan", 1200, 6000, {1.8f, 1.0f, 4.2f}, {0, 0, 1, 1}, {}, {}, {}},
+      {"Pickup", 1800, 9000, {2.0f, 1.2f, 5.0f}, {0, 1, 0, 1}, {}, {}, {}},
+      {"Van", 2500, 11000, {2.1f, 1.8f, 5.2f}, engine::Color::white(), {}, {}, {}},
   };
   std::vector<VehicleController*> vehicles;
   float x = -30;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "physics/PhysicsFixture.h"
-#include "physics/RoadCrawlerReaction.h"
 #include "platform/physics/Physics.h"
+#include "props/RoadCrawlerReaction.h"
+#include "support/PhysicsFixture.h"
 
 namespace physics_test {
 namespace {

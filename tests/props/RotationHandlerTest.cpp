@@ -2,9 +2,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "props/RotationHandler.h"
+#include "props/UtilitiesRotationHandler.h"
 #include "support/EngineFixture.h"
-#include "tools/RotationHandler.h"
-#include "tools/UtilitiesRotationHandler.h"
 
 namespace tools_test {
 namespace {

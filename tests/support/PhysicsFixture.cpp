@@ -1,4 +1,4 @@
-#include "physics/PhysicsFixture.h"
+#include "support/PhysicsFixture.h"
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"

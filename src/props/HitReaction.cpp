@@ -1,4 +1,4 @@
-#include "physics/HitReaction.h"
+#include "props/HitReaction.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "tools/TimedObjectActivator.h"
+#include "props/TimedObjectActivator.h"
 
 #include <algorithm>
 #include <string>

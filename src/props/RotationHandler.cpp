@@ -1,4 +1,4 @@
-#include "tools/RotationHandler.h"
+#include "props/RotationHandler.h"
 
 #include "platform/core/Transform.h"
 

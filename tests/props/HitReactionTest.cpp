@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/HitReaction.h"
-#include "physics/PhysicsFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
+#include "props/HitReaction.h"
+#include "support/PhysicsFixture.h"
 
 namespace physics_test {
 namespace {

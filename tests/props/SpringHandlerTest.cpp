@@ -5,8 +5,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "props/SpringHandler.h"
 #include "support/EngineFixture.h"
-#include "tools/SpringHandler.h"
 
 namespace tools_test {
 namespace {

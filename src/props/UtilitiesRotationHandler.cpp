@@ -1,4 +1,4 @@
-#include "tools/UtilitiesRotationHandler.h"
+#include "props/UtilitiesRotationHandler.h"
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

@@ -1,21 +1,15 @@
-#include "physics/RoadCrawlerReaction.h"
+#include "props/RoadCrawlerReaction.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 
-namespace {
-
-constexpr engine::Vector3 kPushDirection{10.0f, 10.0f, 10.0f};  // world space
-
-}  // namespace
-
 void RoadCrawlerReaction::onCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject) return;
   engine::GameObject& other = *collision.gameObject;
   engine::Log::info("player is collided" + other.name());
   if (auto* body = other.getComponent<engine::Rigidbody>()) {
-    body->addForce(kPushDirection * static_cast<float>(hitPower), engine::ForceMode::Acceleration);
+    body->addForce(hitDirection * static_cast<float>(hitPower), engine::ForceMode::Acceleration);
   }
 }

@@ -1,4 +1,4 @@
-#include "tools/SpringHandler.h"
+#include "props/SpringHandler.h"
 
 #include <sstream>
 

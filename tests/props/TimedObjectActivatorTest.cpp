@@ -4,8 +4,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "props/TimedObjectActivator.h"
 #include "support/EngineFixture.h"
-#include "tools/TimedObjectActivator.h"
 
 namespace {
 
