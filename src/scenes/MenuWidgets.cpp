@@ -24,6 +24,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "scenes/Showroom.h"
+#include "scenes/PhonePlacement.h"
 #include "ui/OnClickCanvasButton.h"
 #include "ui/UiAnimationHandler.h"
 
@@ -232,6 +233,9 @@ Dialog dialog(const std::string& name, const std::string& message, int sortingOr
   boxFace.setShadow(true);
   slidesIn(box, AnimationStyle::FromTop);
   engine::Text& text = label(box, "Message", message, {0, 70}, {700, 120}, 32);
+  // Upright on a phone the box is narrow and tall, the message wrapped above the buttons.
+  phone_placement::place(box, Ravelin::Placement(), Ravelin::Placement().sized({370, 480}));
+  phone_placement::place(text, Ravelin::Placement({0, 70}), Ravelin::Placement({0, 90}).sized({340, 240}));
   return {root, box, text};
 }
 
