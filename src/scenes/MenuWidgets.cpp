@@ -283,6 +283,22 @@ Ravelin::CoinManager& wallet(GameObject& managers, GameObject& canvas) {
   return wallet;
 }
 
+namespace {
+
+// Across a phone the four buttons make two rows of two in a wide box; upright the box narrows.
+void pausePhoneLayout(GameObject& screen) {
+  using Ravelin::Placement;
+  auto at = [&screen](const char* name) -> GameObject& { return screen.transform().find(name)->gameObject(); };
+  phone_placement::place(at("Box"), Placement({0, -20}).sized({760, 330}), Placement({0, -20}).sized({370, 520}));
+  phone_placement::place(at("Title"), Placement({0, 95}), Placement({0, 185}));
+  phone_placement::place(at("ResumeButton"), Placement({-170, 10}), Placement({0, 100}));
+  phone_placement::place(at("RestartButton"), Placement({170, 10}), Placement({0, 5}));
+  phone_placement::place(at("SettingsButton"), Placement({-170, -90}), Placement({0, -90}));
+  phone_placement::place(at("HomeButton"), Placement({170, -90}), Placement({0, -185}));
+}
+
+}  // namespace
+
 Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud,
                                           Ravelin::SettingsHandler& settings) {
   auto& handler = managers.addComponent<Ravelin::GamePlayButtonHandler>();
@@ -304,6 +320,7 @@ Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud,
       .onClick.add(Ref<Ravelin::SettingsHandler>(settings), &Ravelin::SettingsHandler::open);
   withIcon(button(screen, "HomeButton", "Home", {0, -185}), "Home")
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::BackToHomeBtnClicked);
+  pausePhoneLayout(screen);
   handler.pauseScreen = Ref<GameObject>(screen);
   return handler;
 }
