@@ -129,7 +129,6 @@ void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   const engine::Vector2 topRight{1, 1};
   const engine::Vector2 topLeft{0, 1};
   const engine::Vector2 bottom{0.5f, 0};
-  place(at(hud, "PauseButton"), Placement({-55, -50}, 1.0f, topRight), Placement({-55, -50}, 1.0f, topRight).belowTheBanner());
   place(at(hud, "ResetButton"), Placement({-185, -50}, 1.0f, topRight),
         Placement({-80, -150}, 1.0f, topRight).belowTheBanner());
   place(at(hud, "ChangeControlsButton"), Placement({80, -50}, 1.0f, topLeft),

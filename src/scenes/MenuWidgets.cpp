@@ -307,6 +307,9 @@ Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud,
   picture(pause.gameObject(), "Icon", "Pause", {0, 0}, {50, 50});
   pause.onClick.add(target, &Ravelin::GamePlayButtonHandler::PauseBtnClicked);
   pinBelowBanner(pause.gameObject(), 1.0f);
+  // Across a phone it sits beside the banner, in the top-right corner.
+  phone_placement::place(pause.gameObject(), Ravelin::Placement({-55, -50}, 1.0f, {1, 1}),
+                         Ravelin::Placement({-55, -50}, 1.0f, {1, 1}).belowTheBanner());
   GameObject& ui = canvas("PauseCanvas", kPauseSortingOrder);
   // The drive stays in sight behind it, darkened.
   // Its top stays clear of the banner's band on short phone screens too.

@@ -40,7 +40,6 @@ engine::Routine OnClickCanvasButton::ButtonClick() {
     currentTime += engine::Time::unscaledDeltaTime();
     co_await engine::nextFrame();
   }
-  transform().setLocalScale(engine::Vector3::one() * restingScale_);
   running = false;
 }
 
