@@ -45,7 +45,7 @@ function autoResumeAudioContext(context) {
 }
 
 // The notch's and rounded corners' edges (env(safe-area-inset-*)) in canvas pixels, read from a
-// probe whenever the viewport changes (a rotation), for the game's layout.
+// probe each frame (so the first frame after a rotation has them), for the game's layout.
 Module['curbsideInsets'] = [0, 0, 0, 0];
 (function () {
   if (typeof document === 'undefined') return;

@@ -35,10 +35,14 @@ EM_JS(void, announceQuit, (), {
   if (Module.curbsideQuit) Module.curbsideQuit();
 });
 
-// The page's safe-area insets in canvas pixels: left, top, right, bottom.
+// The page's safe-area insets in canvas pixels (left, top, right, bottom), measured now so a turn's
+// first frame has them, then canvas pixels per CSS pixel in thousandths.
 EM_JS(void, pageSafeInsets, (int* out), {
+  if (Module.curbsideMeasureInsets) Module.curbsideMeasureInsets();
   var insets = Module.curbsideInsets || [0, 0, 0, 0];
   for (var i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = insets[i];
+  var c = Module.canvas;
+  HEAP32[(out >> 2) + 4] = c && c.clientWidth ? Math.round(c.width / c.clientWidth * 1000) : 1000;
 });
 
 }  // namespace
@@ -81,9 +85,10 @@ void BrowserRunner::frame() {
     backPending_ = false;
     backHeld_ = true;
   }
-  int insets[4] = {};
+  int insets[5] = {};
   pageSafeInsets(insets);
   engine::Screen::setSafeInsets({insets[0], insets[1], insets[2], insets[3]});
+  engine::Screen::setPixelsPerPoint(static_cast<float>(insets[4]) / 1000.0f);
   const double now = emscripten_get_now();
   engine_.frame((now - lastFrameMs_) / 1000.0);
   lastFrameMs_ = now;

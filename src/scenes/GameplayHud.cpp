@@ -16,6 +16,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/vehicle/TouchControls.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/PhonePlacement.h"
 #include "ui/PopBanner.h"
 
 using engine::GameObject;
@@ -111,6 +112,43 @@ GameObject& endPanel(GameObject& canvas, const std::string& name, const std::str
 }
 
 constexpr engine::Color kWinColor{0.4f, 1.0f, 0.5f, 1.0f};
+
+}  // namespace
+
+namespace {
+
+// Phone placements: across, the HUD's buttons beside the banner and the objective compressed;
+// upright, the touch controls smaller in the bottom corners, the speedometer above them and the
+// objective's box tall and narrow.
+void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
+  using phone_placement::place;
+  using Ravelin::Placement;
+  auto at = [](GameObject& parent, const char* path) -> GameObject& {
+    return parent.transform().find(path)->gameObject();
+  };
+  const engine::Vector2 topRight{1, 1};
+  const engine::Vector2 topLeft{0, 1};
+  const engine::Vector2 bottom{0.5f, 0};
+  place(at(hud, "ResetButton"), Placement({-185, -50}, 1.0f, topRight),
+        Placement({-80, -150}, 1.0f, topRight).belowTheBanner());
+  place(at(hud, "ChangeControlsButton"), Placement({80, -50}, 1.0f, topLeft),
+        Placement({80, -150}, 1.0f, topLeft).belowTheBanner());
+  place(at(hud, "Speedometer"), Placement({0, 98}, 1.0f, bottom), Placement({0, 200}, 0.6f, bottom));
+  GameObject& touch = at(canvas, "Touch Controls");
+  const engine::Vector2 lowerLeft{0, 0};
+  const engine::Vector2 lowerRight{1, 0};
+  place(at(touch, "Left"), Placement({40, 40}, 1.0f, lowerLeft), Placement({15, 15}, 0.55f, lowerLeft));
+  place(at(touch, "Right"), Placement({230, 40}, 1.0f, lowerLeft), Placement({112, 15}, 0.55f, lowerLeft));
+  place(at(touch, "Steering Wheel"), Placement({40, 20}, 0.8f, lowerLeft), Placement({15, 15}, 0.55f, lowerLeft));
+  place(at(touch, "Gas"), Placement({-40, 40}, 1.0f, lowerRight), Placement({-15, 15}, 0.55f, lowerRight));
+  place(at(touch, "Brake"), Placement({-230, 40}, 1.0f, lowerRight), Placement({-15, 151}, 0.55f, lowerRight));
+  place(at(objective, "Box"), Placement({0, -10}).sized({980, 350}), Placement({0, -10}).sized({370, 720}));
+  place(at(objective, "Caption"), Placement({0, 135}, 0.8f), Placement({0, 300}, 0.8f));
+  place(at(objective, "DetailsText"), Placement({0, 95}), Placement({0, 235}).sized({340, 80}));
+  place(at(objective, "ObjectiveText"), Placement({0, 30}).sized({900, 80}), Placement({0, 110}).sized({340, 160}));
+  place(at(objective, "StarConditions"), Placement({0, -45}, 0.8f), Placement({0, -40}, 0.58f));
+  place(at(objective, "OkButton"), Placement({0, -125}), Placement({0, -280}));
+}
 
 }  // namespace
 
@@ -221,6 +259,8 @@ GameplayHud GameplayHud::build() {
   details.twoStarText = engine::Ref<engine::Text>(menu_widgets::starCondition(conditions, "TwoStars", 2, {0, 21}, 580, 28).text);
   details.threeStarText = engine::Ref<engine::Text>(menu_widgets::starCondition(conditions, "ThreeStars", 3, {0, -21}, 580, 28).text);
   engine::Button& ok = menu_widgets::withIcon(button(objective, "OkButton", "Drive", {0, -170}), "Play");
+
+  phoneLayout(canvas, hud, objective);
 
   GameObject& completePanel = endPanel(canvas, "LevelCompletePanel", "Finished!", kWinColor);
   GameObject& failedPanel = endPanel(canvas, "LevelFailedPanel", "Time's up", {1.0f, 0.45f, 0.4f, 1.0f});

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "scenes/LogConsoleButtonHandler.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/PhonePlacement.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
@@ -17,6 +18,7 @@
 using engine::GameObject;
 using engine::Ref;
 using Ravelin::MainMenuButtonHandler;
+using Ravelin::Placement;
 
 namespace {
 
@@ -26,10 +28,30 @@ void welcomeBonus(GameObject& managers) {
   bonus.showWelcomeBonus = true;
   menu_widgets::Dialog dialog = menu_widgets::hiddenDialog("WelcomeBonusDialog", "");
   bonus.WelcomeBonusDialogText = Ref<engine::Text>(dialog.message);
-  menu_widgets::button(dialog.panel, "ClaimButton", "Claim", {0, -90}, {260, 80})
+  phone_placement::place(menu_widgets::button(dialog.panel, "ClaimButton", "Claim", {0, -90}, {260, 80}),
+                         Placement({0, -90}), Placement({0, -150}))
       .onClick.add(Ref<Ravelin::WelcomeBonus>(bonus), &Ravelin::WelcomeBonus::ClaimWelcomeBonus);
   bonus.welcomeBonusDialog = Ref<GameObject>(dialog.root);
   menu_widgets::holdsBack(dialog.root);  // the gift can only be claimed
+}
+
+// On a phone held across: the play buttons in a column on the left, the title and the links on the
+// right, the stars and coins beside the banner. Held upright: one column. Units from the bottom
+// centre (across) or the centre (upright).
+void phoneLayout(GameObject& main, GameObject& ui) {
+  using phone_placement::place;
+  auto at = [&main](const char* name) -> GameObject& { return main.transform().find(name)->gameObject(); };
+  const engine::Vector2 bottom{0.5f, 0.0f};
+  place(at("Title"), Placement({250, 258}, 0.4f, bottom), Placement({0, 243}, 0.4f));
+  place(at("PlayButton"), Placement({-250, 219}, 0.9f, bottom), Placement({0, 145}, 0.95f));
+  place(at("GarageButton"), Placement({-250, 124}, 0.9f, bottom), Placement({0, 34}, 0.95f));
+  place(at("SettingsButton"), Placement({-250, 43}, 0.9f, bottom), Placement({0, -62}, 0.95f));
+  place(at("MoreGamesButton"), Placement({250, 189}, 0.9f, bottom), Placement({0, -148}));
+  place(at("PrivacyPolicyButton"), Placement({250, 116}, 0.9f, bottom), Placement({0, -234}));
+  place(at("RateUsButton"), Placement({250, 43}, 0.9f, bottom), Placement({0, -320}));
+  const engine::Vector2 top{0.5f, 1.0f};
+  place(ui.transform().find("TopBar")->gameObject(), Placement({0, -45}, 1.0f, top).sized({980, 60}),
+        Placement({0, -30}, 1.0f, top).sized({370, 60}).belowTheBanner());
 }
 
 // A test build mirrors the log on screen; the developer panel shows and hides it.
@@ -81,5 +103,6 @@ void buildMainMenuScene() {
   stars.text = Ref<engine::Text>(starsText);
   stars.levelCount = static_cast<int>(levelTable().size());
 
+  phoneLayout(main, ui);
   welcomeBonus(managers);
 }

@@ -24,6 +24,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "scenes/Showroom.h"
+#include "scenes/PhonePlacement.h"
 #include "ui/OnClickCanvasButton.h"
 #include "ui/UiAnimationHandler.h"
 
@@ -232,6 +233,9 @@ Dialog dialog(const std::string& name, const std::string& message, int sortingOr
   boxFace.setShadow(true);
   slidesIn(box, AnimationStyle::FromTop);
   engine::Text& text = label(box, "Message", message, {0, 70}, {700, 120}, 32);
+  // Upright on a phone the box is narrow and tall, the message wrapped above the buttons.
+  phone_placement::place(box, Ravelin::Placement(), Ravelin::Placement().sized({370, 480}));
+  phone_placement::place(text, Ravelin::Placement({0, 70}), Ravelin::Placement({0, 90}).sized({340, 240}));
   return {root, box, text};
 }
 
@@ -279,6 +283,22 @@ Ravelin::CoinManager& wallet(GameObject& managers, GameObject& canvas) {
   return wallet;
 }
 
+namespace {
+
+// Across a phone the four buttons make two rows of two in a wide box; upright the box narrows.
+void pausePhoneLayout(GameObject& screen) {
+  using Ravelin::Placement;
+  auto at = [&screen](const char* name) -> GameObject& { return screen.transform().find(name)->gameObject(); };
+  phone_placement::place(at("Box"), Placement({0, -20}).sized({760, 330}), Placement({0, -20}).sized({370, 520}));
+  phone_placement::place(at("Title"), Placement({0, 95}), Placement({0, 185}));
+  phone_placement::place(at("ResumeButton"), Placement({-170, 10}), Placement({0, 100}));
+  phone_placement::place(at("RestartButton"), Placement({170, 10}), Placement({0, 5}));
+  phone_placement::place(at("SettingsButton"), Placement({-170, -90}), Placement({0, -90}));
+  phone_placement::place(at("HomeButton"), Placement({170, -90}), Placement({0, -185}));
+}
+
+}  // namespace
+
 Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud,
                                           Ravelin::SettingsHandler& settings) {
   auto& handler = managers.addComponent<Ravelin::GamePlayButtonHandler>();
@@ -287,6 +307,9 @@ Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud,
   picture(pause.gameObject(), "Icon", "Pause", {0, 0}, {50, 50});
   pause.onClick.add(target, &Ravelin::GamePlayButtonHandler::PauseBtnClicked);
   pinBelowBanner(pause.gameObject(), 1.0f);
+  // Across a phone it sits beside the banner, in the top-right corner.
+  phone_placement::place(pause.gameObject(), Ravelin::Placement({-55, -50}, 1.0f, {1, 1}),
+                         Ravelin::Placement({-55, -50}, 1.0f, {1, 1}).belowTheBanner());
   GameObject& ui = canvas("PauseCanvas", kPauseSortingOrder);
   // The drive stays in sight behind it, darkened.
   // Its top stays clear of the banner's band on short phone screens too.
@@ -300,6 +323,7 @@ Ravelin::GamePlayButtonHandler& pauseMenu(GameObject& managers, GameObject& hud,
       .onClick.add(Ref<Ravelin::SettingsHandler>(settings), &Ravelin::SettingsHandler::open);
   withIcon(button(screen, "HomeButton", "Home", {0, -185}), "Home")
       .onClick.add(target, &Ravelin::GamePlayButtonHandler::BackToHomeBtnClicked);
+  pausePhoneLayout(screen);
   handler.pauseScreen = Ref<GameObject>(screen);
   return handler;
 }

@@ -8,7 +8,12 @@ namespace Ravelin::Utilities {
 
 void OnClickCanvasButton::onEnable() {
   running = false;
-  transform().setLocalScale(engine::Vector3::one());
+  transform().setLocalScale(engine::Vector3::one() * restingScale_);
+}
+
+void OnClickCanvasButton::setRestingScale(float scale) {
+  restingScale_ = scale;
+  if (!running) transform().setLocalScale(engine::Vector3::one() * scale);
 }
 
 void OnClickCanvasButton::onPointerClick(engine::Vector2 /*screenPoint*/) {
@@ -23,7 +28,7 @@ engine::Routine OnClickCanvasButton::ButtonClick() {
   float currentTime = 0.0f;
   while (currentTime < timeZoomOut) {
     transform().setLocalScale(
-        engine::Vector3::lerp(engine::Vector3::one(), scaleZoom, currentTime / timeZoomOut));
+        engine::Vector3::lerp(engine::Vector3::one(), scaleZoom, currentTime / timeZoomOut) * restingScale_);
     currentTime += engine::Time::unscaledDeltaTime();
     co_await engine::nextFrame();
   }
@@ -31,7 +36,7 @@ engine::Routine OnClickCanvasButton::ButtonClick() {
   currentTime = 0.0f;
   while (currentTime < timeZoomIn) {
     transform().setLocalScale(
-        engine::Vector3::lerp(scaleZoom, engine::Vector3::one(), currentTime / timeZoomIn));
+        engine::Vector3::lerp(scaleZoom, engine::Vector3::one(), currentTime / timeZoomIn) * restingScale_);
     currentTime += engine::Time::unscaledDeltaTime();
     co_await engine::nextFrame();
   }

@@ -16,8 +16,10 @@ class OnClickCanvasButton : public engine::Component, public engine::PointerClic
   engine::SceneEvent onClick;
   engine::Vector3 scaleZoom{1.2f, 1.2f, 1.2f};  // local scale at the top of the pop
 
-  /// Returns the button to rest: not popping, local scale (1, 1, 1).
+  /// Returns the button to rest: not popping, at its resting scale.
   void onEnable() override;
+  /// Sets the local scale the button rests at and pops from (a layout's; 1 as built).
+  void setRestingScale(float scale);
   /// Logs "on pointer click" and starts the pop unless one is running.
   void onPointerClick(engine::Vector2 screenPoint) override;
 
@@ -28,6 +30,7 @@ class OnClickCanvasButton : public engine::Component, public engine::PointerClic
   float timeZoomOut = 0.05f;  // seconds of growing
   float timeZoomIn = 0.1f;    // seconds of shrinking
   bool running = false;
+  float restingScale_ = 1.0f;
 };
 
 }  // namespace Ravelin::Utilities

@@ -1,6 +1,8 @@
 #include "ui/ScreenResolutionHandler.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include "platform/core/GameObject.h"
@@ -8,9 +10,24 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Screen.h"
+#include "ui/FormPlacement.h"
+#include "ui/LayoutForm.h"
 
 namespace Ravelin {
 namespace {
+
+// Returns what the layout depends on: the screen's size, insets and millipixels per point.
+std::array<int, 7> screenShape() {
+  const engine::Screen::Insets in = engine::Screen::safeInsets();
+  return {engine::Screen::width(), engine::Screen::height(), in.left, in.top, in.right, in.bottom,
+          static_cast<int>(std::lround(engine::Screen::pixelsPerPoint() * 1000.0f))};
+}
+
+// Sets a canvas's scaler for `form`: points per unit on a phone, else the reference fit with `match`.
+void fitScaler(engine::CanvasScaler& scaler, LayoutForm form, float match) {
+  scaler.setPointsPerUnit(form == LayoutForm::Reference ? 0.0f : kPhonePointsPerUnit);
+  scaler.setMatchWidthOrHeight(match);
+}
 
 // Returns the match wide screens get, or none for a screen that keeps the authored ones.
 std::optional<float> wideMatch() {
@@ -27,16 +44,15 @@ std::optional<float> wideMatch() {
 void ScreenResolutionHandler::start() { setMultiResolutionScreens(); }
 
 void ScreenResolutionHandler::update() {
-  const engine::Screen::Insets in = engine::Screen::safeInsets();
-  const int now[6] = {engine::Screen::width(), engine::Screen::height(), in.left, in.top, in.right, in.bottom};
-  if (!std::equal(std::begin(now), std::end(now), std::begin(seen_))) setMultiResolutionScreens();
+  const std::array<int, 7> now = screenShape();
+  if (!std::equal(now.begin(), now.end(), std::begin(seen_))) setMultiResolutionScreens();
 }
 
 void ScreenResolutionHandler::setMultiResolutionScreens() {
-  const engine::Screen::Insets in = engine::Screen::safeInsets();
-  const int now[6] = {engine::Screen::width(), engine::Screen::height(), in.left, in.top, in.right, in.bottom};
-  std::copy(std::begin(now), std::end(now), std::begin(seen_));
+  const std::array<int, 7> now = screenShape();
+  std::copy(now.begin(), now.end(), std::begin(seen_));
   const std::optional<float> match = wideMatch();
+  const LayoutForm form = layoutFormForScreen();
   for (engine::Canvas* canvas : engine::findObjectsOfType<engine::Canvas>(true)) {
     auto* scaler = canvas->gameObject().getComponent<engine::CanvasScaler>();
     if (!scaler) continue;
@@ -47,16 +63,18 @@ void ScreenResolutionHandler::setMultiResolutionScreens() {
       authored_.emplace_back(engine::Ref<engine::CanvasScaler>(scaler), scaler->matchWidthOrHeight());
       known = authored_.end() - 1;
     }
-    scaler->setMatchWidthOrHeight(match.value_or(known->second));
+    fitScaler(*scaler, form, match.value_or(known->second));
   }
+  for (FormPlacement* placement : engine::findObjectsOfType<FormPlacement>(true)) placement->apply(form);
   std::erase_if(authored_, [](const auto& entry) { return !entry.first; });
   // Templates are builders, not objects: their canvases get the value as each copy is made.
   for (engine::Prefab& prefab : engine::Prefab::loaded()) {
-    prefab.setBuildStep("screen layout", [match](engine::GameObject& root) {
-      if (!match) return;
+    prefab.setBuildStep("screen layout", [match, form](engine::GameObject& root) {
       for (engine::Canvas* canvas : root.getComponentsInChildren<engine::Canvas>(true)) {
-        if (auto* scaler = canvas->gameObject().getComponent<engine::CanvasScaler>()) scaler->setMatchWidthOrHeight(*match);
+        auto* scaler = canvas->gameObject().getComponent<engine::CanvasScaler>();
+        if (scaler) fitScaler(*scaler, form, match.value_or(scaler->matchWidthOrHeight()));
       }
+      for (FormPlacement* placement : root.getComponentsInChildren<FormPlacement>(true)) placement->apply(form);
     });
   }
 }

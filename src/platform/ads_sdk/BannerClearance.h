@@ -24,6 +24,8 @@ class BannerClearance : public Component {
 
   /// Remembers the resting position.
   void awake() override;
+  /// Sets the resting position in the parent's units (a layout chosen for the screen moved it).
+  void setResting(Vector2 units) { resting_ = units; }
   /// Re-places the element for the current banner and screen.
   void lateUpdate() override;
 

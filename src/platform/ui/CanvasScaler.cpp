@@ -28,6 +28,7 @@ void CanvasScaler::setMatchWidthOrHeight(float match) {
 }
 
 float CanvasScaler::scaleFactor() const {
+  if (pointsPerUnit_ > 0.0f) return pointsPerUnit_ * Screen::pixelsPerPoint();
   // Blending the logarithms keeps the factor symmetric: width ×2 and height ×½ at 0.5 give 1.
   // The layout fits the part of the screen inside the safe insets, where root canvases lie.
   const Screen::Insets in = Screen::safeInsets();

@@ -18,12 +18,19 @@ class CanvasScaler : public Component {
   float matchWidthOrHeight() const { return match_; }
   /// Sets the match, clamped to [0, 1]; a value that is not a number logs an error and is ignored.
   void setMatchWidthOrHeight(float match);
-  /// Returns screen pixels per canvas unit for the current Screen size less its safe insets.
+  /// Returns the points (Screen::pixelsPerPoint) a canvas unit covers, whatever the screen's
+  /// size; 0 (the default) fits the reference resolution instead.
+  float pointsPerUnit() const { return pointsPerUnit_; }
+  /// Sets the points per unit; 0 or less fits the reference resolution again.
+  void setPointsPerUnit(float points) { pointsPerUnit_ = points > 0.0f ? points : 0.0f; }
+  /// Returns screen pixels per canvas unit: the points per unit when set, else the reference
+  /// resolution fitted to the current Screen size less its safe insets.
   float scaleFactor() const;
 
  private:
   Vector2 referenceResolution_{800, 600};
   float match_ = 0.0f;
+  float pointsPerUnit_ = 0.0f;
 };
 
 }  // namespace engine

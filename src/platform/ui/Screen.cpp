@@ -15,6 +15,7 @@ struct State {
   bool fullScreen = false;
   bool fullScreenSupported = false;
   Screen::Insets insets;
+  float pixelsPerPoint = 1.0f;
 };
 RunStatic<State> g_size;
 }  // namespace
@@ -48,6 +49,16 @@ void Screen::setSafeInsets(Insets insets) {
     return;
   }
   g_size->insets = insets;
+}
+
+float Screen::pixelsPerPoint() { return g_size->pixelsPerPoint * static_cast<float>(g_size->captureScale); }
+
+void Screen::setPixelsPerPoint(float pixels) {
+  if (!(pixels > 0.0f)) {
+    Log::error("Screen pixels per point must be above 0; keeping " + std::to_string(g_size->pixelsPerPoint));
+    return;
+  }
+  g_size->pixelsPerPoint = pixels;
 }
 
 bool Screen::fullScreen() { return g_size->fullScreen; }

@@ -35,6 +35,12 @@ class Screen {
   /// between them is ignored with an error line.
   static void setSafeInsets(Insets insets);
 
+  /// Returns how many screen pixels one point (a CSS pixel, about 1/160 inch on a phone) covers:
+  /// 1 until a runner that knows the display's density sets it.
+  static float pixelsPerPoint();
+  /// Sets the pixels per point; a value not above 0 logs an error and is ignored.
+  static void setPixelsPerPoint(float pixels);
+
   /// Returns whether the game asks to fill the display (borderless fullscreen); false until set.
   static bool fullScreen();
   /// Asks for fullscreen on or off; a desktop window follows at its next event pump, elsewhere
