@@ -241,7 +241,7 @@ GameplayHud GameplayHud::build() {
   pinBelowBanner(reset.gameObject(), 1.0f);
   engine::Button& controls = button(hud, "ChangeControlsButton", "", {560, 100}, {140, 70});
   pinBelowBanner(controls.gameObject(), 1.0f);
-  engine::Button& view = button(hud, "CameraButton", "View", {560, 10}, {140, 70});
+  engine::Button& view = menu_widgets::withIcon(button(hud, "CameraButton", "View", {560, 10}, {140, 70}), "Camera");
   pinBelowBanner(view.gameObject(), 1.0f);
   GameObject& steer = icon(controls.gameObject(), "SteerIcon", "Wheel");
   GameObject& tilt = icon(controls.gameObject(), "TiltIcon", "Tilt");
