@@ -8,7 +8,10 @@
 #include "level/LevelGhost.h"
 #include "level/ParkingSensor.h"
 #include "level/RunRecorder.h"
+#include "level/CameraShake.h"
+#include "level/LooseGround.h"
 #include "level/ScratchCounter.h"
+#include "level/VehicleEffects.h"
 #include "level/Timer.h"
 #include "level/BrakeLights.h"
 #include "level/VehicleSounds.h"
@@ -95,7 +98,9 @@ EnvironmentSelection environment(GameObject& parent, const EnvironmentLook& look
   light.setColor(look.sun);
   light.setIntensity(look.sunIntensity);
 
-  SceneShapes::flat(SceneShapes::cube(&root, "Ground", {0, -0.5f, 0}, {kGroundSize, 1, kGroundSize}, field));
+  auto& ground = SceneShapes::flat(SceneShapes::cube(&root, "Ground", {0, -0.5f, 0}, {kGroundSize, 1, kGroundSize}, field));
+  ground.addComponent<LooseGround>().dust = look.type == Environment_Type::Desert_Track ? engine::Color{0.86f, 0.74f, 0.52f, 1}
+                                                                                         : engine::Color{0.42f, 0.38f, 0.26f, 1};
   auto scenery = SceneShapes::paint(std::string(look.name) + " Scenery", engine::Color::white());
   scenery->setFloatProperty("_TileSize", 6.0f);
   // Far outcrops on either side, each a big rock leaning on a smaller one; the random texture
@@ -243,9 +248,12 @@ void buildGamePlayScene() {
     vehicle.gameObject().addComponent<VehicleSounds>();
     vehicle.gameObject().addComponent<BrakeLights>();
     vehicle.gameObject().addComponent<ScratchCounter>();
+    vehicle.gameObject().addComponent<VehicleEffects>();
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));
   }
   auto& followCamera = GameObject::create("VehicleCamera");
   followCamera.addComponent<engine::FollowCamera>();
-  GameObject::create("Camera", &followCamera.transform()).addComponent<engine::Camera>();
+  auto& camera = GameObject::create("Camera", &followCamera.transform());
+  camera.addComponent<engine::Camera>();
+  camera.addComponent<CameraShake>();
 }
