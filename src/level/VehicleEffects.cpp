@@ -8,6 +8,7 @@
 #include "foundation/PrefsConstants.h"
 #include "level/CameraShake.h"
 #include "level/LooseGround.h"
+#include "level/PavedArea.h"
 #include "level/TyreEffectRules.h"
 #include "level/VehicleSounds.h"
 #include "platform/core/GameObject.h"
@@ -156,7 +157,9 @@ void VehicleEffects::update() {
       const int mask = ~(1 << engine::Layers::kVehicle);
       const bool struck = engine::Physics::raycast(*contact + engine::Vector3{0, 0.3f, 0}, engine::Vector3{0, -1, 0},
                                                    0.6f, hit, mask);
-      const LooseGround* loose = struck && hit.collider ? hit.collider->gameObject().getComponent<LooseGround>() : nullptr;
+      const LooseGround* loose = struck && hit.collider && !PavedArea::covers(*contact)
+                                     ? hit.collider->gameObject().getComponent<LooseGround>()
+                                     : nullptr;
       spawnWheel(i, glmOf(*contact), loose != nullptr, loose ? loose->dust : dustColor_, slip, velocity, dt);
     }
   }

@@ -1,0 +1,21 @@
+#include "level/PavedArea.h"
+
+#include <cmath>
+
+#include "platform/core/Transform.h"
+#include "platform/render/EnabledList.h"
+
+namespace {
+engine::EnabledList<PavedArea> g_paved;
+}  // namespace
+
+bool PavedArea::covers(engine::Vector3 p) {
+  for (const PavedArea* area : g_paved.items()) {
+    const engine::Vector3 local = area->transform().inverseTransformPoint(p);
+    if (std::abs(local.x) <= 0.5f && std::abs(local.z) <= 0.5f) return true;
+  }
+  return false;
+}
+
+void PavedArea::onEnable() { g_paved.add(this); }
+void PavedArea::onDisable() { g_paved.remove(this); }
