@@ -19,8 +19,8 @@ class LitShader;
 
 /// Draws the 3D world into the current framebuffer as the frame's DrawList orders it: the sun's
 /// shadow map (when shadows are on), the opaque batches without blending, the marks on the
-/// ground blended over them, the sky where nothing
-/// opaque was drawn, then the transparent batches blended. Each batch is one instanced call with
+/// ground blended over them, the sky where nothing opaque was drawn, then the transparent
+/// batches blended. Each batch is one instanced call with
 /// the LitShader variant its surface's shading needs. Surfaces are lit by the list's sun and the
 /// hemisphere ambient, shaded with a simple specular term, fogged toward the sky's horizon colour
 /// and written gamma-corrected.

@@ -19,8 +19,8 @@ class ViewFrustum;
 /// lights and cameras: the view through the first camera, the sun (the first light, or a default
 /// one), the items each pass draws in order with their batches, and the model matrices they
 /// point at; each layer of an InstancedRenderer is one item with all its instances. Renderers
-/// outside the view's frustum, on layers the camera doesn't see or beyond its far
-/// clip are left out; of those, opaque ones near the camera still cast shadows.
+/// outside the view's frustum, on layers the camera doesn't see or beyond its far clip are left
+/// out; of those, opaque ones near the camera still cast shadows.
 class DrawList {
  public:
   /// The light of the world, in engine world space.
