@@ -9,12 +9,13 @@ namespace {
 engine::EnabledList<PavedArea> g_paved;
 }  // namespace
 
-bool PavedArea::covers(engine::Vector3 p) {
+std::optional<float> PavedArea::topUnder(engine::Vector3 p) {
   for (const PavedArea* area : g_paved.items()) {
-    const engine::Vector3 local = area->transform().inverseTransformPoint(p);
-    if (std::abs(local.x) <= 0.5f && std::abs(local.z) <= 0.5f) return true;
+    const engine::Transform& t = area->transform();
+    const engine::Vector3 local = t.inverseTransformPoint(p);
+    if (std::abs(local.x) <= 0.5f && std::abs(local.z) <= 0.5f) return t.transformPoint({local.x, 0.5f, local.z}).y;
   }
-  return false;
+  return std::nullopt;
 }
 
 void PavedArea::onEnable() { g_paved.add(this); }

@@ -157,10 +157,12 @@ void VehicleEffects::update() {
       const int mask = ~(1 << engine::Layers::kVehicle);
       const bool struck = engine::Physics::raycast(*contact + engine::Vector3{0, 0.3f, 0}, engine::Vector3{0, -1, 0},
                                                    0.6f, hit, mask);
-      const LooseGround* loose = struck && hit.collider && !PavedArea::covers(*contact)
-                                     ? hit.collider->gameObject().getComponent<LooseGround>()
-                                     : nullptr;
-      spawnWheel(i, glmOf(*contact), loose != nullptr, loose ? loose->dust : dustColor_, slip, velocity, dt);
+      const std::optional<float> paved = PavedArea::topUnder(*contact);
+      const LooseGround* loose = struck && hit.collider && !paved ? hit.collider->gameObject().getComponent<LooseGround>()
+                                                                  : nullptr;
+      glm::vec3 ground = glmOf(*contact);
+      if (paved) ground.y = std::max(ground.y, *paved);  // on the drawn asphalt, not the collider under it
+      spawnWheel(i, ground, loose != nullptr, loose ? loose->dust : dustColor_, slip, velocity, dt);
     }
   }
   dust_.update(dt);
