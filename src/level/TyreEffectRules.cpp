@@ -14,7 +14,7 @@ float hitStrength(float impulse) {
 float TyreEffectRules::dust(const Wheel& w) {
   if (!w.onGround || !w.loose) return 0.0f;
   // Rolling alone raises a little from walking pace; slipping digs up more.
-  return 14.0f * clamp01((w.speed - 1.5f) / 12.0f) + 26.0f * clamp01(w.slip) * clamp01(w.speed / 2.0f);
+  return 8.0f * clamp01((w.speed - 1.5f) / 12.0f) + 26.0f * clamp01(w.slip) * clamp01(w.speed / 2.0f);
 }
 
 float TyreEffectRules::smoke(const Wheel& w) {

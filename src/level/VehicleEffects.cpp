@@ -158,8 +158,8 @@ void VehicleEffects::update() {
       const bool struck = engine::Physics::raycast(*contact + engine::Vector3{0, 0.3f, 0}, engine::Vector3{0, -1, 0},
                                                    0.6f, hit, mask);
       const std::optional<float> paved = PavedArea::topUnder(*contact);
-      const LooseGround* loose = struck && hit.collider && !paved ? hit.collider->gameObject().getComponent<LooseGround>()
-                                                                  : nullptr;
+      const LooseGround* loose =
+          struck && hit.collider && !paved ? hit.collider->gameObject().getComponent<LooseGround>() : nullptr;
       glm::vec3 ground = glmOf(*contact);
       if (paved) ground.y = std::max(ground.y, *paved);  // on the drawn asphalt, not the collider under it
       spawnWheel(i, ground, loose != nullptr, loose ? loose->dust : dustColor_, slip, velocity, dt);
@@ -182,8 +182,8 @@ void VehicleEffects::spawnWheel(int i, glm::vec3 contact, bool loose, Color dust
     engine::Particle p;
     p.position = contact + glm::vec3(random(-0.15f, 0.15f), 0.1f, random(-0.15f, 0.15f));
     p.velocity = velocity * -0.1f + glm::vec3(random(-0.6f, 0.6f), random(0.6f, 1.5f), random(-0.6f, 0.6f));
-    p.size = random(0.22f, 0.38f);
-    p.growth = 0.7f;
+    p.size = random(0.2f, 0.34f);
+    p.growth = 0.5f;
     p.life = random(1.1f, 1.8f);
     p.drag = 1.6f;
     p.gravity = 0.25f;
@@ -238,7 +238,9 @@ void VehicleEffects::onCollisionEnter(const engine::Collision& collision) {
 void VehicleEffects::refill() {
   if (!dustDraw_ || !smokeDraw_ || !sparkDraw_ || !markDraw_) return;
   clearLayers(*dustDraw_);
-  for (auto& layer : dustDraw_->layers) layer.surface.baseColor = Color{dustColor_.r, dustColor_.g, dustColor_.b, layer.surface.baseColor.a};
+  for (auto& layer : dustDraw_->layers) {
+    layer.surface.baseColor = Color{dustColor_.r, dustColor_.g, dustColor_.b, layer.surface.baseColor.a};
+  }
   for (const engine::Particle& p : dust_.particles()) {
     dustDraw_->layers[static_cast<std::size_t>(fadeLayer(p.progress()))].models.push_back(puffModel(p));
   }

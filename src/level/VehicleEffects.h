@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <random>
 #include <vector>
@@ -53,7 +52,8 @@ class VehicleEffects : public engine::Component {
     float dustDue = 0.0f, smokeDue = 0.0f;  // particles owed, fractions carried on
   };
 
-  void spawnWheel(int i, glm::vec3 contact, bool loose, engine::Color dustColor, float slip, glm::vec3 velocity, float dt);
+  void spawnWheel(int i, glm::vec3 contact, bool loose, engine::Color dustColor, float slip, glm::vec3 velocity,
+                  float dt);
   void refill();
   float random(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
 

@@ -98,9 +98,11 @@ EnvironmentSelection environment(GameObject& parent, const EnvironmentLook& look
   light.setColor(look.sun);
   light.setIntensity(look.sunIntensity);
 
-  auto& ground = SceneShapes::flat(SceneShapes::cube(&root, "Ground", {0, -0.5f, 0}, {kGroundSize, 1, kGroundSize}, field));
-  ground.addComponent<LooseGround>().dust = look.type == Environment_Type::Desert_Track ? engine::Color{0.86f, 0.74f, 0.52f, 1}
-                                                                                         : engine::Color{0.42f, 0.38f, 0.26f, 1};
+  auto& ground =
+      SceneShapes::flat(SceneShapes::cube(&root, "Ground", {0, -0.5f, 0}, {kGroundSize, 1, kGroundSize}, field));
+  const bool sand = look.type == Environment_Type::Desert_Track;
+  ground.addComponent<LooseGround>().dust =
+      sand ? engine::Color{0.86f, 0.74f, 0.52f, 1} : engine::Color{0.42f, 0.38f, 0.26f, 1};
   auto scenery = SceneShapes::paint(std::string(look.name) + " Scenery", engine::Color::white());
   scenery->setFloatProperty("_TileSize", 6.0f);
   // Far outcrops on either side, each a big rock leaning on a smaller one; the random texture

@@ -121,9 +121,9 @@ void DrawList::collectInstanced(const Camera& camera, const ViewFrustum& frustum
       const std::size_t at = scratch_.size();
       scratch_.insert(scratch_.end(), layer.models.begin(), layer.models.end());
       const bool flat = layer.pass != DrawPass::Opaque;  // an opaque effect still sorts with the solid things
-      collected_[static_cast<std::size_t>(layer.pass)].push_back({&renderer->mesh, 0, &layer.surface, layer.pass, at,
-                                                                   layer.models.size(),
-                                                                   glm::distance(eye_, (min + max) * 0.5f), flat, max.y});
+      const float distance = glm::distance(eye_, (min + max) * 0.5f);
+      collected_[static_cast<std::size_t>(layer.pass)].push_back(
+          {&renderer->mesh, 0, &layer.surface, layer.pass, at, layer.models.size(), distance, flat, max.y});
     }
   }
 }
