@@ -19,7 +19,7 @@ float TyreEffectRules::dust(const Wheel& w) {
 
 float TyreEffectRules::smoke(const Wheel& w) {
   if (!marks(w)) return 0.0f;
-  return 18.0f * clamp01((w.slip - kSkidSlip) / (1.0f - kSkidSlip) + 0.25f);
+  return 12.0f * clamp01((w.slip - kSkidSlip) / (1.0f - kSkidSlip) + 0.25f);
 }
 
 bool TyreEffectRules::marks(const Wheel& w) { return w.onGround && !w.loose && w.slip >= kSkidSlip && w.speed > 1.0f; }

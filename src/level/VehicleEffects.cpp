@@ -90,7 +90,7 @@ glm::mat4 markModel(const engine::Decal& d) {
 VehicleEffects::Caps VehicleEffects::capsAt(engine::GraphicsQuality quality) {
   // Smoke is the costliest: large, blended, drawn over much of the screen in a skid.
   if (quality == engine::GraphicsQuality::Low) return {60, 0, 48, 120};
-  return {220, 140, 96, 320};
+  return {220, 100, 96, 320};
 }
 
 void VehicleEffects::setQuality(engine::GraphicsQuality quality) {
