@@ -35,6 +35,7 @@ constexpr float kSmokeAlpha[kFades] = {0.42f, 0.26f, 0.1f};
 constexpr float kMarkAlpha[kFades] = {0.6f, 0.38f, 0.16f};
 constexpr float kMarkWidth = 0.24f;   // metres: a tyre's print
 constexpr float kMarkStep = 0.35f;    // metres a running mark goes before the next piece is laid
+constexpr float kMarkJump = 1.0f;     // metres a wheel can't cover in a frame on the ground
 constexpr float kPlaneSide = 10.0f;   // metres a side of the primitive plane the marks are cut from
 
 glm::vec3 glmOf(engine::Vector3 v) { return engine::world_space::toGlm(v); }
@@ -205,9 +206,10 @@ void VehicleEffects::spawnWheel(int i, glm::vec3 contact, bool loose, Color dust
     trail.markFrom.reset();
     return;
   }
-  if (!trail.markFrom) {
-    trail.markFrom = contact;
-  } else if (glm::distance(*trail.markFrom, contact) >= kMarkStep) {
+  const float gap = trail.markFrom ? glm::distance(*trail.markFrom, contact) : 0.0f;
+  if (!trail.markFrom || gap > kMarkJump) {
+    trail.markFrom = contact;  // a fresh mark: none yet, or the wheel jumped (a respawn, a hop)
+  } else if (gap >= kMarkStep) {
     marks_.lay(*trail.markFrom, contact, kMarkWidth);
     trail.markFrom = contact;
   }
