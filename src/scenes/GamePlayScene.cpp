@@ -6,15 +6,18 @@
 #include "foundation/PrefsConstants.h"
 #include "foundation/SceneMusic.h"
 #include "level/BrakeLights.h"
+#include "level/CameraShake.h"
+#include "level/CameraViewSwitch.h"
 #include "level/CarControls.h"
 #include "level/GameController.h"
-#include "level/CameraViewSwitch.h"
 #include "level/LevelGhost.h"
 #include "level/LevelTable.h"
+#include "level/LooseGround.h"
 #include "level/ParkingSensor.h"
 #include "level/RunRecorder.h"
 #include "level/ScratchCounter.h"
 #include "level/Timer.h"
+#include "level/VehicleEffects.h"
 #include "level/VehicleSounds.h"
 #include "menus/ExitDialogButtonHandler.h"
 #include "physics/JointsCrashHandler.h"
@@ -97,7 +100,11 @@ EnvironmentSelection environment(GameObject& parent, const EnvironmentLook& look
   light.setColor(look.sun);
   light.setIntensity(look.sunIntensity);
 
-  SceneShapes::flat(SceneShapes::cube(&root, "Ground", {0, -0.5f, 0}, {kGroundSize, 1, kGroundSize}, field));
+  auto& ground =
+      SceneShapes::flat(SceneShapes::cube(&root, "Ground", {0, -0.5f, 0}, {kGroundSize, 1, kGroundSize}, field));
+  const bool sand = look.type == Environment_Type::Desert_Track;
+  ground.addComponent<LooseGround>().dust =
+      sand ? engine::Color{0.86f, 0.74f, 0.52f, 1} : engine::Color{0.42f, 0.38f, 0.26f, 1};
   auto scenery = SceneShapes::paint(std::string(look.name) + " Scenery", engine::Color::white());
   scenery->setFloatProperty("_TileSize", 6.0f);
   // Far outcrops on either side, each a big rock leaning on a smaller one; the random texture
@@ -253,6 +260,7 @@ void buildGamePlayScene() {
     vehicle.gameObject().addComponent<VehicleSounds>();
     vehicle.gameObject().addComponent<BrakeLights>();
     vehicle.gameObject().addComponent<ScratchCounter>();
+    vehicle.gameObject().addComponent<VehicleEffects>();
     controller.vehicleArray.push_back(Ref<GameObject>(vehicle.gameObject()));
   }
   WorldGuide::create();
@@ -261,5 +269,7 @@ void buildGamePlayScene() {
   auto& views = followCamera.addComponent<CameraViewSwitch>();
   views.camera = Ref<engine::FollowCamera>(follow);
   hud.cameraButton.onClick.add(Ref<CameraViewSwitch>(views), &CameraViewSwitch::next);
-  GameObject::create("Camera", &followCamera.transform()).addComponent<engine::Camera>();
+  auto& camera = GameObject::create("Camera", &followCamera.transform());
+  camera.addComponent<engine::Camera>();
+  camera.addComponent<CameraShake>();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level/BayMarkings.h"
+#include "level/PavedArea.h"
 #include "platform/core/Angles.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/SceneShapes.h"
@@ -55,7 +56,8 @@ void lot(GameObject& root, const DrivableArea& area) {
   const float w = area.maxX - area.minX, d = area.maxZ - area.minZ;
   const Vector3 mid{(area.minX + area.maxX) / 2, 0, (area.minZ + area.maxZ) / 2};
   SceneShapes::flat(
-      SceneShapes::shape(&root, "Lot", Primitive::Cube, m.asphalt, mid + Vector3{0, kLotTop / 2, 0}, {w, kLotTop, d}));
+      SceneShapes::shape(&root, "Lot", Primitive::Cube, m.asphalt, mid + Vector3{0, kLotTop / 2, 0}, {w, kLotTop, d}))
+      .addComponent<PavedArea>();
   constexpr float kKerb = 0.6f, kKerbHeight = 0.12f;
   const struct {
     const char* name;

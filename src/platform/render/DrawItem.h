@@ -15,14 +15,17 @@ namespace engine {
 enum class DrawPass : std::uint8_t {
   Shadow,       // depth from the sun: opaque casters near the camera
   Opaque,       // unblended, near to far; flat ground-like surfaces last, the higher first
+  Decal,        // blended marks lying on the ground, drawn over it without writing depth
   Transparent,  // blended, far to near
 };
+
+/// The number of passes.
+inline constexpr std::size_t kDrawPasses = 4;
 
 /// One sub-mesh drawn with one surface, as a frame of the draw list holds it: no GL, just what
 /// to draw, where and in which order. Its model matrices sit in the list's model array from
 /// `firstModel` on, `modelCount` of them: one for a renderer's sub-mesh; an instanced effect
-/// (particles) puts all of its instances behind one item. A pass of its own (ground decals
-/// between the opaque and the transparent surfaces) is one more DrawPass.
+/// (particles, an InstancedRenderer's layer) puts all of its instances behind one item.
 struct DrawItem {
   const std::shared_ptr<Mesh>* mesh;   // held by the renderer's mesh holder for the frame
   int subMesh;

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/InstancedRenderer.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -100,6 +101,31 @@ void DrawList::collect(const Camera& camera) {
       collected_[static_cast<std::size_t>(item.pass)].push_back(item);
     }
   }
+  collectInstanced(camera, frustum);
+}
+
+void DrawList::collectInstanced(const Camera& camera, const ViewFrustum& frustum) {
+  for (const InstancedRenderer* renderer : InstancedRenderer::enabledRenderers()) {
+    if (!renderer->mesh || !seesLayer(camera, renderer->gameObject().layer())) continue;
+    if (renderer->mesh->subMeshCount() < 1 || renderer->mesh->triangles(0).empty()) continue;
+    for (const InstancedRenderer::Layer& layer : renderer->layers) {
+      if (layer.models.empty() || layer.pass == DrawPass::Shadow) continue;
+      glm::vec3 min(layer.models.front()[3]), max = min;
+      for (const glm::mat4& m : layer.models) {
+        min = glm::min(min, glm::vec3(m[3]));
+        max = glm::max(max, glm::vec3(m[3]));
+      }
+      min -= glm::vec3(renderer->reach);
+      max += glm::vec3(renderer->reach);
+      if (!frustum.mayContain(min, max)) continue;
+      const std::size_t at = scratch_.size();
+      scratch_.insert(scratch_.end(), layer.models.begin(), layer.models.end());
+      const bool flat = layer.pass != DrawPass::Opaque;  // an opaque effect still sorts with the solid things
+      const float distance = glm::distance(eye_, (min + max) * 0.5f);
+      collected_[static_cast<std::size_t>(layer.pass)].push_back(
+          {&renderer->mesh, 0, &layer.surface, layer.pass, at, layer.models.size(), distance, flat, max.y});
+    }
+  }
 }
 
 void DrawList::order() {
@@ -146,6 +172,9 @@ void DrawList::order() {
   for (const Run& r : runs) banded.insert(banded.end(), opaque.begin() + static_cast<std::ptrdiff_t>(r.first),
                                           opaque.begin() + static_cast<std::ptrdiff_t>(r.first + r.count));
   emit(banded, DrawPass::Opaque);
+
+  // Marks on the ground blend over it in the order they were given.
+  emit(collected_[static_cast<std::size_t>(DrawPass::Decal)], DrawPass::Decal);
 
   // Transparent ones strictly back to front; neighbours alike still share a call.
   std::vector<DrawItem>& transparent = collected_[static_cast<std::size_t>(DrawPass::Transparent)];

@@ -13,12 +13,14 @@ namespace engine {
 class Camera;
 class Light;
 class Renderer;
+class ViewFrustum;
 
 /// A frame of the 3D world as draw items, made without GL from the scene's enabled renderers,
 /// lights and cameras: the view through the first camera, the sun (the first light, or a default
 /// one), the items each pass draws in order with their batches, and the model matrices they
-/// point at. Renderers outside the view's frustum, on layers the camera doesn't see or beyond its
-/// far clip are left out; of those, opaque ones near the camera still cast shadows.
+/// point at; each layer of an InstancedRenderer is one item with all its instances. Renderers
+/// outside the view's frustum, on layers the camera doesn't see or beyond its far clip are left
+/// out; of those, opaque ones near the camera still cast shadows.
 class DrawList {
  public:
   /// The light of the world, in engine world space.
@@ -60,6 +62,8 @@ class DrawList {
   };
 
   void collect(const Camera& camera);
+  // Adds the instanced renderers' layers in view, one item each.
+  void collectInstanced(const Camera& camera, const ViewFrustum& frustum);
   void order();
   // Appends `pass`'s items, already in order, to the frame with their batches and models.
   void emit(std::vector<DrawItem>& items, DrawPass pass);
@@ -72,12 +76,12 @@ class DrawList {
   Sun sun_{};
   glm::vec3 shadowCentre_{0.0f};
   float shadowRadius_ = 0.0f;
-  std::array<std::vector<DrawItem>, 3> collected_;   // per pass, as found; models in scratch_
+  std::array<std::vector<DrawItem>, kDrawPasses> collected_;   // per pass, as found; models in scratch_
   std::vector<glm::mat4> scratch_;
   std::vector<Run> runs_;            // kept for their room, like the rest
   std::vector<DrawItem> banded_;
   std::vector<DrawItem> items_;
-  std::array<std::vector<DrawBatch>, 3> batches_;
+  std::array<std::vector<DrawBatch>, kDrawPasses> batches_;
   std::vector<glm::mat4> models_;
 };
 

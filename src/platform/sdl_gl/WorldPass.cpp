@@ -109,6 +109,7 @@ void WorldPass::draw(int width, int height, GLuint target) {
   glDisable(GL_BLEND);
   setFrameUniforms();
   drawBatches(DrawPass::Opaque);
+  if (!list_.batches(DrawPass::Decal).empty()) drawDecals();
 
   sky_.draw(RenderSettings::skybox(), list_.viewProjection());
 
@@ -124,6 +125,22 @@ void WorldPass::draw(int width, int height, GLuint target) {
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+}
+
+void WorldPass::drawDecals() {
+  // Over the ground they lie on: pulled towards the eye, so the depth test keeps them over it
+  // and under anything in front; blended, and writing no depth, so marks over marks both show.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+  drawBatches(DrawPass::Decal);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 void WorldPass::drawShadows() {

@@ -18,8 +18,9 @@ namespace engine {
 class LitShader;
 
 /// Draws the 3D world into the current framebuffer as the frame's DrawList orders it: the sun's
-/// shadow map (when shadows are on), the opaque batches without blending, the sky where nothing
-/// opaque was drawn, then the transparent batches blended. Each batch is one instanced call with
+/// shadow map (when shadows are on), the opaque batches without blending, the marks on the
+/// ground blended over them, the sky where nothing opaque was drawn, then the transparent
+/// batches blended. Each batch is one instanced call with
 /// the LitShader variant its surface's shading needs. Surfaces are lit by the list's sun and the
 /// hemisphere ambient, shaded with a simple specular term, fogged toward the sky's horizon colour
 /// and written gamma-corrected.
@@ -51,6 +52,8 @@ class WorldPass {
   // Returns the lit shader variant with `features`, made the first time it is asked for.
   const LitShader& litShader(unsigned features);
   void drawShadows();
+  // Draws the marks on the ground, over the opaque pass.
+  void drawDecals();
   // Draws `b`'s instances with the current program.
   void drawInstances(const DrawBatch& b);
   // Fills the "Frame" block every lit shader reads and binds the shadow map.

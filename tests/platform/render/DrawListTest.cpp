@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/InstancedRenderer.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -237,6 +239,32 @@ TEST_F(DrawListTest, TheFirstLightIsTheSunAndNoCameraMeansNoView) {
   DrawList flat;
   flat.build(0.0f, true);
   EXPECT_FALSE(flat.hasView()) << "no view without an aspect";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawListTest, AnInstancedLayerIsOneItemWithAllItsInstancesAndDecalsHaveTheirPass) {
+  GameObject& effects = GameObject::create("Effects");
+  auto& puffs = effects.addComponent<engine::InstancedRenderer>();
+  puffs.mesh = engine::PrimitiveMesh::cube();
+  puffs.reach = 0.5f;
+  puffs.layers.resize(3);
+  for (int i = 0; i < 5; ++i) puffs.layers[0].models.push_back(glm::translate(glm::mat4(1.0f), glm::vec3(i, 0, 10)));
+  puffs.layers[1].pass = engine::DrawPass::Decal;
+  puffs.layers[1].models.push_back(glm::translate(glm::mat4(1.0f), glm::vec3(0, -1, 8)));
+  puffs.layers[2].models.push_back(glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -10)));  // behind the camera
+  const DrawList list = built();
+  ASSERT_EQ(list.batches(DrawPass::Transparent).size(), 1u);
+  const DrawBatch& b = list.batches(DrawPass::Transparent).front();
+  EXPECT_EQ(b.modelCount, 5u);
+  EXPECT_FLOAT_EQ(list.models()[b.firstModel + 4][3].x, 4.0f);
+  ASSERT_EQ(list.batches(DrawPass::Decal).size(), 1u);
+  EXPECT_EQ(list.items()[list.batches(DrawPass::Decal).front().first].pass, DrawPass::Decal);
+  EXPECT_TRUE(list.batches(DrawPass::Shadow).empty());
+  puffs.layers[0].models.clear();
+  EXPECT_TRUE(built().batches(DrawPass::Transparent).empty());
 }
 
 }  // namespace
