@@ -133,6 +133,8 @@ void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
         Placement({-80, -150}, 1.0f, topRight).belowTheBanner());
   place(at(hud, "ChangeControlsButton"), Placement({80, -50}, 1.0f, topLeft),
         Placement({80, -150}, 1.0f, topLeft).belowTheBanner());
+  place(at(hud, "CameraButton"), Placement({240, -50}, 1.0f, topLeft),
+        Placement({240, -150}, 1.0f, topLeft).belowTheBanner());
   place(at(hud, "Speedometer"), Placement({0, 98}, 1.0f, bottom), Placement({0, 200}, 0.6f, bottom));
   GameObject& touch = at(canvas, "Touch Controls");
   const engine::Vector2 lowerLeft{0, 0};
@@ -241,7 +243,8 @@ GameplayHud GameplayHud::build() {
   pinBelowBanner(reset.gameObject(), 1.0f);
   engine::Button& controls = button(hud, "ChangeControlsButton", "", {560, 100}, {140, 70});
   pinBelowBanner(controls.gameObject(), 1.0f);
-  engine::Button& view = menu_widgets::withIcon(button(hud, "CameraButton", "View", {560, 10}, {140, 70}), "Camera");
+  // Left of the pause button: the column under it ends just above Gas.
+  engine::Button& view = menu_widgets::withIcon(button(hud, "CameraButton", "View", {420, 300}, {140, 70}), "Camera");
   pinBelowBanner(view.gameObject(), 1.0f);
   GameObject& steer = icon(controls.gameObject(), "SteerIcon", "Wheel");
   GameObject& tilt = icon(controls.gameObject(), "TiltIcon", "Tilt");
