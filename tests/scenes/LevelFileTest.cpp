@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "hints[0].step: must be 0 to 1"},
         BadFile{"UnknownKind", R"("cone")", R"("cones")", "props[0].kind: must be one of \"pusher\""},
         BadFile{"OneAndRow", R"("count": 3)", R"("count": 3, "at": [1, 1])", "props[0]: give \"at\" for one prop"},
+        BadFile{"EmptyNote", "[[0, 30]]", R"([{"at": [0, 30], "comment": ""}])",
+                "checkpoints[0].comment: must be 1 to 200 characters"},
         BadFile{"NotAnObject", kLevel.c_str(), "[1, 2]", "must be a JSON object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
