@@ -229,7 +229,7 @@ void addProps(const json& v, const std::string& path, std::vector<PropPlacement>
   const std::string comment = commentOf(fields);
   if (!row) {
     if (props.size() >= kMaxProps) throw Invalid{path, "more than " + std::to_string(kMaxProps) + " props in the level"};
-    props.push_back({kind, point(fields.required("at"), fields.path("at")), yaw, comment});
+    props.emplace_back(kind, point(fields.required("at"), fields.path("at")), yaw).comment = comment;
     return;
   }
   const Vector3 from = point(fields.required("from"), fields.path("from"));
@@ -240,7 +240,7 @@ void addProps(const json& v, const std::string& path, std::vector<PropPlacement>
   }
   for (int i = 0; i < count; ++i) {
     const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
-    props.push_back({kind, from + (to - from) * t, yaw, comment});
+    props.emplace_back(kind, from + (to - from) * t, yaw).comment = comment;
   }
 }
 

@@ -29,6 +29,9 @@ enum class PropKind {
 /// One placed prop: where (level-local metres) and which way it faces (degrees about up; the
 /// fan, turntable, gate, wall, crawler and pusher are built facing +z whatever the yaw).
 struct PropPlacement {
+  PropPlacement(PropKind kind, engine::Vector3 position, float yawDegrees = 0.0f)
+      : kind(kind), position(position), yawDegrees(yawDegrees) {}
+
   PropKind kind;
   engine::Vector3 position;
   float yawDegrees = 0.0f;

@@ -9,6 +9,7 @@
 #include "scenes/LogConsoleButtonHandler.h"
 #include "menus/SettingsHandler.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/PlayedLevel.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
@@ -41,6 +42,7 @@ void developerConsole(GameObject& managers) {
 }  // namespace
 
 void buildMainMenuScene() {
+  PlayedLevel::clear();
   GameObject& managers = menu_widgets::managers();
   menu_widgets::backKey(managers, Ravelin::ExitDialogScene::MainMenu);
   Ref<MainMenuButtonHandler> menu(managers.addComponent<MainMenuButtonHandler>());

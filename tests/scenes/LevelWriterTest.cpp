@@ -35,9 +35,10 @@ LevelLayout everyField() {
   level.checkpoints = {{0.1f, 0, 30.000002f}, {-319.99f, 0, 1e-7f}};
   level.checkpointComments = {"", "far left on purpose"};
   level.parkingZone = BayPlacement{{3.3f, 0, 80}, -90.5f, 2.7f, 11.9f, BayEntry::ReverseIn, "tight"};
-  level.props = {{PropKind::Cone, {1, 0, 2}, 0, ""},
-                 {PropKind::ParkedCar, {-2.25f, 0, 77.7f}, 15, "blocks the short way"},
-                 {PropKind::TimedBarrier, {0, 0, 50}, 359.9f, ""}};
+  level.props = {{PropKind::Cone, {1, 0, 2}},
+                 {PropKind::ParkedCar, {-2.25f, 0, 77.7f}, 15},
+                 {PropKind::TimedBarrier, {0, 0, 50}, 359.9f}};
+  level.props[1].comment = "blocks the short way";
   level.waypoints = {{{4, 0, 60}, false}, {{3.3f, 0, 75}, true}};
   level.comment = "made on a train";
   return level;
