@@ -5,6 +5,7 @@
 
 #include "platform/store/PrefStore.h"
 #include "scenes/LevelFile.h"
+#include "scenes/LevelShare.h"
 #include "scenes/LevelWriter.h"
 #include "scenes/PlayedLevel.h"
 
@@ -14,6 +15,7 @@ constexpr const char* kIdsKey = "MyLevelIds";
 constexpr const char* kNextIdKey = "MyLevelNextId";
 
 std::string textKey(int id) { return "MyLevel" + std::to_string(id); }
+std::string checkedKey(int id) { return "MyLevelChecked" + std::to_string(id); }
 
 bool storeIds(const std::vector<int>& ids) {
   std::string list;
@@ -56,7 +58,27 @@ std::optional<int> MyLevels::add(const LevelLayout& layout, std::string& error) 
 }
 
 bool MyLevels::save(int id, const LevelLayout& layout) {
-  return engine::PrefStore::active().setString(textKey(id), LevelWriter::text(layout));
+  engine::PrefStore& store = engine::PrefStore::active();
+  return store.setInt(checkedKey(id), 0) && store.setString(textKey(id), LevelWriter::text(layout));
+}
+
+void MyLevels::markChecked(int id) { engine::PrefStore::active().setInt(checkedKey(id), 1); }
+
+bool MyLevels::checked(int id) { return engine::PrefStore::active().getInt(checkedKey(id), 0) == 1; }
+
+std::optional<std::string> MyLevels::shareCode(int id, std::string& error) {
+  std::optional<LevelLayout> level = load(id, error);
+  if (!level) return std::nullopt;
+  if (!checked(id)) {
+    error = "Check this level first: only a level that passed Check can be shared";
+    return std::nullopt;
+  }
+  return LevelShare::code(*level);
+}
+
+std::optional<int> MyLevels::import(std::string_view code, std::string& message) {
+  const std::optional<LevelLayout> level = LevelShare::open(code, message);
+  return level ? add(*level, message) : std::nullopt;
 }
 
 void MyLevels::remove(int id) {

@@ -8,6 +8,7 @@
 #include "level/LevelRecords.h"
 #include "level/RunRecorder.h"
 #include "platform/ui/Image.h"
+#include "level/ShareCode.h"
 #include "scenes/LevelTable.h"
 #include "scenes/MyLevels.h"
 #include "support/game/GameFixture.h"
@@ -95,5 +96,70 @@ TEST_F(MyLevelsTest, PageShowsEachLevelsNameStarsAndBestTime) {
   }
   EXPECT_EQ(lit, 2);
 }
+
+}  // namespace
+
+namespace {
+
+TEST_F(MyLevelsTest, OnlyALevelThatPassedCheckAsItStandsIsShared) {
+  const int id = add("Mine");
+  std::string error;
+  EXPECT_FALSE(MyLevels::shareCode(id, error));
+  EXPECT_EQ(error, "Check this level first: only a level that passed Check can be shared");
+  MyLevels::markChecked(id);
+  const std::optional<std::string> code = MyLevels::shareCode(id, error);
+  ASSERT_TRUE(code) << error;
+  EXPECT_LE(code->size(), 2048u);
+
+  std::string message;
+  const std::optional<int> imported = MyLevels::import(*code, message);
+  ASSERT_TRUE(imported) << message;
+  EXPECT_EQ(MyLevels::load(*imported, error)->checkpointComments, made("Mine").checkpointComments);
+  EXPECT_FALSE(MyLevels::checked(*imported));  // the maker's Check isn't this player's
+
+  MyLevels::save(id, made("Changed"));
+  EXPECT_FALSE(MyLevels::shareCode(id, error));
+}
+
+struct BadCode {
+  const char* name;
+  std::string code;
+  const char* message;
+  friend void PrintTo(const BadCode& c, std::ostream* os) { *os << c.name; }
+};
+
+class BadCodeTest : public MyLevelsTest, public testing::WithParamInterface<BadCode> {};
+
+TEST_P(BadCodeTest, GivesOneClearMessageAndChangesNothing) {
+  const int id = add("Mine");
+  const auto before = prefs().entries().size();
+  std::string message;
+  EXPECT_FALSE(MyLevels::import(GetParam().code, message));
+  EXPECT_EQ(message, GetParam().message);
+  EXPECT_EQ(MyLevels::ids(), std::vector<int>{id});
+  EXPECT_EQ(prefs().entries().size(), before);
+  EXPECT_EQ(log.errorCount(), 0);
+}
+
+const std::string kGood = ShareCode::encode(R"({"name": "T", "environment": "green", "time": 20,
+  "stars": {"two": 15, "three": 10}, "objective": "Go.", "checkpoints": [[0, 30]]})");
+std::string changed(std::size_t at, char to) {
+  std::string code = kGood;
+  code[at] = to;
+  return code;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, BadCodeTest,
+    testing::Values(
+        BadCode{"Truncated", kGood.substr(0, kGood.size() - 6), "This code can't be opened: the code is cut short"},
+        BadCode{"WrongChecksum", changed(11, kGood[11] == 'A' ? 'B' : 'A'), "This code can't be opened: the code is damaged"},
+        BadCode{"FutureVersion", changed(3, 'C'), "This code can't be opened: the code was made by a newer Curbside (format 2)"},
+        BadCode{"Oversize", std::string(ShareCode::kMaxCodeChars + 1, 'A'),
+                "This code can't be opened: the code is too long to be a level"},
+        BadCode{"InvalidField", ShareCode::encode(R"({"name": "T", "environment": "moon", "time": 20,
+  "stars": {"two": 15, "three": 10}, "objective": "Go.", "checkpoints": [[0, 30]]})"),
+                "This code can't be opened: Shared level: environment: must be one of \"green\", \"desert\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
