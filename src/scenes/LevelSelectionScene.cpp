@@ -161,7 +161,7 @@ void buildLevelSelectionScene() {
   menu_widgets::label(lock, "Rule", "Complete " + std::to_string(screens.levelToUnlockForFreeMode) + " levels to unlock",
                       {0, -95}, {600, 50}, 28);
   screens.freeModeLock = Ref<GameObject>(lock);
-  menu_widgets::withIcon(menu_widgets::button(modePanel, "MyLevelsButton", "My Levels", {0, -110}, {400, 100}), "Play")
+  menu_widgets::withIcon(menu_widgets::button(modePanel, "MyLevelsButton", "My Levels", {0, -165}, {400, 90}), "Play")
       .onClick.add(target, &SelectionScreensManager::showMyLevelsPanel);
   engine::Button& levelsButton = menu_widgets::pinToBottom(
       menu_widgets::button(modePanel, "BackButton", "Levels", {0, -280}, {260, 80}));

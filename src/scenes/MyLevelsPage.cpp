@@ -33,13 +33,13 @@ void card(GameObject& grid, MyLevelsPage& page, int slot, int id) {
   std::string error;
   const std::optional<LevelLayout> layout = MyLevels::load(id, error);
   const engine::Vector2 at{-460.0f + 230.0f * static_cast<float>(slot % kCardsPerRow),
-                           100.0f - 200.0f * static_cast<float>(slot / kCardsPerRow)};
+                           75.0f - 185.0f * static_cast<float>(slot / kCardsPerRow)};
   engine::Button& button = menu_widgets::button(grid, "MyLevel" + std::to_string(id), "", at, kCardSize);
   button.onClick.add(Ref<MyLevelsPage>(page), &MyLevelsPage::play, id);
   GameObject& face = button.gameObject().transform().child(0)->gameObject();
-  menu_widgets::label(face, "Name", layout ? layout->name : "Unreadable", {0, 45}, {190, 60}, 22).setBold(true);
-  menu_widgets::starRow(face, "Stars", {0, -10}, 34).level = MyLevels::record(id);
-  menu_widgets::label(face, "Best", bestTimeLine(id), {0, -55}, {190, 40}, 20);
+  menu_widgets::label(face, "Name", layout ? layout->name : "Unreadable", {0, 42}, {190, 76}, 20).setBold(true);
+  menu_widgets::starRow(face, "Stars", {0, -22}, 32).level = MyLevels::record(id);
+  menu_widgets::label(face, "Best", bestTimeLine(id), {0, -62}, {190, 36}, 20);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ GameObject& MyLevelsPage::build(GameObject& canvas, GameObject& managers, Raveli
     menu_widgets::label(panel, "Empty", "No levels of your own yet.", {0, 10}, {900, 80}, 36);
   }
   for (std::size_t i = 0; i < ids.size(); ++i) card(grid, page, static_cast<int>(i), ids[i]);
-  page.message = Ref<engine::Text>(menu_widgets::label(panel, "Message", "", {0, -200}, {1000, 50}, 26));
+  page.message = Ref<engine::Text>(menu_widgets::label(panel, "Message", "", {0, -222}, {1000, 30}, 22));
   engine::Button& back = menu_widgets::pinToBottom(menu_widgets::button(panel, "BackButton", "Back", {0, -280}, {260, 80}));
   back.onClick.add(Ref<Ravelin::SelectionScreensManager>(screens), &Ravelin::SelectionScreensManager::showGameModePanel);
   menu_widgets::closesOnBack(panel, back);
