@@ -1,6 +1,6 @@
 #include "scenes/LevelWriter.h"
 
-#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -12,14 +12,15 @@ using engine::Vector3;
 using nlohmann::json;
 using LevelFileNames::nameOf;
 
-// The shortest decimal that reads back as `value`: a float's own shortest digits, unless (in a
-// rare double rounding) they read back as a neighbour, then the float's exact value.
+// The shortest decimal (of at most 9 digits, which always suffice) that reads back as `value`.
 json figure(float value) {
   char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits - 1, value).ptr;
-  *end = '\0';
-  const double shortest = std::strtod(digits, nullptr);
-  return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
+  for (int precision = 1; precision < 9; ++precision) {
+    std::snprintf(digits, sizeof digits, "%.*g", precision, static_cast<double>(value));
+    const double shortest = std::strtod(digits, nullptr);
+    if (static_cast<float>(shortest) == value) return shortest;
+  }
+  return static_cast<double>(value);
 }
 
 json point(const Vector3& at) { return json::array({figure(at.x), figure(at.z)}); }

@@ -11,6 +11,7 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/PlayedLevel.h"
 #include "scenes/SettingsScreen.h"
+#include "scenes/SharedLevelLink.h"
 #include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
 #include "ui/OnClickCanvasButton.h"
@@ -46,6 +47,7 @@ void buildMainMenuScene() {
   GameObject& managers = menu_widgets::managers();
   menu_widgets::backKey(managers, Ravelin::ExitDialogScene::MainMenu);
   Ref<MainMenuButtonHandler> menu(managers.addComponent<MainMenuButtonHandler>());
+  SharedLevelLink::build(managers);
   if (Ravelin::GameSettings::getIsTestBuild()) developerConsole(managers);
   ui_helpers_wiring::mediationBridge();
   ui_helpers_wiring::screenLayoutSwitch();

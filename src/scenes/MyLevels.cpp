@@ -78,7 +78,13 @@ std::optional<std::string> MyLevels::shareCode(int id, std::string& error) {
 
 std::optional<int> MyLevels::import(std::string_view code, std::string& message) {
   const std::optional<LevelLayout> level = LevelShare::open(code, message);
-  return level ? add(*level, message) : std::nullopt;
+  if (!level) return std::nullopt;
+  // A link opened again (a page reloaded) plays the level kept the first time.
+  const std::string text = LevelWriter::text(*level);
+  for (const int id : ids()) {
+    if (engine::PrefStore::active().getString(textKey(id)) == text) return id;
+  }
+  return add(*level, message);
 }
 
 void MyLevels::remove(int id) {

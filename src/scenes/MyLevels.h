@@ -36,8 +36,9 @@ class MyLevels {
   /// Returns level `id`'s share code; nullopt with `error` set when it hasn't passed Check or
   /// can't be read.
   static std::optional<std::string> shareCode(int id, std::string& error);
-  /// Keeps the level a share code holds as a new level; returns its id, or nullopt with one line
-  /// in `message` (LevelShare::open's, or add's) and nothing else changed.
+  /// Keeps the level a share code holds as a new level (or finds it kept already); returns its
+  /// id, or nullopt with one line in `message` (LevelShare::open's, or add's) and nothing else
+  /// changed.
   static std::optional<int> import(std::string_view code, std::string& message);
   /// Returns the level number level `id`'s stars, best time and ghost are kept under.
   static int record(int id) { return kFirstRecord + id; }

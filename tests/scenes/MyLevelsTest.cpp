@@ -114,8 +114,7 @@ TEST_F(MyLevelsTest, OnlyALevelThatPassedCheckAsItStandsIsShared) {
   std::string message;
   const std::optional<int> imported = MyLevels::import(*code, message);
   ASSERT_TRUE(imported) << message;
-  EXPECT_EQ(MyLevels::load(*imported, error)->checkpointComments, made("Mine").checkpointComments);
-  EXPECT_FALSE(MyLevels::checked(*imported));  // the maker's Check isn't this player's
+  EXPECT_EQ(*imported, id);  // the same level, kept once
 
   MyLevels::save(id, made("Changed"));
   EXPECT_FALSE(MyLevels::shareCode(id, error));
