@@ -46,12 +46,12 @@ engine::RunStatic<LevelCompleteStatus> GameController::levelCompleteStatus;
 void GameController::awake() { registerInstance(); }
 
 void GameController::start() {
-  currentLevelNo = ownLevelRecord ? 0 : storedIndex(PrefsConstants::SELECTED_LEVEL, levelInfo.size(), "levelInfo");
+  currentLevelNo = ownLevel ? 0 : storedIndex(PrefsConstants::SELECTED_LEVEL, levelInfo.size(), "levelInfo");
   auto* follow = engine::findObjectOfType<engine::FollowCamera>();
   vehicleCamera = follow ? follow->gameObject().getComponentInChildren<engine::Camera>() : nullptr;
   selectEnvironment();
   initVehicles();
-  isFreeMode = !ownLevelRecord && engine::PrefStore::active().getInt(PrefsConstants::FREE_MODE, 0) == 1;
+  isFreeMode = !ownLevel && engine::PrefStore::active().getInt(PrefsConstants::FREE_MODE, 0) == 1;
   if (isFreeMode) {
     initFreeMode();
   } else {
@@ -198,7 +198,7 @@ void GameController::fadeOutDriveSounds() {
 void GameController::LevelCompleted() {
   engine::Time::setTimeScale(GameSettings::getPausedTimeScale());
   fadeOutDriveSounds();
-  if (!ownLevelRecord) payAndUnlock();
+  if (!ownLevel) payAndUnlock();
   setActive(gameCompleteDialog, true, "gameCompleteDialog");
   startRoutine(showNextScreen(PrefsConstants::GAME_COMPLETE_SCENE_NAME(), gameCompleteSceneTime));
   levelCompleteStatus = LevelCompleteStatus::Successful;

@@ -53,11 +53,15 @@ class GameController : public engine::Component, public engine::SceneSingleton<G
   bool isFreeMode = false;
   int selectedEnvironment = 0;
   // Set for a level from outside the level table (a player's own): levelInfo holds it alone,
-  // its runs are kept under this level number, and completing it pays and unlocks nothing.
-  std::optional<int> ownLevelRecord;
+  // its runs are kept under `record`, and completing it pays and unlocks nothing.
+  struct OwnLevel {
+    int record = 0;
+    std::string name;  // shown where a level of the table shows its number
+  };
+  std::optional<OwnLevel> ownLevel;
 
   /// Returns the level number the current level's runs are kept under (LevelRecords, ghosts).
-  int recordedLevel() const { return ownLevelRecord.value_or(currentLevelNo); }
+  int recordedLevel() const { return ownLevel ? ownLevel->record : currentLevelNo; }
   /// Registers this controller as Instance.
   void awake() override;
   /// Starts the stored level or free mode; may pause the game behind the objective screen.

@@ -238,7 +238,7 @@ void buildGamePlayScene() {
   const PlayedLevel::Own* own = PlayedLevel::own();
   const std::vector<LevelLayout> ownTable = own ? std::vector<LevelLayout>{own->layout} : std::vector<LevelLayout>{};
   const auto& table = own ? ownTable : levelTable();
-  if (own) controller.ownLevelRecord = own->record;
+  if (own) controller.ownLevel = GameController::OwnLevel{own->record, own->layout.name};
   for (std::size_t i = 0; i < table.size(); ++i) {
     controller.levelInfo.push_back(
         LevelContent::build(levels, static_cast<int>(i), table[i], wiring));

@@ -66,6 +66,7 @@ TEST_F(MyLevelsTest, PlaysThroughTheGameplaySceneKeepingItsOwnRecordsAndPayingNo
   ASSERT_LT(runUntilScene(PrefsConstants::GAMEPLAY_SCENE_NAME(), 10.0), 10.0);
   runSeconds(0.5);
   EXPECT_EQ(text("Canvas/ObjectivePanel/ObjectiveText"), "Drive through my gate, Mine.");
+  EXPECT_EQ(text("Canvas/ObjectivePanel/DetailsText"), "Mine  \u00b7  Time limit 00:40");
   tap("Canvas/ObjectivePanel/OkButton");
   runSeconds(1.0);
   find("Managers")->getComponent<RunRecorder>()->runFinished();
