@@ -11,8 +11,10 @@
 #include "app/PrefSnapshot.h"
 #include "app/RunOptions.h"
 #include "foundation/PrefsConstants.h"
+#include "level/ShareCode.h"
 #include "platform/sdl_gl/Window.h"
 #include "platform/store/PrefStore.h"
+#include "scenes/SharedLevelLink.h"
 
 namespace {
 
@@ -28,6 +30,11 @@ EM_JS(int, savedValuesSize, (), {
 EM_JS(void, copySavedValues, (char* out, int size), {
   stringToUTF8(Module.curbsideSaved, out, size);
   Module.curbsideSaved = null;
+});
+
+// The page address's fragment ("#level=CODE" for a shared level), copied into `out`.
+EM_JS(void, copyLocationHash, (char* out, int size), {
+  stringToUTF8(window.location.hash || '', out, size);
 });
 
 EM_JS(int, pageIsTouchDevice, (), {
@@ -97,6 +104,9 @@ int main() {
     std::fprintf(stderr, "curbside: no WebGL 2 canvas to draw on\n");
     return 1;
   }
+  std::string hash(ShareCode::kMaxCodeChars + 64, '\0');
+  copyLocationHash(hash.data(), static_cast<int>(hash.size()));
+  SharedLevelLink::receive(hash.c_str());
   runner = std::make_unique<BrowserRunner>(options, std::move(window));
   runner->start();
   return 0;

@@ -46,12 +46,12 @@ engine::RunStatic<LevelCompleteStatus> GameController::levelCompleteStatus;
 void GameController::awake() { registerInstance(); }
 
 void GameController::start() {
-  currentLevelNo = storedIndex(PrefsConstants::SELECTED_LEVEL, levelInfo.size(), "levelInfo");
+  currentLevelNo = ownLevel ? 0 : storedIndex(PrefsConstants::SELECTED_LEVEL, levelInfo.size(), "levelInfo");
   auto* follow = engine::findObjectOfType<engine::FollowCamera>();
   vehicleCamera = follow ? follow->gameObject().getComponentInChildren<engine::Camera>() : nullptr;
   selectEnvironment();
   initVehicles();
-  isFreeMode = engine::PrefStore::active().getInt(PrefsConstants::FREE_MODE, 0) == 1;
+  isFreeMode = !ownLevel && engine::PrefStore::active().getInt(PrefsConstants::FREE_MODE, 0) == 1;
   if (isFreeMode) {
     initFreeMode();
   } else {
@@ -198,6 +198,14 @@ void GameController::fadeOutDriveSounds() {
 void GameController::LevelCompleted() {
   engine::Time::setTimeScale(GameSettings::getPausedTimeScale());
   fadeOutDriveSounds();
+  if (!ownLevel) payAndUnlock();
+  setActive(gameCompleteDialog, true, "gameCompleteDialog");
+  startRoutine(showNextScreen(PrefsConstants::GAME_COMPLETE_SCENE_NAME(), gameCompleteSceneTime));
+  levelCompleteStatus = LevelCompleteStatus::Successful;
+  if (auto ads = adsHandler()) ads->showGameCompleteAd();
+}
+
+void GameController::payAndUnlock() {
   engine::PrefStore& prefs = engine::PrefStore::active();
   const int unlocked = prefs.getInt(PrefsConstants::UNLOCKED_LEVELS_COUNT, 0);
   if (unlocked == currentLevelNo) {
@@ -207,10 +215,6 @@ void GameController::LevelCompleted() {
   }
   prefs.setInt(PrefsConstants::TOTAL_COINS,
                Ravelin::saturatingAdd(prefs.getInt(PrefsConstants::TOTAL_COINS, 0), coinsReward));
-  setActive(gameCompleteDialog, true, "gameCompleteDialog");
-  startRoutine(showNextScreen(PrefsConstants::GAME_COMPLETE_SCENE_NAME(), gameCompleteSceneTime));
-  levelCompleteStatus = LevelCompleteStatus::Successful;
-  if (auto ads = adsHandler()) ads->showGameCompleteAd();
 }
 
 void GameController::levelFailed() {

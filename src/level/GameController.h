@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,16 @@ class GameController : public engine::Component, public engine::SceneSingleton<G
   int fluctuateTime = 4;  // show ticks left in the running blink
   bool isFreeMode = false;
   int selectedEnvironment = 0;
+  // Set for a level from outside the level table (a player's own): levelInfo holds it alone,
+  // its runs are kept under `record`, and completing it pays and unlocks nothing.
+  struct OwnLevel {
+    int record = 0;
+    std::string name;  // shown where a level of the table shows its number
+  };
+  std::optional<OwnLevel> ownLevel;
 
+  /// Returns the level number the current level's runs are kept under (LevelRecords, ghosts).
+  int recordedLevel() const { return ownLevel ? ownLevel->record : currentLevelNo; }
   /// Registers this controller as Instance.
   void awake() override;
   /// Starts the stored level or free mode; may pause the game behind the objective screen.
@@ -73,7 +83,8 @@ class GameController : public engine::Component, public engine::SceneSingleton<G
   /// Returns a uniform index in 0 .. length-2 (0 when length is 1; -1 when length < 1).
   int getRandomIndex(int length);
 
-  /// Ends the level with success: pauses, unlocks, pays coinsReward, opens the result scene later.
+  /// Ends the level with success: pauses, unlocks, pays coinsReward (neither for an own level),
+  /// opens the result scene later.
   void LevelCompleted();
   /// Ends the level with failure: pauses and opens the result scene later; stores nothing.
   void levelFailed();
@@ -98,6 +109,8 @@ class GameController : public engine::Component, public engine::SceneSingleton<G
  private:
   // Fades the music and the current vehicle's engine and skid out as the level ends.
   void fadeOutDriveSounds();
+  // Opens the next level when this one was the newest open one and pays coinsReward.
+  void payAndUnlock();
   // Returns the record of currentLevelNo; null when the scene has no such level.
   LevelInfo* currentLevel();
   // Keeps a stored index inside a list of `count`, falling back to 0 with an error line.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "level/JsonTextFile.h"
+#include "level/LevelFileNames.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr std::size_t kMaxHints = 20;
 constexpr std::size_t kMaxPropEntries = 500;
 constexpr std::size_t kMaxProps = 1000;  // placed, rows counted prop by prop
 constexpr std::size_t kMaxWaypoints = 100;
+constexpr std::size_t kMaxCommentChars = 200;
 
 // A failed check: the field's path ("props[4].count", empty for the whole file) and what is
 // wrong with it. Thrown and caught inside this file only.
@@ -129,17 +131,9 @@ T choice(const json& v, const std::string& path, Choices<T> choices) {
   throw Invalid{path, "must be one of " + names};
 }
 
-constexpr std::pair<std::string_view, Environment_Type> kEnvironments[] = {
-    {"green", Environment_Type::Green_Track}, {"desert", Environment_Type::Desert_Track}};
-constexpr std::pair<std::string_view, BayEntry> kEntries[] = {
-    {"any", BayEntry::Any}, {"nose-in", BayEntry::NoseIn}, {"reverse-in", BayEntry::ReverseIn}};
-constexpr std::pair<std::string_view, PropKind> kPropKinds[] = {
-    {"pusher", PropKind::PushingObstacle}, {"crawler", PropKind::RoadCrawler},
-    {"gate", PropKind::HingedGate},        {"brick-wall", PropKind::ShatteringWall},
-    {"spring", PropKind::Spring},          {"fan", PropKind::Fan},
-    {"turntable", PropKind::Turntable},    {"timed-barrier", PropKind::TimedBarrier},
-    {"ramp", PropKind::Ramp},              {"cone", PropKind::Cone},
-    {"barrier", PropKind::Barrier},        {"parked-car", PropKind::ParkedCar}};
+using LevelFileNames::kEntries;
+using LevelFileNames::kEnvironments;
+using LevelFileNames::kPropKinds;
 
 const json& list(const json& v, const std::string& path, std::size_t max) {
   if (!v.is_array()) throw Invalid{path, "must be a list in [ ]"};
@@ -169,13 +163,20 @@ float yawOf(const Fields& fields) {
 }
 
 constexpr std::string_view kLevelFields[] = {"name", "environment", "time", "stars", "objective",
-                                             "hints", "checkpoints", "bay", "props", "waypoints"};
+                                             "hints", "checkpoints", "bay", "props", "waypoints", "comment"};
 constexpr std::string_view kStarFields[] = {"two", "three"};
 constexpr std::string_view kHintFields[] = {"step", "text"};
-constexpr std::string_view kBayFields[] = {"at", "yaw", "width", "length", "entry"};
-constexpr std::string_view kPropFields[] = {"kind", "at", "yaw", "push", "gap"};
-constexpr std::string_view kRowFields[] = {"kind", "from", "to", "count", "yaw", "push", "gap"};
+constexpr std::string_view kBayFields[] = {"at", "yaw", "width", "length", "entry", "comment"};
+constexpr std::string_view kPropFields[] = {"kind", "at", "yaw", "push", "gap", "comment"};
+constexpr std::string_view kRowFields[] = {"kind", "from", "to", "count", "yaw", "push", "gap", "comment"};
 constexpr std::string_view kWaypointFields[] = {"at", "reverse"};
+constexpr std::string_view kCheckpointFields[] = {"at", "comment"};
+
+// The maker's note an object's fields may hold; none: empty.
+std::string commentOf(const Fields& fields) {
+  const json* comment = fields.optional("comment");
+  return comment ? text(*comment, fields.path("comment"), 1, kMaxCommentChars) : std::string();
+}
 
 StarTimes starsOf(const json& v, double time) {
   const Fields stars(v, "stars", kStarFields);
@@ -192,14 +193,24 @@ BayPlacement bayOf(const json& v) {
   if (const json* w = fields.optional("width")) bay.width = static_cast<float>(number(*w, "bay.width", 2.0, 8.0));
   if (const json* l = fields.optional("length")) bay.length = static_cast<float>(number(*l, "bay.length", 3.0, 12.0));
   if (const json* e = fields.optional("entry")) bay.entry = choice<BayEntry>(*e, "bay.entry", kEntries);
+  bay.comment = commentOf(fields);
   return bay;
 }
 
-std::vector<Vector3> checkpointsOf(const json& v) {
+// Each checkpoint is [x, z] or {"at": [x, z], "comment": "..."}.
+void checkpointsOf(const json& v, LevelLayout& layout) {
   const json& entries = list(v, "checkpoints", kMaxCheckpoints);
-  std::vector<Vector3> checkpoints;
-  for (std::size_t i = 0; i < entries.size(); ++i) checkpoints.push_back(point(entries[i], element("checkpoints", i)));
-  return checkpoints;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string path = element("checkpoints", i);
+    if (entries[i].is_object()) {
+      const Fields fields(entries[i], path, kCheckpointFields);
+      layout.checkpoints.push_back(point(fields.required("at"), fields.path("at")));
+      layout.checkpointComments.push_back(commentOf(fields));
+    } else {
+      layout.checkpoints.push_back(point(entries[i], path));
+      layout.checkpointComments.emplace_back();
+    }
+  }
 }
 
 std::vector<LevelHint> hintsOf(const json& v, std::size_t checkpoints) {
@@ -224,6 +235,7 @@ void addProps(const json& v, const std::string& path, std::vector<PropPlacement>
   const Fields fields(v, path, row ? std::span<const std::string_view>(kRowFields) : kPropFields);
   const PropKind kind = choice<PropKind>(fields.required("kind"), fields.path("kind"), kPropKinds);
   PropPlacement placed{kind, {}, yawOf(fields)};
+  placed.comment = commentOf(fields);
   if (const json* push = fields.optional("push")) placed.push = pushOf(*push, fields.path("push"));
   if (const json* gap = fields.optional("gap")) {
     placed.gapSeconds = static_cast<float>(number(*gap, fields.path("gap"), 0.5, 10.0));
@@ -281,7 +293,7 @@ LevelLayout layoutOf(const json& doc) {
   layout.levelTime = static_cast<float>(time);
   layout.stars = starsOf(level.required("stars"), time);
   layout.objective = text(level.required("objective"), "objective", 1, 300);
-  if (const json* c = level.optional("checkpoints")) layout.checkpoints = checkpointsOf(*c);
+  if (const json* c = level.optional("checkpoints")) checkpointsOf(*c, layout);
   if (const json* b = level.optional("bay")) layout.parkingZone = bayOf(*b);
   if (layout.checkpoints.empty() && !layout.parkingZone) {
     throw Invalid{"checkpoints", "a level needs at least one checkpoint or a bay"};
@@ -289,6 +301,7 @@ LevelLayout layoutOf(const json& doc) {
   if (const json* h = level.optional("hints")) layout.hints = hintsOf(*h, layout.checkpoints.size());
   if (const json* p = level.optional("props")) layout.props = propsOf(*p);
   if (const json* w = level.optional("waypoints")) layout.waypoints = waypointsOf(*w);
+  layout.comment = commentOf(level);
   return layout;
 }
 

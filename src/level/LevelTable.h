@@ -39,6 +39,9 @@ struct PropPlacement {
   // prop's own default.
   std::optional<engine::Vector3> push;
   float gapSeconds = 0.0f;  // a spring's beat; 0: the spring's default
+  std::string comment;  // the level maker's note; nothing in play reads it
+
+  bool operator==(const PropPlacement&) const = default;
 };
 
 /// A parking bay painted on the ground: its centre (level-local metres, on the ground), its axis
@@ -50,6 +53,9 @@ struct BayPlacement {
   float width = 3.2f;   // metres across the axis, between the side lines
   float length = 6.0f;  // metres along the axis, between the end lines
   BayEntry entry = BayEntry::Any;
+  std::string comment;  // the level maker's note
+
+  bool operator==(const BayPlacement&) const = default;
 };
 
 /// A point the drivers of the playtest tool and the autoplay bot steer through on the way to the
@@ -57,6 +63,8 @@ struct BayPlacement {
 struct Waypoint {
   engine::Vector3 position;  // level-local metres
   bool reverse = false;
+
+  bool operator==(const Waypoint&) const = default;
 };
 
 /// A short on-screen hint, shown while the level's objective step is `step`: 0 until the first
@@ -65,6 +73,8 @@ struct Waypoint {
 struct LevelHint {
   int step = 0;
   std::string text;
+
+  bool operator==(const LevelHint&) const = default;
 };
 
 /// What one level of the gameplay scene is made of; the scene builder turns each into objects.
@@ -80,11 +90,15 @@ struct LevelLayout {
   std::string objective;                      // shown on the objective screen
   std::vector<LevelHint> hints;
   std::vector<engine::Vector3> checkpoints;   // in order, level-local metres
+  std::vector<std::string> checkpointComments;  // the maker's note on each checkpoint, as many
   std::optional<BayPlacement> parkingZone;
   std::vector<PropPlacement> props;
   // The line the drivers take, in order, before they head for whatever objective shows: round
   // cones, into bays. Level-local metres; a player never sees them.
   std::vector<Waypoint> waypoints;
+  std::string comment;  // the level maker's note on the whole level
+
+  bool operator==(const LevelLayout&) const = default;
 };
 
 /// The rectangle a level's vehicle may drive in, level-local metres on the ground plane.

@@ -5,7 +5,11 @@
 #include "level/Timer.h"
 
 std::string ObjectiveDetails::levelLine(int level, float seconds) {
-  return "Level " + std::to_string(level + 1) + "  \u00b7  Time limit " + Timer::format(seconds, false);
+  return titledLine("Level " + std::to_string(level + 1), seconds);
+}
+
+std::string ObjectiveDetails::titledLine(const std::string& title, float seconds) {
+  return title + "  \u00b7  Time limit " + Timer::format(seconds, false);
 }
 
 void ObjectiveDetails::lateUpdate() {
@@ -20,7 +24,10 @@ void ObjectiveDetails::lateUpdate() {
   }
   if (!isLevel) return;
   const LevelInfo& info = controller->levelInfo[level];
-  if (text) text->setText(levelLine(controller->currentLevelNo, info.levelTime));
+  if (text) {
+    text->setText(controller->ownLevel ? titledLine(controller->ownLevel->name, info.levelTime)
+                                       : levelLine(controller->currentLevelNo, info.levelTime));
+  }
   if (twoStarText) twoStarText->setText(StarConditions::requirement(info.stars, 2));
   if (threeStarText) threeStarText->setText(StarConditions::requirement(info.stars, 3));
 }

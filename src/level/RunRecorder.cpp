@@ -15,7 +15,7 @@ void RunRecorder::runStarted() {
   timing_ = true;
   startedAt_ = engine::Time::time();
   if (ScratchCounter* counter = scratchCounter()) counter->restart();
-  if (ghost) ghost->runStarted(controller->currentLevelNo, controller->currentVehicle);
+  if (ghost) ghost->runStarted(controller->recordedLevel(), controller->currentVehicle);
 }
 
 void RunRecorder::runFinished() {
@@ -24,15 +24,16 @@ void RunRecorder::runFinished() {
   timing_ = false;
   Run run;
   run.completed = true;
-  run.level = controller->currentLevelNo;
+  run.level = controller->recordedLevel();
   run.seconds = static_cast<float>(engine::Time::time() - startedAt_);
   if (const ScratchCounter* counter = scratchCounter()) run.scratches = counter->count();
-  if (run.level < 0 || static_cast<std::size_t>(run.level) >= controller->levelInfo.size()) {
-    engine::Log::error("RunRecorder: no star times for level " + std::to_string(run.level) +
+  const int played = controller->currentLevelNo;
+  if (played < 0 || static_cast<std::size_t>(played) >= controller->levelInfo.size()) {
+    engine::Log::error("RunRecorder: no star times for level " + std::to_string(played) +
                        "; the run earns one star");
     run.stars = 1;
   } else {
-    run.starTimes = controller->levelInfo[static_cast<std::size_t>(run.level)].stars;
+    run.starTimes = controller->levelInfo[static_cast<std::size_t>(played)].stars;
     run.stars = starsEarned(run.starTimes, run.seconds, run.scratches);
   }
   run.newBest = LevelRecords::record(run.level, run.seconds, run.stars, run.scratches);

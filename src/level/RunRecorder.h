@@ -18,7 +18,7 @@ class RunRecorder : public engine::Component {
   /// The last level run of this app run, for the result screen.
   struct Run {
     bool completed = false;  // false until a level is completed; then the fields below hold
-    int level = 0;
+    int level = 0;  // the level number its records are kept under (GameController::recordedLevel)
     float seconds = 0.0f;  // scaled game time from the objective's OK
     int scratches = 0;
     int stars = 0;

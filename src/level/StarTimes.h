@@ -9,6 +9,8 @@ struct StarTimes {
   float twoStars = 0.0f;
   float threeStars = 0.0f;  // what the fastest fifth of person-like playtest runs reach
 
+  bool operator==(const StarTimes&) const = default;
+
   /// Returns the finishing time that `stars` (2 or 3) asks for, seconds.
   float secondsFor(int stars) const { return stars >= 3 ? threeStars : twoStars; }
   /// Returns the most scratches `stars` (2 or 3) allows.

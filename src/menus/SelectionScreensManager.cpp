@@ -46,6 +46,13 @@ void SelectionScreensManager::showGameModePanel() {
   GameServices::setActive(gameModePanel, true, "SelectionScreensManager: gameModePanel");
   GameServices::setActive(levelSelectionPanel, false,
                           "SelectionScreensManager: levelSelectionPanel");
+  if (myLevelsPanel) myLevelsPanel->setActive(false);
+}
+
+void SelectionScreensManager::showMyLevelsPanel() {
+  GameServices::playClickSound();
+  GameServices::setActive(gameModePanel, false, "SelectionScreensManager: gameModePanel");
+  GameServices::setActive(myLevelsPanel, true, "SelectionScreensManager: myLevelsPanel");
 }
 
 void SelectionScreensManager::NoticeOkButton() {

@@ -16,6 +16,7 @@ class SelectionScreensManager : public engine::Component,
   engine::Ref<engine::GameObject> noticeScreen;  // shown while free mode is closed
   engine::Ref<engine::GameObject> levelSelectionPanel;
   engine::Ref<engine::GameObject> gameModePanel;
+  engine::Ref<engine::GameObject> myLevelsPanel;  // optional: the player's own levels
   engine::Ref<engine::GameObject> freeModeLock;  // the lock and rule on the free-mode button
 
   /// Registers this manager as Instance.
@@ -29,8 +30,10 @@ class SelectionScreensManager : public engine::Component,
   void startFreeMode();
   /// Clicks and shows the level panel instead of the game-mode panel.
   void showLevelSelectionPanel();
-  /// Clicks and shows the game-mode panel instead of the level panel.
+  /// Clicks and shows the game-mode panel instead of the level and my-levels panels.
   void showGameModePanel();
+  /// Clicks and shows the my-levels panel instead of the game-mode panel.
+  void showMyLevelsPanel();
   /// Clicks and hides the notice.
   void NoticeOkButton();
   /// Opens the main menu through the loading scene, clicks and marks the way home for ads.

@@ -42,6 +42,7 @@
 #include "scenes/LevelContent.h"
 #include "scenes/LevelDressing.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/PlayedLevel.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiHelpersWiring.h"
@@ -242,7 +243,10 @@ void buildGamePlayScene() {
   runs.ghost = Ref<LevelGhost>(GameObject::create("Ghost").addComponent<LevelGhost>());
   const LevelContent::Wiring wiring{controllerRef, Ref<engine::Image>(hud.parkingIndicator),
                                     Ref<RunRecorder>(runs), Ref<Ravelin::PopBanner>(hud.parkedBanner)};
-  const auto& table = levelTable();
+  const PlayedLevel::Own* own = PlayedLevel::own();
+  const std::vector<LevelLayout> ownTable = own ? std::vector<LevelLayout>{own->layout} : std::vector<LevelLayout>{};
+  const auto& table = own ? ownTable : levelTable();
+  if (own) controller.ownLevel = GameController::OwnLevel{own->record, own->layout.name};
   for (std::size_t i = 0; i < table.size(); ++i) {
     controller.levelInfo.push_back(
         LevelContent::build(levels, static_cast<int>(i), table[i], wiring));

@@ -12,6 +12,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/MyLevelsPage.h"
+#include "scenes/PlayedLevel.h"
 #include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
 
@@ -111,6 +113,7 @@ void pageControls(GameObject& panel, Ravelin::LevelPager& pager) {
 }  // namespace
 
 void buildLevelSelectionScene() {
+  PlayedLevel::clear();
   GameObject& managers = menu_widgets::managers();
   menu_widgets::backKey(managers, Ravelin::ExitDialogScene::OtherScene);
   ui_helpers_wiring::screenLayoutSwitch();
@@ -158,6 +161,8 @@ void buildLevelSelectionScene() {
   menu_widgets::label(lock, "Rule", "Complete " + std::to_string(screens.levelToUnlockForFreeMode) + " levels to unlock",
                       {0, -95}, {600, 50}, 28);
   screens.freeModeLock = Ref<GameObject>(lock);
+  menu_widgets::withIcon(menu_widgets::button(modePanel, "MyLevelsButton", "My Levels", {0, -165}, {400, 90}), "Play")
+      .onClick.add(target, &SelectionScreensManager::showMyLevelsPanel);
   engine::Button& levelsButton = menu_widgets::pinToBottom(
       menu_widgets::button(modePanel, "BackButton", "Levels", {0, -280}, {260, 80}));
   levelsButton.onClick.add(target, &SelectionScreensManager::showLevelSelectionPanel);
@@ -165,6 +170,7 @@ void buildLevelSelectionScene() {
 
   screens.levelSelectionPanel = Ref<GameObject>(levelPanel);
   screens.gameModePanel = Ref<GameObject>(modePanel);
+  screens.myLevelsPanel = Ref<GameObject>(MyLevelsPage::build(ui, managers, screens));
   menu_widgets::Dialog notice = menu_widgets::hiddenDialog(
       "NoticeScreen", "Complete " + std::to_string(screens.levelToUnlockForFreeMode) +
                           " levels to play free mode.");

@@ -10,7 +10,9 @@
 #include "scenes/LogConsoleButtonHandler.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PhonePlacement.h"
+#include "scenes/PlayedLevel.h"
 #include "scenes/SettingsScreen.h"
+#include "scenes/SharedLevelLink.h"
 #include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
 #include "ui/OnClickCanvasButton.h"
@@ -63,9 +65,11 @@ void developerConsole(GameObject& managers) {
 }  // namespace
 
 void buildMainMenuScene() {
+  PlayedLevel::clear();
   GameObject& managers = menu_widgets::managers();
   menu_widgets::backKey(managers, Ravelin::ExitDialogScene::MainMenu);
   Ref<MainMenuButtonHandler> menu(managers.addComponent<MainMenuButtonHandler>());
+  SharedLevelLink::build(managers);
   if (Ravelin::GameSettings::getIsTestBuild()) developerConsole(managers);
   ui_helpers_wiring::mediationBridge();
   ui_helpers_wiring::screenLayoutSwitch();

@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"PushTooHard", R"("count": 3)", R"("count": 3, "push": [0, 1001, 0])",
                 "props[0].push[1]: must be -1000 to 1000"},
         BadFile{"GapTooShort", R"("count": 3)", R"("count": 3, "gap": 0.2)", "props[0].gap: must be 0.5 to 10"},
+        BadFile{"EmptyNote", "[[0, 30]]", R"([{"at": [0, 30], "comment": ""}])",
+                "checkpoints[0].comment: must be 1 to 200 characters"},
         BadFile{"NotAnObject", kLevel.c_str(), "[1, 2]", "must be a JSON object"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,17 @@
+#include "scenes/PlayedLevel.h"
+
+#include <utility>
+
+#include "platform/core/RunStatic.h"
+
+namespace {
+
+engine::RunStatic<std::optional<PlayedLevel::Own>> played;
+
+}  // namespace
+
+void PlayedLevel::set(LevelLayout layout, int record) { played = Own{std::move(layout), record}; }
+
+void PlayedLevel::clear() { played = std::nullopt; }
+
+const PlayedLevel::Own* PlayedLevel::own() { return played->has_value() ? &**played : nullptr; }

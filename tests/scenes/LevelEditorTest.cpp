@@ -1,0 +1,141 @@
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "scenes/LevelEditor.h"
+#include "level/LevelFile.h"
+#include "level/LevelWriter.h"
+
+namespace {
+
+using engine::Vector3;
+using Part = EditorPick::Part;
+
+struct EditCase {
+  const char* name;
+  int edits;                                        // how many of them change the level
+  std::function<void(LevelEditor&)> edit;
+  std::function<void(const LevelLayout&)> check;    // on the edited level
+  friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// A level with a checkpoint, the bay, two props and a hint for the bay's step.
+LevelLayout start() {
+  LevelLayout level = LevelEditor::blank();
+  level.checkpoints = {{0, 0, 15}};
+  level.checkpointComments = {""};
+  level.props = {{PropKind::Cone, {2, 0, 10}}, {PropKind::Ramp, {-5, 0, 20}, 30}};
+  level.hints = {{1, "Park"}};
+  return level;
+}
+
+class LevelEditorTest : public testing::TestWithParam<EditCase> {};
+
+TEST_P(LevelEditorTest, EditUndoesToTheStartRedoesToTheEditAndSavesAsItIs) {
+  const EditCase& c = GetParam();
+  LevelEditor editor(start());
+  c.edit(editor);
+  const LevelLayout edited = editor.level();
+  c.check(edited);
+
+  int undone = 0;
+  while (editor.undo()) ++undone;
+  EXPECT_EQ(undone, c.edits);
+  EXPECT_EQ(editor.level(), start());
+  while (editor.redo()) {}
+  EXPECT_EQ(editor.level(), edited);
+
+  std::string error;
+  const auto back = LevelFile::parse(LevelWriter::text(edited), edited.file, error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(*back, edited);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, LevelEditorTest,
+    testing::Values(
+        EditCase{"PlaceEveryKind", 3,
+                 [](LevelEditor& e) {
+                   e.placeProp(PropKind::Fan, {4, 0, 40});
+                   e.placeCheckpoint({-3, 0, 25});
+                   e.placeBay({1, 0, 50});
+                 },
+                 [](const LevelLayout& l) {
+                   EXPECT_EQ(l.props.back().kind, PropKind::Fan);
+                   EXPECT_EQ(l.checkpoints.back(), (Vector3{-3, 0, 25}));  // after the first, in order
+                   EXPECT_EQ(l.parkingZone->position, (Vector3{1, 0, 50}));
+                 }},
+        EditCase{"MoveKeepsToTheGround", 2,
+                 [](LevelEditor& e) {
+                   e.move({Part::Prop, 0}, {3, 7, 11});
+                   e.move({Part::Checkpoint, 0}, {0, 0, 900});
+                 },
+                 [](const LevelLayout& l) {
+                   EXPECT_EQ(l.props[0].position, (Vector3{3, 0, 11}));
+                   EXPECT_EQ(l.checkpoints[0].z, LevelEditor::kMaxCoordinate);
+                 }},
+        EditCase{"MovingTheStartMovesTheRest", 1, [](LevelEditor& e) { e.move({Part::Start, 0}, {0, 0, 5}); },
+                 [](const LevelLayout& l) {
+                   EXPECT_EQ(l.checkpoints[0], (Vector3{0, 0, 10}));
+                   EXPECT_EQ(l.parkingZone->position, (Vector3{0, 0, 25}));
+                   EXPECT_EQ(l.props[1].position, (Vector3{-5, 0, 15}));
+                 }},
+        EditCase{"RotateSnapsUnlessFree", 2,
+                 [](LevelEditor& e) {
+                   e.rotate({Part::Prop, 1}, 8, false);   // 38 snaps to 45
+                   e.rotate({Part::Bay, 0}, -97, true);   // free: 263
+                   e.rotate({Part::Checkpoint, 0}, 90, false);  // no heading: refused
+                 },
+                 [](const LevelLayout& l) {
+                   EXPECT_EQ(l.props[1].yawDegrees, 45.0f);
+                   EXPECT_EQ(l.parkingZone->yawDegrees, 263.0f);
+                 }},
+        EditCase{"DeleteKeepsHintsAndATarget", 2,
+                 [](LevelEditor& e) {
+                   e.remove({Part::Start, 0});       // refused
+                   e.remove({Part::Checkpoint, 0});
+                   e.remove({Part::Bay, 0});         // the last target: refused
+                   e.remove({Part::Prop, 0});
+                   e.remove({Part::Prop, 5});        // not there
+                 },
+                 [](const LevelLayout& l) {
+                   EXPECT_TRUE(l.checkpoints.empty());
+                   EXPECT_TRUE(l.parkingZone);
+                   EXPECT_EQ(l.hints[0].step, 0);  // the bay's step is now 0
+                   ASSERT_EQ(l.props.size(), 1u);
+                   EXPECT_EQ(l.props[0].kind, PropKind::Ramp);
+                 }},
+        EditCase{"NotesEntryAndEnvironment", 5,
+                 [](LevelEditor& e) {
+                   e.setComment({Part::Prop, 1}, "jump here");
+                   e.setComment({Part::Checkpoint, 0}, "first");
+                   e.setComment({Part::Start, 0}, "my first level");
+                   e.setBayEntry(BayEntry::ReverseIn);
+                   e.setEnvironment(Environment_Type::Desert_Track);
+                   e.setEnvironment(Environment_Type::Desert_Track);  // no change: nothing recorded
+                 },
+                 [](const LevelLayout& l) {
+                   EXPECT_EQ(l.props[1].comment, "jump here");
+                   EXPECT_EQ(l.checkpointComments[0], "first");
+                   EXPECT_EQ(l.comment, "my first level");
+                   EXPECT_EQ(l.parkingZone->entry, BayEntry::ReverseIn);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelEditorHistoryTest, ANewEditAfterUndoDropsTheRedo) {
+  LevelEditor editor(start());
+  editor.placeProp(PropKind::Cone, {1, 0, 1});
+  editor.placeProp(PropKind::Cone, {2, 0, 2});
+  editor.undo();
+  editor.placeProp(PropKind::Barrier, {3, 0, 3});
+  EXPECT_FALSE(editor.canRedo());
+  EXPECT_EQ(editor.level().props.back().kind, PropKind::Barrier);
+  editor.undo();
+  editor.undo();
+  EXPECT_EQ(editor.level(), start());
+  EXPECT_FALSE(editor.canUndo());
+}
+
+}  // namespace
