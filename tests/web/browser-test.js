@@ -371,8 +371,10 @@ async function main() {
     if (variety.colours < 64 || variety.commonest > 0.6) fail(`the screenshot ${shot} looks blank (${variety.colours} colours, one covers ${(100 * variety.commonest).toFixed(0)} %)`);
 
     // Level 1 bends away after its first gate, so Gas alone can't finish it: the thumb lets go
-    // and the bot's driver takes the wheel for the rest (the automation command `drive`).
+    // and the bot's driver takes the wheel for the rest (the automation command `drive`). Until
+    // then the car brakes, as a player would, so the turns below don't carry it past the bend.
     await game.touch('touchEnd', thumb);
+    await game.command('hold brake 1');
 
     // The phone turned mid-drive, to portrait and back: the HUD lays itself out again at once,
     // every control inside the screen and none over another.
@@ -395,6 +397,7 @@ async function main() {
       say(`turned to ${width}×${height} while driving: ${controls.length} controls laid out again, none overlapping`);
     }
     step = 'the bot driving the rest of level 1';
+    await game.command('hold brake 0');
     const driven = await game.command('drive 120');
     if (driven.error) fail(`'drive 120' failed: ${driven.error}`);
     await until('the end of level 1', 180, async () => (await game.scene()) === 'GameComplete');
