@@ -16,6 +16,8 @@
 namespace engine {
 
 class LitShader;
+class Mesh;
+class Texture;
 
 /// Draws the 3D world into the current framebuffer as the frame's DrawList orders it: the sun's
 /// shadow map (when shadows are on), the opaque batches without blending, the sky where nothing
@@ -47,6 +49,11 @@ class WorldPass {
   };
 
   void releaseUnused();
+  // One slice of a warm-up (RenderWarmup) into framebuffer `target`: uploads one decoded texture
+  // and makes one draw state of the frame's passes with an invisible triangle.
+  void warmSlice(int width, int height, GLuint target);
+  // Makes draw state `step` of the ones warmSlice goes through; returns false past the last.
+  bool warmState(int step, int width, int height, GLuint target);
   static void clearTarget(int width, int height, GLuint target);
   // Returns the lit shader variant with `features`, made the first time it is asked for.
   const LitShader& litShader(unsigned features);
@@ -76,6 +83,12 @@ class WorldPass {
   DrawList list_;
   InstanceBuffer instances_;
   GLint depthLight_;
+  // What a warm-up still has to upload, the texture its states sample and the triangle they draw
+  // (held only while it runs), and its next draw state.
+  std::vector<std::shared_ptr<Texture>> warmTextures_;
+  std::shared_ptr<Texture> warmTexture_;
+  std::shared_ptr<Mesh> warmMesh_;
+  int warmStep_ = 0;
 };
 
 }  // namespace engine
