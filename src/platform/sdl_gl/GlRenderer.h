@@ -72,6 +72,8 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   // Returns the frame's pixels at `scale` times the screen: read as drawn at 1x without capture
   // samples, else drawn again; empty with `error` set when that can't be done.
   FramePixels capturePixels(int scale, std::string& error);
+  // Loads one sprite of the folder or makes one shadow image, while a warm-up lasts.
+  void warmUiSlice();
   // Returns the graphics quality this frame is drawn at.
   GraphicsQuality quality() const { return quality_ ? quality_() : GraphicsQuality::High; }
 
@@ -85,6 +87,9 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   int captureSamples_ = 0;
   std::function<GraphicsQuality()> quality_;
   std::vector<ScreenCapture::Request> captures_;
+  // A warm-up's sprites still to load and shadow images still to make (radii in quarter spreads).
+  std::vector<std::string> warmSprites_;
+  int warmShadowQuarters_ = 0;
 };
 
 }  // namespace engine

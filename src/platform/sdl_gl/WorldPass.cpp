@@ -7,7 +7,6 @@
 
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/RenderWarmup.h"
 #include "platform/render/Texture.h"
 #include "platform/render/WorldSpace.h"
 #include "platform/sdl_gl/LitShader.h"
@@ -131,17 +130,18 @@ void WorldPass::draw(int width, int height, GLuint target) {
   warmSlice(width, height, target);
 }
 
+void WorldPass::warmUp() {
+  warmTextures_ = Texture::loaded();
+  warmTexture_ = warmTextures_.empty() ? nullptr : warmTextures_.back();
+  warmMesh_ = std::make_shared<Mesh>("warm-up");
+  warmMesh_->setVertices({Vector3(), Vector3(), Vector3()});  // no area: nothing is drawn
+  warmMesh_->setNormals({Vector3(0, 1, 0), Vector3(0, 1, 0), Vector3(0, 1, 0)});
+  warmMesh_->setUV({Vector2(), Vector2(), Vector2()});
+  warmMesh_->setTriangles({0, 1, 2});
+  warmStep_ = 0;
+}
+
 void WorldPass::warmSlice(int width, int height, GLuint target) {
-  if (RenderWarmup::take()) {
-    warmTextures_ = Texture::loaded();
-    warmTexture_ = warmTextures_.empty() ? nullptr : warmTextures_.back();
-    warmMesh_ = std::make_shared<Mesh>("warm-up");
-    warmMesh_->setVertices({Vector3(), Vector3(), Vector3()});  // no area: nothing is drawn
-    warmMesh_->setNormals({Vector3(0, 1, 0), Vector3(0, 1, 0), Vector3(0, 1, 0)});
-    warmMesh_->setUV({Vector2(), Vector2(), Vector2()});
-    warmMesh_->setTriangles({0, 1, 2});
-    warmStep_ = 0;
-  }
   if (!warmMesh_) return;
   // The first upload happens here, before any state samples it: llvmpipe makes a state's code
   // for the formats it samples.

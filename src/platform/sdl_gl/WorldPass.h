@@ -38,6 +38,10 @@ class WorldPass {
   /// Only clears the viewport (black, depth far), for a frame whose UI hides the whole world;
   /// frees the GPU copies of meshes and textures gone, as draw() does.
   void clear(int width, int height, GLuint target = 0);
+  /// Starts a warm-up: over the next frames drawn or cleared, uploads every texture decoded this
+  /// run (Texture::loaded) and makes the draw states of the passes, one slice a frame, drawing
+  /// nothing that shows.
+  void warmUp();
   /// Turns the sun's shadows on or off (the low graphics quality has none).
   void setShadows(bool on) { shadows_ = on; }
 
@@ -49,7 +53,7 @@ class WorldPass {
   };
 
   void releaseUnused();
-  // One slice of a warm-up (RenderWarmup) into framebuffer `target`: uploads one decoded texture
+  // One slice of a warm-up into framebuffer `target`: uploads one decoded texture
   // and makes one draw state of the frame's passes with an invisible triangle.
   void warmSlice(int width, int height, GLuint target);
   // Makes draw state `step` of the ones warmSlice goes through; returns false past the last.
