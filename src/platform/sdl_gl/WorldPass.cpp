@@ -146,7 +146,7 @@ void WorldPass::warmSlice(int width, int height, GLuint target) {
   // The first upload happens here, before any state samples it: llvmpipe makes a state's code
   // for the formats it samples.
   if (!warmTextures_.empty()) {
-    textures_.get(warmTextures_.back());
+    textures_.upload(warmTextures_.back());
     warmTextures_.pop_back();
   }
   // One state a frame: llvmpipe's code for one takes several milliseconds to make.
@@ -205,7 +205,7 @@ bool WorldPass::warmState(int step, int width, int height, GLuint target) {
     if (shader.valid()) {
       glBindBufferBase(GL_UNIFORM_BUFFER, LitShader::kFrameBinding, frameBlock_);
       shadowMap_.bindTexture(LitShader::kShadowUnit);
-      const GlTexture& texture = textures_.get(warmTexture_);
+      const GlTexture& texture = textures_.upload(warmTexture_);
       texture.bind(LitShader::kBaseUnit);
       texture.bind(LitShader::kEmissionUnit);
       shader.use();

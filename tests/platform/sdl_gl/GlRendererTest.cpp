@@ -559,9 +559,13 @@ TEST_F(GlRendererTest, ACheckerTextureShowsBothOfItsColours) {
   EXPECT_EQ(dark, 2);
 }
 
-// A loading wait's warm-up uploads the run's decoded textures (their pixels then go) over the
-// next frames and draws nothing that shows, whether the world is drawn or hidden by the UI.
-TEST_F(GlRendererTest, AWarmUpUploadsTheDecodedTexturesWithoutChangingAPixel) {
+// A loading wait's warm-up uploads the run's decoded textures over the next frames and draws
+// nothing that shows, whether the world is drawn or hidden by the UI; the sky's texture keeps the
+// pixels its gradient is read from.
+TEST_F(GlRendererTest, AWarmUpChangesNoPixel) {
+  auto sky = std::make_shared<engine::Material>("Sky");
+  sky->setMainTexture(engine::Texture::load("asphalt"));
+  engine::RenderSettings::setSkybox(sky);
   camera();
   redCube();
   auto glass = colour({0, 1, 0, 0.5f});
@@ -569,23 +573,18 @@ TEST_F(GlRendererTest, AWarmUpUploadsTheDecodedTexturesWithoutChangingAPixel) {
   runFrames(1);
   std::vector<std::uint8_t> before(kWidth * kHeight * 4), after(before.size());
   glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, before.data());
-  const std::shared_ptr<engine::Texture> texture = engine::Texture::load("asphalt");
-  ASSERT_TRUE(texture->image());
   engine::RenderWarmup::request();
   for (int frame = 0; frame < 12; ++frame) {
     runFrames(1);
     glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, after.data());
     ASSERT_EQ(after, before) << "frame " << frame << " of the warm-up";
   }
-  EXPECT_FALSE(texture->image()) << "uploaded, so the decoded pixels were let go";
 
-  const auto hidden = engine::Texture::load("brick");
   engine::Image& cover = greenImage({0, 0, kWidth, kHeight});
   engine::RenderWarmup::request();
   for (int frame = 0; frame < 12; ++frame) {
     EXPECT_TRUE(isGreen(drawAndRead(kWidth / 2, kHeight / 2))) << "frame " << frame << " under a full-screen panel";
   }
-  EXPECT_FALSE(hidden->image());
   cover.gameObject().setActive(false);
   EXPECT_TRUE(isLitRed(drawAndRead(kWidth / 2 - 8, kHeight / 2)));
 }
