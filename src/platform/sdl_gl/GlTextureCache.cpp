@@ -38,6 +38,10 @@ GlTextureCache::Entry* GlTextureCache::entry(const std::shared_ptr<Texture>& tex
   return &entries_.emplace(texture.get(), std::move(made)).first->second;
 }
 
+void GlTextureCache::dropUndrawn() {
+  std::erase_if(entries_, [](const auto& item) { return !item.second.drawn; });
+}
+
 void GlTextureCache::dropUnused() {
   std::erase_if(entries_, [](const auto& item) { return item.second.texture.expired(); });
 }

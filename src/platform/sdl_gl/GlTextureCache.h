@@ -23,6 +23,8 @@ class GlTextureCache {
   const GlTexture& upload(const std::shared_ptr<Texture>& texture);
   /// Returns the 1 × 1 white texture.
   const GlTexture& white();
+  /// Frees the GL copies made by `upload` and never drawn since (their Textures kept their pixels).
+  void dropUndrawn();
   /// Frees the textures whose Texture no longer exists.
   void dropUnused();
 

@@ -26,6 +26,7 @@ void main() {}
 )";
 
 constexpr int kShadowMapSize = 768;
+constexpr int kWarmUploadsKeptFor = 60;  // drawn frames
 constexpr float kShadowStrength = 0.85f;  // how much of the sun a full shadow takes away
 
 void setColor(GLint location, Color c) {
@@ -89,6 +90,8 @@ void WorldPass::draw(int width, int height, GLuint target) {
   list_.build(height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.0f,
               shadows_ && depth_.valid());
   const bool drawable = list_.hasView() && width > 0;
+  // The level's first second shows what it draws; the copies of the rest cost only memory.
+  if (drawable && warmUploadsKeptFor_ > 0 && --warmUploadsKeptFor_ == 0) textures_.dropUndrawn();
   if (drawable) {
     instances_.upload(list_.models());
     shadowMap_.fit(list_.shadowCentre(), list_.shadowRadius(), list_.sun().toSun);
@@ -153,6 +156,7 @@ void WorldPass::warmSlice(int width, int height, GLuint target) {
   if (!warmState(warmStep_++, width, height, target) && warmTextures_.empty()) {
     warmTexture_.reset();
     warmMesh_.reset();
+    warmUploadsKeptFor_ = kWarmUploadsKeptFor;
   }
 }
 

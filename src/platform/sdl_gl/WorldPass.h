@@ -93,6 +93,8 @@ class WorldPass {
   std::shared_ptr<Texture> warmTexture_;
   std::shared_ptr<Mesh> warmMesh_;
   int warmStep_ = 0;
+  // Drawn frames left before the warm-up's uploads that no draw used are freed again.
+  int warmUploadsKeptFor_ = 0;
 };
 
 }  // namespace engine
