@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/AssetPreloader.h"
+#include "platform/render/RenderWarmup.h"
 #include "platform/store/PrefStore.h"
 
 namespace Ravelin {
@@ -71,6 +72,7 @@ engine::Routine LoadingManager::preloadAssets() {
   // One file a frame: the largest (a 512 x 512 texture) decodes in a few milliseconds.
   engine::AssetPreloader preloader;
   while (preloader.step()) co_await engine::nextFrame();
+  engine::RenderWarmup::request();  // the GPU copies and draw states, in the frames left
 }
 
 float LoadingManager::progress() const {

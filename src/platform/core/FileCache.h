@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/core/RunStatic.h"
 
@@ -26,6 +27,14 @@ class FileCache {
   }
   /// Returns the number of files decoded (or found broken) this run.
   static std::size_t size() { return run()->size(); }
+  /// Returns every object decoded this run (broken files left out), in path order.
+  static std::vector<std::shared_ptr<T>> all() {
+    std::vector<std::shared_ptr<T>> objects;
+    for (const auto& entry : *run()) {
+      if (entry.second) objects.push_back(entry.second);
+    }
+    return objects;
+  }
 
  private:
   static RunStatic<std::map<std::filesystem::path, std::shared_ptr<T>>>& run() {

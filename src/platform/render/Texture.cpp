@@ -26,4 +26,6 @@ std::shared_ptr<Texture> Texture::load(const std::string& name) {
                                  });
 }
 
+std::vector<std::shared_ptr<Texture>> Texture::loaded() { return FileCache<Texture>::all(); }
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/ImageData.h"
 
@@ -22,6 +23,8 @@ class Texture {
   /// shared after; one error line naming the file and a texture without pixels when it can't be
   /// read.
   static std::shared_ptr<Texture> load(const std::string& name);
+  /// Returns every texture `load` has decoded this run.
+  static std::vector<std::shared_ptr<Texture>> loaded();
 
   const std::string& name() const { return name_; }
   int width() const { return width_; }

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
+#include "platform/render/RenderWarmup.h"
 #include "platform/sdl_gl/CanvasPainter.h"
 #include "platform/sdl_gl/FramePng.h"
 #include "platform/sdl_gl/GlFramebuffer.h"
@@ -22,6 +23,13 @@
 #include "platform/ui/Screen.h"
 
 namespace engine {
+namespace {
+
+// Shadow images a warm-up makes ahead: corner radii up to four spreads, which the game's
+// panels and buttons stay within.
+constexpr int kWarmShadowQuarters = 17;
+
+}  // namespace
 
 GlRenderer& GlRenderer::install() {
   GuiModule::install();
@@ -56,7 +64,21 @@ void GlRenderer::render() {
   const int width = Screen::width();
   const int height = Screen::height();
   world_.setShadows(quality() == GraphicsQuality::High);
+  if (RenderWarmup::take()) {
+    world_.warmUp();
+    warmSprites_ = GlSpriteCache::available();
+    warmShadowQuarters_ = kWarmShadowQuarters;
+  }
   drawWorldUnder(openUiFrame(width, height, 0), width, height, 0);
+  warmUiSlice();
+}
+
+void GlRenderer::warmUiSlice() {
+  if (!warmSprites_.empty()) {
+    sprites_.texture(warmSprites_.back());
+    warmSprites_.pop_back();
+  }
+  if (warmShadowQuarters_ > 0) shadows_.slices(static_cast<float>(--warmShadowQuarters_) / 4.0f, 1.0f);
 }
 
 void GlRenderer::drawWorldUnder(bool hidden, int width, int height, GLuint target) {

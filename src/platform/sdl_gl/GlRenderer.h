@@ -23,7 +23,8 @@ namespace engine {
 /// top once it has closed. UI and GUI go through one ImGui frame; texts use the game's fonts
 /// (assets/fonts), sizes new this frame are baked before the next. It writes the frame's
 /// ScreenCapture requests once the frame is drawn: a 1× capture from the frame itself, a bigger
-/// one from the whole frame drawn again into an offscreen framebuffer of that size.
+/// one from the whole frame drawn again into an offscreen framebuffer of that size. A warm-up asked
+/// for (RenderWarmup) spends a slice of each frame on uploads and draw states a level will use.
 class GlRenderer : public EngineModule, public ScreenCapture::Writer {
  public:
   /// Adds a renderer to the running engine, after the GUI module so it paints the pass that just
@@ -72,6 +73,8 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   // Returns the frame's pixels at `scale` times the screen: read as drawn at 1x without capture
   // samples, else drawn again; empty with `error` set when that can't be done.
   FramePixels capturePixels(int scale, std::string& error);
+  // Loads one sprite of the folder or makes one shadow image, while a warm-up lasts.
+  void warmUiSlice();
   // Returns the graphics quality this frame is drawn at.
   GraphicsQuality quality() const { return quality_ ? quality_() : GraphicsQuality::High; }
 
@@ -85,6 +88,9 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   int captureSamples_ = 0;
   std::function<GraphicsQuality()> quality_;
   std::vector<ScreenCapture::Request> captures_;
+  // A warm-up's sprites still to load and shadow images still to make (radii in quarter spreads).
+  std::vector<std::string> warmSprites_;
+  int warmShadowQuarters_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl_gl/GlTexture.h"
 
@@ -18,6 +19,10 @@ class GlSpriteCache {
  public:
   /// Returns the texture of `sprite`, the placeholder's when its PNG can't be had; never null.
   const GlTexture* texture(const Sprite& sprite);
+  /// Returns the texture of the sprite named `name`, loading it first when new; never null.
+  const GlTexture* texture(const std::string& name);
+  /// Returns the names of the sprites in the Resources folder, in name order.
+  static std::vector<std::string> available();
 
  private:
   std::map<std::string, std::unique_ptr<GlTexture>> textures_;

@@ -5,7 +5,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
 #include "platform/render/WorldSpace.h"
 #include "platform/sdl_gl/LitShader.h"
 
@@ -24,6 +26,7 @@ void main() {}
 )";
 
 constexpr int kShadowMapSize = 768;
+constexpr int kWarmUploadsKeptFor = 60;  // drawn frames
 constexpr float kShadowStrength = 0.85f;  // how much of the sun a full shadow takes away
 
 void setColor(GLint location, Color c) {
@@ -65,6 +68,7 @@ const LitShader& WorldPass::litShader(unsigned features) {
 void WorldPass::clear(int width, int height, GLuint target) {
   releaseUnused();
   clearTarget(width, height, target);
+  warmSlice(width, height, target);
 }
 
 void WorldPass::releaseUnused() {
@@ -86,6 +90,8 @@ void WorldPass::draw(int width, int height, GLuint target) {
   list_.build(height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.0f,
               shadows_ && depth_.valid());
   const bool drawable = list_.hasView() && width > 0;
+  // The level's first second shows what it draws; the copies of the rest cost only memory.
+  if (drawable && warmUploadsKeptFor_ > 0 && --warmUploadsKeptFor_ == 0) textures_.dropUndrawn();
   if (drawable) {
     instances_.upload(list_.models());
     shadowMap_.fit(list_.shadowCentre(), list_.shadowRadius(), list_.sun().toSun);
@@ -125,6 +131,98 @@ void WorldPass::draw(int width, int height, GLuint target) {
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  warmSlice(width, height, target);
+}
+
+void WorldPass::warmUp() {
+  warmTextures_ = Texture::loaded();
+  warmTexture_ = warmTextures_.empty() ? nullptr : warmTextures_.back();
+  warmMesh_ = std::make_shared<Mesh>("warm-up");
+  warmMesh_->setVertices({Vector3(), Vector3(), Vector3()});  // no area: nothing is drawn
+  warmMesh_->setNormals({Vector3(0, 1, 0), Vector3(0, 1, 0), Vector3(0, 1, 0)});
+  warmMesh_->setUV({Vector2(), Vector2(), Vector2()});
+  warmMesh_->setTriangles({0, 1, 2});
+  warmStep_ = 0;
+}
+
+void WorldPass::warmSlice(int width, int height, GLuint target) {
+  if (!warmMesh_) return;
+  // The first upload happens here, before any state samples it: llvmpipe makes a state's code
+  // for the formats it samples.
+  if (!warmTextures_.empty()) {
+    textures_.upload(warmTextures_.back());
+    warmTextures_.pop_back();
+  }
+  // One state a frame: llvmpipe's code for one takes several milliseconds to make.
+  if (!warmState(warmStep_++, width, height, target) && warmTextures_.empty()) {
+    warmTexture_.reset();
+    warmMesh_.reset();
+    warmUploadsKeptFor_ = kWarmUploadsKeptFor;
+  }
+}
+
+bool WorldPass::warmState(int step, int width, int height, GLuint target) {
+  constexpr int kLit = static_cast<int>(std::size(LitShader::kMadeFeatures));
+  if (step > 2 * kLit + 1) return false;
+  instances_.upload({glm::mat4(1.0f)});
+  const GlMeshCache::Entry& mesh = meshes_.get(warmMesh_);
+  glBindVertexArray(mesh.vertexArray);
+  instances_.point(0);
+  const bool shadowed = shadows_ && depth_.valid();
+  if (step == 0) {
+    if (shadowed) {
+      shadowMap_.beginCasters();
+      glEnable(GL_DEPTH_TEST);
+      glDisable(GL_CULL_FACE);
+      glDisable(GL_BLEND);
+      glEnable(GL_POLYGON_OFFSET_FILL);
+      depth_.use();
+      glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+      glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    glBindVertexArray(0);
+    return true;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, width, height);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  if (step == 2 * kLit + 1) {
+    // The sky into one pixel that the UI hiding the world covers, or that the sky holds anyway.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    sky_.draw(RenderSettings::skybox(), list_.hasView() ? list_.viewProjection() : glm::mat4(1.0f));
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    const bool blended = step > kLit;
+    if (blended) {
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+    } else {
+      glDisable(GL_BLEND);
+    }
+    const unsigned features = LitShader::kMadeFeatures[(step - 1) % kLit] | (shadowed ? LitShader::kShadowed : 0u);
+    const LitShader& shader = litShader(features);
+    if (shader.valid()) {
+      glBindBufferBase(GL_UNIFORM_BUFFER, LitShader::kFrameBinding, frameBlock_);
+      shadowMap_.bindTexture(LitShader::kShadowUnit);
+      const GlTexture& texture = textures_.upload(warmTexture_);
+      texture.bind(LitShader::kBaseUnit);
+      texture.bind(LitShader::kEmissionUnit);
+      shader.use();
+      glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  return true;
 }
 
 void WorldPass::drawDecals() {

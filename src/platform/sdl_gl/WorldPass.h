@@ -16,6 +16,8 @@
 namespace engine {
 
 class LitShader;
+class Mesh;
+class Texture;
 
 /// Draws the 3D world into the current framebuffer as the frame's DrawList orders it: the sun's
 /// shadow map (when shadows are on), the opaque batches without blending, the marks on the
@@ -37,6 +39,10 @@ class WorldPass {
   /// Only clears the viewport (black, depth far), for a frame whose UI hides the whole world;
   /// frees the GPU copies of meshes and textures gone, as draw() does.
   void clear(int width, int height, GLuint target = 0);
+  /// Starts a warm-up: over the next frames drawn or cleared, uploads every texture decoded this
+  /// run (Texture::loaded) and makes the draw states of the passes, one slice a frame, drawing
+  /// nothing that shows.
+  void warmUp();
   /// Turns the sun's shadows on or off (the low graphics quality has none).
   void setShadows(bool on) { shadows_ = on; }
 
@@ -48,6 +54,11 @@ class WorldPass {
   };
 
   void releaseUnused();
+  // One slice of a warm-up into framebuffer `target`: uploads one decoded texture
+  // and makes one draw state of the frame's passes with an invisible triangle.
+  void warmSlice(int width, int height, GLuint target);
+  // Makes draw state `step` of the ones warmSlice goes through; returns false past the last.
+  bool warmState(int step, int width, int height, GLuint target);
   static void clearTarget(int width, int height, GLuint target);
   // Returns the lit shader variant with `features`, made the first time it is asked for.
   const LitShader& litShader(unsigned features);
@@ -79,6 +90,14 @@ class WorldPass {
   DrawList list_;
   InstanceBuffer instances_;
   GLint depthLight_;
+  // What a warm-up still has to upload, the texture its states sample and the triangle they draw
+  // (held only while it runs), and its next draw state.
+  std::vector<std::shared_ptr<Texture>> warmTextures_;
+  std::shared_ptr<Texture> warmTexture_;
+  std::shared_ptr<Mesh> warmMesh_;
+  int warmStep_ = 0;
+  // Drawn frames left before the warm-up's uploads that no draw used are freed again.
+  int warmUploadsKeptFor_ = 0;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderWarmup.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture.h"
 #include "platform/render/WorldSpace.h"
@@ -556,6 +557,36 @@ TEST_F(GlRendererTest, ACheckerTextureShowsBothOfItsColours) {
   }
   EXPECT_EQ(light, 2);
   EXPECT_EQ(dark, 2);
+}
+
+// A loading wait's warm-up uploads the run's decoded textures over the next frames and draws
+// nothing that shows, whether the world is drawn or hidden by the UI; the sky's texture keeps the
+// pixels its gradient is read from.
+TEST_F(GlRendererTest, AWarmUpChangesNoPixel) {
+  auto sky = std::make_shared<engine::Material>("Sky");
+  sky->setMainTexture(engine::Texture::load("asphalt"));
+  engine::RenderSettings::setSkybox(sky);
+  camera();
+  redCube();
+  auto glass = colour({0, 1, 0, 0.5f});
+  box({0.4f, 0, -0.8f}, {0.3f, 0.3f, 0.3f}, glass);
+  runFrames(1);
+  std::vector<std::uint8_t> before(kWidth * kHeight * 4), after(before.size());
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, before.data());
+  engine::RenderWarmup::request();
+  for (int frame = 0; frame < 12; ++frame) {
+    runFrames(1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, after.data());
+    ASSERT_EQ(after, before) << "frame " << frame << " of the warm-up";
+  }
+
+  engine::Image& cover = greenImage({0, 0, kWidth, kHeight});
+  engine::RenderWarmup::request();
+  for (int frame = 0; frame < 12; ++frame) {
+    EXPECT_TRUE(isGreen(drawAndRead(kWidth / 2, kHeight / 2))) << "frame " << frame << " under a full-screen panel";
+  }
+  cover.gameObject().setActive(false);
+  EXPECT_TRUE(isLitRed(drawAndRead(kWidth / 2 - 8, kHeight / 2)));
 }
 
 // Made after a glass pane, a far red box still hides behind a near green one: opaque draws come
