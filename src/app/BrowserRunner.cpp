@@ -14,6 +14,7 @@
 #include "platform/device/UrlOpener.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/sdl_gl/GlRenderer.h"
+#include "platform/sdl_gl/GlTextureCache.h"
 #include "platform/sdl_gl/SdlAudioOutput.h"
 #include "platform/sdl_gl/Window.h"
 #include "platform/store/PrefStore.h"
@@ -57,6 +58,8 @@ BrowserRunner::BrowserRunner(const RunOptions& options, std::unique_ptr<engine::
   engine::UiEventSystem::install();
   renderer_ = &engine::GlRenderer::install();
   renderer_->setQualitySource(storedGraphicsQuality);
+  // A lost WebGL context is rebuilt from the textures' pixels (restoreGraphics).
+  engine::GlTextureCache::keepPixelsForNewContexts(true);
   engine::ScreenCapture::setFolder("/captures");
   session_ = std::make_unique<AutomationSession>(engine_, options.frameTime, answers_);
   engine::TiltSensor::install(std::make_unique<BrowserTiltSensor>());

@@ -2,10 +2,17 @@
 
 #include <vector>
 
+#include "platform/core/RunStatic.h"
 #include "platform/render/ImageData.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
+
+namespace {
+RunStatic<bool> keepPixels;  // see keepPixelsForNewContexts
+}  // namespace
+
+void GlTextureCache::keepPixelsForNewContexts(bool keep) { keepPixels = keep; }
 
 const GlTexture& GlTextureCache::white() {
   if (!white_) white_ = std::make_unique<GlTexture>(ImageData(0, 0, {}));
@@ -17,7 +24,7 @@ const GlTexture& GlTextureCache::get(const std::shared_ptr<Texture>& texture, Gl
   if (!found) return white();
   if (!found->drawn) {
     // The GL copy is all drawing needs: the decoded pixels (1 MB for 512 x 512) can go.
-    texture->releasePixels();
+    if (!*keepPixels) texture->releasePixels();
     found->drawn = true;
   }
   return found->gpu;

@@ -27,12 +27,17 @@ class GlTextureCache {
   void dropUndrawn();
   /// Frees the textures whose Texture no longer exists.
   void dropUnused();
+  /// Keeps every Texture's decoded pixels after its first draw (normally they go, as the GL copy
+  /// is all drawing needs), so that a renderer made later, after a lost GL context, can upload
+  /// them again: the file cache keeps each Texture for the run and nothing decodes it twice. The
+  /// browser runner sets it; it lasts for the app run.
+  static void keepPixelsForNewContexts(bool keep);
 
  private:
   struct Entry {
     std::weak_ptr<Texture> texture;
     GlTexture gpu;
-    bool drawn = false;  // its pixels released
+    bool drawn = false;  // its pixels released, unless kept for new contexts
   };
   // Returns the entry of `texture`, uploading it first when new; null when it has no pixels.
   Entry* entry(const std::shared_ptr<Texture>& texture, GlTexture::Wrap wrap);

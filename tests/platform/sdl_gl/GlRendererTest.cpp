@@ -11,6 +11,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Camera.h"
@@ -28,6 +29,7 @@
 #include "platform/sdl_gl/FramePng.h"
 #include "platform/sdl_gl/Gl.h"
 #include "platform/sdl_gl/GlRenderer.h"
+#include "platform/sdl_gl/GlTextureCache.h"
 #include "platform/sdl_gl/OffscreenContext.h"
 #include "platform/sdl_gl/Window.h"
 #include "platform/ui/Button.h"
@@ -602,6 +604,38 @@ TEST_F(GlRendererTest, AnOpaqueDrawAfterATransparentOneStaysBehindNearerOpaqueGe
   const Pixel throughGlass = read(kWidth / 2 + 6, kHeight / 2);
   EXPECT_GT(throughGlass.r, 100) << throughGlass;  // the red box, seen through the pane
   EXPECT_GT(throughGlass.g, 30) << throughGlass;   // tinted by it
+}
+
+// After a lost context the browser replaces the renderer; the textures drawn before must come
+// back from their kept pixels, not as plain white.
+TEST_F(GlRendererTest, ATextureDrawnBeforeARendererIsReplacedIsDrawnAgain) {
+  engine::GlTextureCache::keepPixelsForNewContexts(true);
+  engine::Camera& cam = camera();
+  const std::vector<std::uint8_t> checker = {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255};
+  auto material = colour(Color::white());
+  material->setMainTexture(std::make_shared<engine::Texture>(
+      "Checker", std::make_shared<const engine::ImageData>(2, 2, checker)));
+  box({0, 0, 0}, {1.2f, 1.2f, 1.2f}, material);
+  auto count = [&](int& light, int& dark) {
+    light = dark = 0;
+    for (const engine::Vector3 corner : {engine::Vector3{-0.3f, -0.3f, -0.6f}, {0.3f, -0.3f, -0.6f},
+                                         {-0.3f, 0.3f, -0.6f}, {0.3f, 0.3f, -0.6f}}) {
+      const Point at = screenOf(cam, corner);
+      const Pixel p = read(at.x, at.y);
+      if (brightness(p) > 400) ++light;
+      if (brightness(p) < 250) ++dark;
+    }
+  };
+  runFrames(1);
+  int light = 0, dark = 0;
+  count(light, dark);
+  EXPECT_EQ(dark, 2) << "before";
+  engine::Engine::current().removeModule(*renderer_);
+  renderer_ = &engine::Engine::current().addModule(std::make_unique<engine::GlRenderer>());
+  runFrames(1);
+  count(light, dark);
+  EXPECT_EQ(light, 2) << "after the new renderer";
+  EXPECT_EQ(dark, 2) << "after the new renderer: the checker drawn white";
 }
 
 }  // namespace
