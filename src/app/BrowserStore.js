@@ -17,6 +17,7 @@ var curbsideStore = (function () {
   var stored = new Map();    // key -> "[kind,value]" as IndexedDB holds it (this tab's view)
   var current = new Map();   // key -> "[kind,value]": the game's values after its last commit
   var loaded = null;         // the values read at start, as the game's JSON, until main() takes them
+  var readOnce = false;      // storage has been read: until then `stored` says nothing of it
   var writer = !navigator.locks;  // without Web Locks every tab writes (changed keys only)
   var readOnly = false;
   var failed = false;        // the last open or write failed: notice shown, retry timed
@@ -141,16 +142,25 @@ var curbsideStore = (function () {
 
   // Takes `values` read from storage as what is stored: the game gets every stored value except
   // for keys it changed since its last successful write, when `keepChanges` (its own newer
-  // progress); a tab that was read-only keeps none of its changes.
+  // progress); a tab that was read-only keeps none of its changes, and loses the keys the
+  // writing tab removed. Before storage was ever read nothing counts as changed here: a game
+  // that started on memory takes the stored progress rather than its empty start.
   function adopt(values, keepChanges) {
-    var incoming = new Map();
+    var trustChanges = keepChanges && readOnce;
+    readOnce = true;
+    var incoming = new Map(), gone = [];
     values.forEach(function (value, key) {
       var changedHere = current.has(key) && current.get(key) !== stored.get(key);
-      if (!(keepChanges && changedHere) && current.get(key) !== value) incoming.set(key, value);
+      if (!(trustChanges && changedHere) && current.get(key) !== value) incoming.set(key, value);
     });
+    if (!keepChanges) current.forEach(function (value, key) { if (!values.has(key)) gone.push(key); });
     stored = values;
-    if (incoming.size && Module['calledRun']) {
-      Module['ccall']('curbside_store_merge', null, ['string'], [entriesOf(incoming)]);
+    incoming.forEach(function (value, key) { current.set(key, value); });
+    gone.forEach(function (key) { current.delete(key); });
+    if ((incoming.size || gone.length) && Module['calledRun']) {
+      var entries = JSON.parse(entriesOf(incoming));
+      gone.forEach(function (key) { entries.push([key, 2, null]); });
+      Module['ccall']('curbside_store_merge', null, ['string'], [JSON.stringify(entries)]);
     }
     flush();
   }
@@ -225,6 +235,7 @@ var curbsideStore = (function () {
         }
         clearTimeout(timer);
         if (error) fail('saved progress could not be read', error);
+        readOnce = !error;
         stored = values || new Map();
         loaded = entriesOf(stored);
         start(!error && stored.size === 0);

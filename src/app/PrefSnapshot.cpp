@@ -36,6 +36,8 @@ int PrefSnapshot::apply(engine::PrefStore& store, std::string_view json) {
       ints.emplace_back(entry[0].get<std::string>(), entry[2].get<int>());
     } else if (kind == 1 && entry[2].is_string()) {
       written += store.setString(entry[0].get<std::string>(), entry[2].get<std::string>()) ? 1 : 0;
+    } else if (kind == 2 && entry[2].is_null()) {
+      written += store.deleteKey(entry[0].get<std::string>()) ? 1 : 0;
     } else {
       engine::Log::error("store: skipped a saved value that is not [key, kind, value]: " +
                          entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

@@ -14,8 +14,8 @@ class PrefSnapshot {
   /// Returns every value in `store` as the JSON array, in key order.
   static std::string toJson(const engine::PrefStore& store);
   /// Writes every well-formed entry of the JSON array `json` into `store` (one commit for the
-  /// ints, one a string); an entry that is not [key, 0, int] or [key, 1, string] is skipped with
-  /// one error line, and text that is no array is one error line and nothing written. Returns
-  /// how many entries were written.
+  /// ints, one a string) and erases the keys given as [key, 2, null] (another tab removed them);
+  /// any other entry is skipped with one error line, and text that is no array is one error line
+  /// and nothing written. Returns how many entries were written or erased.
   static int apply(engine::PrefStore& store, std::string_view json);
 };

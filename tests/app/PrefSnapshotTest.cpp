@@ -28,6 +28,16 @@ TEST(PrefSnapshotTest, RoundTripsIntsAndStringsIntoAnotherStore) {
   EXPECT_EQ(to->getInt("Untouched"), 3);  // a merge: keys the snapshot lacks stay
 }
 
+// A tab taking over from the writing tab drops what that tab removed (a progress reset).
+TEST(PrefSnapshotTest, ErasesTheKeysGivenAsRemoved) {
+  auto store = engine::PrefStore::inMemory();
+  store->setInt("TotalCoins", 5000);
+  store->setInt("MusicVolume", 3);
+  EXPECT_EQ(PrefSnapshot::apply(*store, R"([["TotalCoins",2,null],["MusicVolume",0,4]])"), 2);
+  EXPECT_FALSE(store->hasKey("TotalCoins"));
+  EXPECT_EQ(store->getInt("MusicVolume"), 4);
+}
+
 TEST(PrefSnapshotTest, ListsEntriesInKeyOrderWithTheirKinds) {
   auto store = engine::PrefStore::inMemory();
   store->setString("b", "x");

@@ -252,6 +252,12 @@ bool PrefStore::setString(std::string_view key, std::string_view value) {
   return save("save", key);
 }
 
+bool PrefStore::deleteKey(std::string_view key) {
+  if (!find(key)) return true;
+  erase(std::string(key));
+  return save("remove", key);
+}
+
 bool PrefStore::deleteAll() { return deleteAllExcept({}); }
 
 bool PrefStore::deleteAllExcept(std::span<const std::string_view> keep) {

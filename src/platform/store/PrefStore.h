@@ -92,6 +92,8 @@ class PrefStore {
   bool setString(std::string_view key, std::string_view value);
   /// Returns whether `key` holds a value of either kind.
   bool hasKey(std::string_view key) const;
+  /// Removes `key` (nothing when it is absent), saved like setInt.
+  bool deleteKey(std::string_view key);
   /// Removes every key, saved like setInt.
   bool deleteAll();
   /// Removes every key except those in `keep`, saved in one commit like setInt.
