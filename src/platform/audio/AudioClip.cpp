@@ -1,15 +1,13 @@
 #include "platform/audio/AudioClip.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/core/AssetFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-#include "platform/audio/VorbisHeaderCheck.h"
-
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include "platform/audio/OggDecoding.h"
 
 namespace engine {
 namespace {
@@ -19,8 +17,6 @@ std::uint32_t readU32(const unsigned char* p) {
 }
 std::uint16_t readU16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
-// Longest sound decoded: music loops and effects are well under a minute.
-constexpr std::size_t kMaxSeconds = 600;
 constexpr int kMaxChannels = 2;
 constexpr int kMinRate = 8000, kMaxRate = 192000;  // Hz
 
@@ -29,18 +25,25 @@ std::shared_ptr<AudioClip> fail(const std::filesystem::path& file, const std::st
   return nullptr;
 }
 
-std::string formatError(int channels, int rate) {
+// Returns the slices of the Ogg file `file`; a file that can't be read fails at the first.
+Resources::Slices oggSlices(const std::filesystem::path& file) {
+  std::string error;
+  std::optional<std::vector<std::uint8_t>> bytes = AssetFile::read(file, AudioClip::kMaxFileBytes, error);
+  auto decoding = std::make_shared<OggDecoding>(bytes ? std::move(*bytes) : std::vector<std::uint8_t>{});
+  return [file, decoding, error]() mutable -> std::optional<std::shared_ptr<Asset>> {
+    if (error.empty() && decoding->step()) return std::nullopt;
+    std::shared_ptr<AudioClip> clip = error.empty() ? decoding->take(error) : nullptr;
+    return clip ? clip : fail(file, error);
+  };
+}
+
+}  // namespace
+
+std::string AudioClip::formatError(int channels, int rate) {
   if (channels < 1 || channels > kMaxChannels) return "has " + std::to_string(channels) + " channels, not 1 or 2";
   if (rate < kMinRate || rate > kMaxRate) return "has a sample rate of " + std::to_string(rate) + " Hz";
   return {};
 }
-
-struct VorbisCloser {
-  void operator()(stb_vorbis* decoder) const { stb_vorbis_close(decoder); }
-};
-
-
-}  // namespace
 
 AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels, int frequency)
     : samples_(std::move(samples)), channels_(channels < 1 ? 1 : channels),
@@ -50,14 +53,19 @@ void AudioClip::registerReaders() {
   Resources::registerExtension(".wav", [](const std::filesystem::path& file) {
     return std::static_pointer_cast<Asset>(loadWav(file));
   });
-  Resources::registerExtension(".ogg", [](const std::filesystem::path& file) {
-    return std::static_pointer_cast<Asset>(loadOgg(file));
-  });
+  Resources::registerExtension(
+      ".ogg", [](const std::filesystem::path& file) { return std::static_pointer_cast<Asset>(loadOgg(file)); },
+      oggSlices);
 }
 
 std::shared_ptr<AudioClip> AudioClip::loadWav(const std::filesystem::path& file) { return load(file, &decodeWav); }
 
-std::shared_ptr<AudioClip> AudioClip::loadOgg(const std::filesystem::path& file) { return load(file, &decodeOgg); }
+std::shared_ptr<AudioClip> AudioClip::loadOgg(const std::filesystem::path& file) {
+  const Resources::Slices slices = oggSlices(file);
+  while (true) {
+    if (std::optional<std::shared_ptr<Asset>> clip = slices()) return std::static_pointer_cast<AudioClip>(*clip);
+  }
+}
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, Decoder decode) {
   std::string error;
@@ -68,42 +76,10 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, De
 }
 
 std::shared_ptr<AudioClip> AudioClip::decodeOgg(std::span<const std::uint8_t> bytes, std::string& error) {
-  if (bytes.size() < 4 || std::memcmp(bytes.data(), "OggS", 4) != 0 || bytes.size() > kMaxFileBytes) {
-    error = bytes.empty() ? "is empty" : "is not an Ogg Vorbis file";
-    return nullptr;
+  OggDecoding decoding(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  while (decoding.step()) {
   }
-  if (!VorbisHeaderCheck::commentsFit(bytes, error)) return nullptr;
-  // No arena for the decoder: it sizes blocks from the header in int, and a damaged header's
-  // negative size would point before an arena, where the heap refuses it and the decoder fails.
-  int code = 0;
-  const std::unique_ptr<stb_vorbis, VorbisCloser> decoder(
-      stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr));
-  if (!decoder) {
-    error = code == VORBIS_outofmem ? "asks for more memory than there is (a damaged header)"
-                                    : "is damaged or not Vorbis (decoder error " + std::to_string(code) + ")";
-    return nullptr;
-  }
-  const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
-  const int channels = info.channels, rate = static_cast<int>(info.sample_rate);
-  if (error = formatError(channels, rate); !error.empty()) return nullptr;
-  // Decoded a page at a time up to the length limit, whatever the stream claims its length is.
-  const std::size_t maxSamples = kMaxSeconds * static_cast<std::size_t>(rate) * static_cast<std::size_t>(channels);
-  std::vector<std::int16_t> samples;
-  short chunk[4096];
-  while (true) {
-    const int frames = stb_vorbis_get_samples_short_interleaved(decoder.get(), channels, chunk, 4096);
-    if (frames <= 0) break;
-    samples.insert(samples.end(), chunk, chunk + static_cast<std::size_t>(frames) * channels);
-    if (samples.size() > maxSamples) {
-      error = "is longer than " + std::to_string(kMaxSeconds) + " s";
-      return nullptr;
-    }
-  }
-  if (samples.empty()) {
-    error = "holds no sound";
-    return nullptr;
-  }
-  return std::make_shared<AudioClip>(std::move(samples), channels, rate);
+  return decoding.take(error);
 }
 
 std::shared_ptr<AudioClip> AudioClip::decodeWav(std::span<const std::uint8_t> bytes, std::string& error) {

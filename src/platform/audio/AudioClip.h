@@ -12,7 +12,7 @@
 namespace engine {
 
 /// A sound loaded from a PCM WAV file (8, 16 or 32-bit float) or an Ogg Vorbis file (decoded
-/// whole on load: music loops are short), kept as 16-bit samples.
+/// whole on load, or a slice a step through Resources::loadSlice), kept as 16-bit samples.
 class AudioClip : public Asset {
  public:
   AudioClip(std::vector<std::int16_t> samples, int channels, int frequency);
@@ -29,6 +29,10 @@ class AudioClip : public Asset {
   static std::shared_ptr<AudioClip> decodeWav(std::span<const std::uint8_t> bytes, std::string& error);
   /// Decodes Ogg Vorbis bytes, at most ten minutes of them; null with `error` like decodeWav.
   static std::shared_ptr<AudioClip> decodeOgg(std::span<const std::uint8_t> bytes, std::string& error);
+
+  /// Returns why a sound of `channels` at `rate` Hz is refused, or nothing: mono or stereo, 8 to
+  /// 192 kHz.
+  static std::string formatError(int channels, int rate);
 
   /// Lets Resources::load find ".wav" and ".ogg" files by name; safe to call more than once.
   static void registerReaders();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/core/AssetFile.h"
@@ -20,8 +21,12 @@ std::map<std::string, Resources::JsonReader, std::less<>>& jsonReaders() {
   static std::map<std::string, Resources::JsonReader, std::less<>> readers;
   return readers;
 }
-std::map<std::string, Resources::FileReader, std::less<>>& fileReaders() {
-  static std::map<std::string, Resources::FileReader, std::less<>> readers;
+struct FileReaders {
+  Resources::FileReader read;
+  Resources::SliceReader slices;  // empty for files read in one go
+};
+std::map<std::string, FileReaders, std::less<>>& fileReaders() {
+  static std::map<std::string, FileReaders, std::less<>> readers;
   return readers;
 }
 
@@ -29,6 +34,7 @@ struct RunResources {
   std::filesystem::path root;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded;  // misses kept as null
   std::set<std::string, std::less<>> reportedMissing;
+  std::map<std::string, Resources::Slices, std::less<>> decoding;  // begun by loadSlice
 };
 RunStatic<RunResources> run;
 
@@ -44,6 +50,33 @@ std::shared_ptr<Asset> loadJson(const std::filesystem::path& file) {
   }
   return Resources::readJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
                              file.string());
+}
+
+// The file load(name) reads: `<name>.json`, else the first registered extension there; `readers`
+// is null for the JSON file.
+struct Located {
+  std::filesystem::path file;
+  const FileReaders* readers = nullptr;
+};
+std::optional<Located> locate(std::string_view name) {
+  const std::filesystem::path base = Resources::root() / std::string(name);
+  std::error_code ec;
+  std::filesystem::path json = base;
+  json += ".json";
+  if (std::filesystem::exists(json, ec)) return Located{json};
+  for (const auto& [extension, readers] : fileReaders()) {
+    std::filesystem::path file = base;
+    file += extension;
+    if (std::filesystem::exists(file, ec)) return Located{file, &readers};
+  }
+  return std::nullopt;
+}
+
+// Keeps `asset` (null for a miss) as the run's `name` and returns it.
+std::shared_ptr<Asset> keep(std::string_view name, std::shared_ptr<Asset> asset) {
+  if (asset) asset->setName(std::string(name));
+  run->loaded.emplace(std::string(name), asset);
+  return asset;
 }
 
 }  // namespace
@@ -88,14 +121,15 @@ void Resources::setRoot(std::filesystem::path root) {
   run->root = std::move(root);
   run->loaded.clear();
   run->reportedMissing.clear();
+  run->decoding.clear();
 }
 
 void Resources::registerKind(std::string kind, JsonReader reader) {
   jsonReaders()[std::move(kind)] = std::move(reader);
 }
 
-void Resources::registerExtension(std::string extension, FileReader reader) {
-  fileReaders()[std::move(extension)] = std::move(reader);
+void Resources::registerExtension(std::string extension, FileReader reader, SliceReader slices) {
+  fileReaders()[std::move(extension)] = {std::move(reader), std::move(slices)};
 }
 
 std::shared_ptr<Asset> Resources::loadRequired(std::string_view name, std::string_view standIn) {
@@ -122,27 +156,35 @@ bool Resources::readsExtension(std::string_view extension) {
 
 std::shared_ptr<Asset> Resources::load(std::string_view name) {
   if (auto it = run->loaded.find(name); it != run->loaded.end()) return it->second;
-  std::shared_ptr<Asset> asset;
-  std::filesystem::path base = root() / std::string(name);
-  std::error_code ec;
-  std::filesystem::path json = base;
-  json += ".json";
-  if (std::filesystem::exists(json, ec)) {
-    asset = loadJson(json);
-  } else {
-    // The reader says what is wrong with a file that is there (a folder, unreadable, damaged).
-    for (const auto& [extension, reader] : fileReaders()) {
-      std::filesystem::path file = base;
-      file += extension;
-      if (std::filesystem::exists(file, ec)) {
-        asset = reader(file);
-        break;
-      }
+  if (auto it = run->decoding.find(name); it != run->decoding.end()) {
+    const Slices slices = std::move(it->second);
+    run->decoding.erase(it);
+    while (true) {
+      if (std::optional<std::shared_ptr<Asset>> asset = slices()) return keep(name, std::move(*asset));
     }
   }
-  if (asset) asset->setName(std::string(name));
-  run->loaded.emplace(std::string(name), asset);
-  return asset;
+  const std::optional<Located> located = locate(name);
+  if (!located) return keep(name, nullptr);
+  // The reader says what is wrong with a file that is there (a folder, unreadable, damaged).
+  return keep(name, located->readers ? located->readers->read(located->file) : loadJson(located->file));
+}
+
+bool Resources::loadSlice(std::string_view name) {
+  if (run->loaded.find(name) != run->loaded.end()) return false;
+  auto it = run->decoding.find(name);
+  if (it == run->decoding.end()) {
+    const std::optional<Located> located = locate(name);
+    if (!located || !located->readers || !located->readers->slices) {
+      load(name);
+      return false;
+    }
+    it = run->decoding.emplace(std::string(name), located->readers->slices(located->file)).first;
+  }
+  std::optional<std::shared_ptr<Asset>> asset = it->second();
+  if (!asset) return true;
+  run->decoding.erase(it);
+  keep(name, std::move(*asset));
+  return false;
 }
 
 }  // namespace engine

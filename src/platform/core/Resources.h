@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ class Resources {
   using JsonReader = std::function<std::shared_ptr<Asset>(const nlohmann::json&, const std::string& file)>;
   /// Reads a file of one extension into an object; may log and return null.
   using FileReader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file)>;
+  /// Decodes the next slice of one file: nothing while slices are left, then the asset (null when
+  /// the file failed, its error line logged).
+  using Slices = std::function<std::optional<std::shared_ptr<Asset>>()>;
+  /// Opens a file of one extension for decoding a slice at a time (a long sound).
+  using SliceReader = std::function<Slices(const std::filesystem::path& file)>;
 
   /// Returns the asset named `name`, or null when there is none, it is malformed (one error line
   /// with the file and position) or its kind has no reader.
@@ -41,14 +47,20 @@ class Resources {
     return std::dynamic_pointer_cast<T>(loadRequired(name, standIn));
   }
 
+  /// Loads `name` like load(), a slice a call when its file's reader works in slices (long
+  /// sounds): returns true while slices are left, false once the asset is kept. A load() of it
+  /// before then decodes the rest at once.
+  static bool loadSlice(std::string_view name);
+
   /// Reads the JSON asset text `text` (from `file`, named in error lines) with the reader of its
   /// kind, uncached; null when malformed (one error line), kindless or of a kind nobody reads.
   static std::shared_ptr<Asset> readJson(std::string_view text, const std::string& file);
 
   /// Registers the reader of JSON assets whose "kind" is `kind`.
   static void registerKind(std::string kind, JsonReader reader);
-  /// Registers the reader of files ending in `extension` (with the dot, e.g. ".wav").
-  static void registerExtension(std::string extension, FileReader reader);
+  /// Registers the reader of files ending in `extension` (with the dot, e.g. ".wav"), and the
+  /// one loadSlice() uses if such files can be decoded a slice at a time.
+  static void registerExtension(std::string extension, FileReader reader, SliceReader slices = {});
   /// Returns whether files ending in `extension` (with the dot) have a reader.
   static bool readsExtension(std::string_view extension);
 

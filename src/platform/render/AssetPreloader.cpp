@@ -40,7 +40,7 @@ AssetPreloader::AssetPreloader() {
 
 bool AssetPreloader::step() {
   if (done()) return false;
-  const File& file = files_[next_++];
+  const File& file = files_[next_];
   switch (file.kind) {
     case Kind::Texture:
       Texture::load(file.path.stem().string());
@@ -49,9 +49,11 @@ bool AssetPreloader::step() {
       FileCache<const GltfModel>::get(Resources::root() / "models" / file.path.filename(), GltfModel::load);
       break;
     case Kind::Sound:
-      Resources::load(file.path.stem().string());
+      // A long sound (music) takes a slice a step: whole, it would cost several frames in one.
+      if (Resources::loadSlice(file.path.stem().string())) return true;
       break;
   }
+  ++next_;
   return true;
 }
 

@@ -7,15 +7,15 @@
 namespace engine {
 
 /// Decodes the assets folder's textures (textures/*.png), models (models/*.gltf) and sounds
-/// (top-level files of a registered extension) into the run's caches, one file a step, so a wait
-/// that runs a step each frame leaves the next scene nothing to decode. The files are listed
-/// when it is made; one already decoded this run costs a lookup.
+/// (top-level files of a registered extension) into the run's caches, one file a step (a long
+/// sound a slice a step), so a wait that runs a step each frame leaves the next scene nothing
+/// to decode. The files are listed when it is made; one already decoded this run costs a lookup.
 class AssetPreloader {
  public:
   /// Lists the files under Resources::root().
   AssetPreloader();
-  /// Decodes the next file (a broken one logs its error line, as its first load would); returns
-  /// false when none was left.
+  /// Decodes the next file or slice of it (a broken file logs its error line, as its first load
+  /// would); returns false when none was left.
   bool step();
   /// Returns whether every listed file has been decoded.
   bool done() const { return next_ >= files_.size(); }

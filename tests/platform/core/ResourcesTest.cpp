@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,68 @@ TEST_F(ResourcesTest, MissingOtherKindAndMalformedFilesYieldNothing) {
   ASSERT_EQ(log.errorCount(), 1) << "one line per run, not per load";
   EXPECT_NE(log.errors()[0].find("Broken.json"), std::string::npos);
   EXPECT_NE(log.errors()[0].find("line 2"), std::string::npos);
+}
+
+// A file kind decoded in three slices, counting the slices and whole reads it took.
+struct SlicedKind {
+  int slices = 0;
+  int wholeReads = 0;
+  void registerIn() {
+    engine::Resources::registerExtension(
+        ".sliced",
+        [this](const std::filesystem::path&) {
+          ++wholeReads;
+          return std::make_shared<Note>();
+        },
+        [this](const std::filesystem::path&) -> engine::Resources::Slices {
+          auto left = std::make_shared<int>(3);
+          return [this, left]() -> std::optional<std::shared_ptr<engine::Asset>> {
+            ++slices;
+            if (--*left > 0) return std::nullopt;
+            return std::make_shared<Note>();
+          };
+        });
+  }
+};
+
+TEST_F(ResourcesTest, LoadSliceDecodesASliceACallAndKeepsTheResult) {
+  SlicedKind kind;
+  kind.registerIn();
+  std::ofstream(dir_ / "Tune.sliced") << "x";
+  EXPECT_TRUE(engine::Resources::loadSlice("Tune"));
+  EXPECT_TRUE(engine::Resources::loadSlice("Tune"));
+  EXPECT_FALSE(engine::Resources::loadSlice("Tune")) << "the third slice finishes it";
+  EXPECT_EQ(kind.slices, 3);
+  const auto tune = engine::Resources::load<Note>("Tune");
+  ASSERT_TRUE(tune);
+  EXPECT_EQ(tune->name(), "Tune");
+  EXPECT_FALSE(engine::Resources::loadSlice("Tune")) << "kept: nothing left to decode";
+  EXPECT_EQ(kind.slices, 3);
+  EXPECT_EQ(kind.wholeReads, 0);
+}
+
+TEST_F(ResourcesTest, ALoadDuringSlicingFinishesTheSameDecoding) {
+  SlicedKind kind;
+  kind.registerIn();
+  std::ofstream(dir_ / "Tune.sliced") << "x";
+  ASSERT_TRUE(engine::Resources::loadSlice("Tune"));
+  const auto tune = engine::Resources::load<Note>("Tune");
+  EXPECT_TRUE(tune);
+  EXPECT_EQ(kind.slices, 3) << "the two slices left, not a second decoding";
+  EXPECT_EQ(kind.wholeReads, 0);
+  EXPECT_EQ(engine::Resources::load<Note>("Tune"), tune);
+}
+
+TEST_F(ResourcesTest, LoadSliceReadsOtherAssetsWhole) {
+  SlicedKind kind;
+  kind.registerIn();
+  write("Greeting", R"({"kind": "Note", "text": "hi"})");
+  std::ofstream(dir_ / "Greeting.sliced") << "x";
+  EXPECT_FALSE(engine::Resources::loadSlice("Greeting")) << "the JSON file comes first, read whole";
+  EXPECT_EQ(engine::Resources::load<Note>("Greeting")->text, "hi");
+  EXPECT_FALSE(engine::Resources::loadSlice("Absent"));
+  EXPECT_EQ(engine::Resources::load("Absent"), nullptr);
+  EXPECT_EQ(kind.slices, 0);
 }
 
 }  // namespace

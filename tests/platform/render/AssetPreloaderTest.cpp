@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,25 @@ TEST_F(AssetPreloaderTest, DecodesOneFileAStepAndLeavesLaterLoadsNothingToDecode
   EXPECT_EQ(FileCache<Texture>::size(), 2u) << "the scene's own load finds the decoded texture";
   EXPECT_EQ(tunesRead_, 1);
   EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
+}
+
+TEST_F(AssetPreloaderTest, DecodesASoundReadInSlicesASliceAStep) {
+  int slices = 0;
+  engine::Resources::registerExtension(
+      ".tune", [](const std::filesystem::path&) { return std::make_shared<Tune>(); },
+      [&slices](const std::filesystem::path&) -> engine::Resources::Slices {
+        return [&slices]() -> std::optional<std::shared_ptr<engine::Asset>> {
+          if (++slices < 4) return std::nullopt;
+          return std::make_shared<Tune>();
+        };
+      });
+  AssetPreloader preloader;
+  int steps = 0;
+  while (preloader.step()) ++steps;
+  EXPECT_EQ(steps, 6) << "the two textures, then the sound's four slices";
+  EXPECT_EQ(slices, 4);
+  EXPECT_TRUE(engine::Resources::load<Tune>("horn"));
+  EXPECT_EQ(slices, 4) << "the scene's own load finds the decoded sound";
 }
 
 }  // namespace
