@@ -20,10 +20,18 @@ const FILES = [
   'icon-maskable-512.png',
 ];
 
+// The game's big files carry their content's hash in their names (scripts/web-stamp), so any
+// copy of one is the right one; the page and the small files keep their names across builds.
+const HASHED = /\.[0-9a-f]{12}\.[a-z]+$/;
+
 self.addEventListener('install', (event) => {
-  // 'force-cache' takes the copy the page loaded a moment ago; only what is missing is fetched.
+  // 'force-cache' takes the copy of a hashed file the page loaded a moment ago; only what is
+  // missing is fetched. The page and the small files are asked again ('no-cache': a cheap 304
+  // when unchanged), or an update would keep the first page the browser ever cached, and with it
+  // the first build's files.
+  const mode = (file) => (HASHED.test(file) ? 'force-cache' : 'no-cache');
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => Promise.all(FILES.map((file) => fetch(new Request(file, { cache: 'force-cache' }))
+    .then((cache) => Promise.all(FILES.map((file) => fetch(new Request(file, { cache: mode(file) }))
       .then((response) => {
         if (!response.ok) throw new Error(`${file}: ${response.status}`);
         return cache.put(file, response);
