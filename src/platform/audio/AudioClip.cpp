@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -132,7 +133,8 @@ std::shared_ptr<AudioClip> AudioClip::decodeWav(std::span<const std::uint8_t> by
       std::uint32_t raw = readU32(data + 4 * i);
       float f;
       std::memcpy(&f, &raw, 4);
-      f = f < -1.0f ? -1.0f : (f > 1.0f ? 1.0f : f);
+      // NaN fails both comparisons and would reach the cast, whose result is then undefined.
+      f = std::isnan(f) ? 0.0f : (f < -1.0f ? -1.0f : (f > 1.0f ? 1.0f : f));
       samples[i] = static_cast<std::int16_t>(f * 32767.0f);
     }
   } else {

@@ -1,5 +1,8 @@
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,36 @@ TEST(AudioFormatLimitTest, AWavOfManyChannelsIsRefusedWithAReason) {
   std::string error;
   EXPECT_FALSE(engine::AudioClip::decodeWav({reinterpret_cast<const std::uint8_t*>(wav.data()), wav.size()}, error));
   EXPECT_EQ(error, "has 64 channels, not 1 or 2");
+}
+
+// Float samples outside -1..1 are clipped, and one that is not a number is silence.
+TEST(AudioFormatLimitTest, FloatSamplesAreClippedAndNaNIsSilent) {
+  const float samples[] = {std::numeric_limits<float>::quiet_NaN(), 1.0f, -2.0f,
+                           std::numeric_limits<float>::infinity()};
+  std::vector<std::uint8_t> wav;
+  const auto bytes = [&](const void* data, std::size_t n) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    wav.insert(wav.end(), p, p + n);
+  };
+  const auto word = [&](std::uint32_t v) { bytes(&v, 4); };
+  const auto half = [&](std::uint16_t v) { bytes(&v, 2); };
+  bytes("RIFF", 4);
+  word(4 + 8 + 16 + 8 + sizeof samples);
+  bytes("WAVEfmt ", 8);
+  word(16);
+  half(3);  // IEEE float
+  half(1);
+  word(44100);
+  word(44100 * 4);
+  half(4);
+  half(32);
+  bytes("data", 4);
+  word(sizeof samples);
+  bytes(samples, sizeof samples);
+  std::string error;
+  const auto clip = engine::AudioClip::decodeWav(wav, error);
+  ASSERT_TRUE(clip) << error;
+  EXPECT_EQ(clip->samples(), (std::vector<std::int16_t>{0, 32767, -32767, 32767}));
 }
 
 }  // namespace
