@@ -16,8 +16,11 @@
 class ShareCode {
  public:
   static constexpr int kVersion = 1;
-  static constexpr std::size_t kMaxCodeChars = 16 * 1024;  // what import accepts at all
   static constexpr std::size_t kMaxTextBytes = 64 * 1024;  // what a code may unpack to
+  // What import accepts at all: the longest code encode can make (text that does not compress,
+  // one flag byte per eight literals, plus the 11-byte header, in base64), so every code made
+  // can be opened again.
+  static constexpr std::size_t kMaxCodeChars = ((kMaxTextBytes + (kMaxTextBytes + 7) / 8 + 11) * 4 + 2) / 3;
 
   /// Returns the code for `text`; empty when `text` is longer than kMaxTextBytes.
   static std::string encode(std::string_view text);

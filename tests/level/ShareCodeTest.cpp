@@ -35,6 +35,7 @@ TEST(ShareCodeTest, EveryTextComesBackExactly) {
       std::string(5000, 'a'),           // matches that overlap what they write
       level,
       randomBytes(3000),                // nothing to compress, every byte value
+      randomBytes(ShareCode::kMaxTextBytes),  // the longest code there is still opens
       std::string(ShareCode::kMaxTextBytes, 'x'),
   };
   for (const std::string& text : cases) {
