@@ -73,7 +73,12 @@ std::optional<std::string> MyLevels::shareCode(int id, std::string& error) {
     error = "Check this level first: only a level that passed Check can be shared";
     return std::nullopt;
   }
-  return LevelShare::code(*level);
+  std::string code = LevelShare::code(*level);
+  if (code.empty()) {
+    error = "This level is too large to share";
+    return std::nullopt;
+  }
+  return code;
 }
 
 std::optional<int> MyLevels::import(std::string_view code, std::string& message) {
