@@ -10,7 +10,7 @@
 /// "…/#level=CODE" carries.
 class LevelShare {
  public:
-  /// Returns the share code of `layout`.
+  /// Returns the share code of `layout`; empty when its file is too large to pack.
   static std::string code(const LevelLayout& layout);
   /// Returns the level `code` holds, named "Shared level" in errors. A code from outside may be
   /// anything: on a fault sets `message` to one line, "This code can't be opened: <why>" (ShareCode's
