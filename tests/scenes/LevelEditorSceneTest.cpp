@@ -1,0 +1,114 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "foundation/PrefsConstants.h"
+#include "level/LevelWriter.h"
+#include "scenes/EditorSession.h"
+#include "scenes/LevelEditorScene.h"
+#include "scenes/MyLevels.h"
+#include "scenes/PlayedLevel.h"
+#include "support/game/GameFixture.h"
+
+namespace {
+
+using Ravelin::PrefsConstants;
+
+class LevelEditorSceneTest : public testing_support::GameFixture {
+ protected:
+  // Opens the editor on a blank level as the game modes panel's Create does.
+  void create() {
+    open(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
+    runSeconds(0.5);
+    tap("Canvas/LevelSelectionPanel/GameModesButton");
+    tap("Canvas/GameModePanel/CreateButton");
+    ASSERT_LT(runUntilScene(kLevelEditorSceneName, 10.0), 10.0);
+    runSeconds(0.3);
+  }
+  // A finger down at (x, y) pixels from the top-left, moved to `to`, then lifted.
+  void stroke(int x, int y, int toX, int toY) {
+    command("touch 1 " + std::to_string(x) + " " + std::to_string(y));
+    runFrames(2);
+    command("touch 1 " + std::to_string(toX) + " " + std::to_string(toY));
+    runFrames(2);
+    command("lift 1");
+    runFrames(2);
+  }
+  std::size_t props() { return EditorSession::editor().level().props.size(); }
+};
+
+// The default view looks down on (0, 15) from 60 m: the screen's centre is that point.
+TEST_F(LevelEditorSceneTest, ATapPlacesThePalettesChoiceWhereTheFingerIsAndUndoTakesItBack) {
+  create();
+  const std::size_t before = props();
+  tap("Canvas/Palette3");  // Cone
+  stroke(640, 360, 640, 360);
+  ASSERT_EQ(props(), before + 1);
+  EXPECT_EQ(text("Canvas/Status").rfind("Cone at (0.0, 15.0)", 0), 0u) << text("Canvas/Status");
+  tap("Canvas/UndoButton");
+  EXPECT_EQ(props(), before);
+  tap("Canvas/RedoButton");
+  EXPECT_EQ(props(), before + 1);
+}
+
+TEST_F(LevelEditorSceneTest, DraggingTheSelectionMovesItInOneEditAndDraggingTheGroundPans) {
+  create();
+  tap("Canvas/Palette3");
+  stroke(640, 360, 640, 360);
+  tap("Canvas/Palette3");  // taps select again
+  const float metresPerPixel = EditorSession::view().height * 2 * 0.46630765f / 720;  // tan 25°
+  stroke(640, 360, 740, 360);
+  const PropPlacement& cone = EditorSession::editor().level().props.back();
+  EXPECT_NEAR(cone.position.x, 100 * metresPerPixel, 0.05f);
+  EXPECT_NEAR(cone.position.z, 15.0f, 0.05f);
+  tap("Canvas/UndoButton");
+  EXPECT_NEAR(EditorSession::editor().level().props.back().position.x, 0.0f, 1e-4f);
+  stroke(500, 500, 600, 500);  // on bare ground: the view follows the finger
+  EXPECT_NEAR(EditorSession::view().x, -100 * metresPerPixel, 0.05f);
+}
+
+TEST_F(LevelEditorSceneTest, TestDrivePlaysTheLevelAsItStandsAndHomeComesBackToTheEditor) {
+  create();
+  tap("Canvas/Palette3");
+  stroke(640, 360, 640, 360);
+  const LevelLayout edited = EditorSession::editor().level();
+  tap("Canvas/TestDriveButton");
+  ASSERT_LT(runUntilScene(PrefsConstants::GAMEPLAY_SCENE_NAME(), 20.0), 20.0);
+  ASSERT_NE(PlayedLevel::own(), nullptr);
+  EXPECT_EQ(PlayedLevel::own()->layout, edited);
+  runSeconds(0.5);
+  tap("Canvas/ObjectivePanel/OkButton");
+  tap("Canvas/Hud/PauseButton");
+  tap("PauseCanvas/PauseScreen/HomeButton");
+  ASSERT_LT(runUntilScene(kLevelEditorSceneName, 20.0), 20.0);
+  EXPECT_EQ(EditorSession::editor().level(), edited);
+  EXPECT_TRUE(EditorSession::editor().canUndo());
+}
+
+TEST_F(LevelEditorSceneTest, SaveKeepsTheLevelAmongMyLevelsWhereEditOpensItAgain) {
+  create();
+  tap("Canvas/Palette3");
+  stroke(640, 360, 640, 360);
+  tap("Canvas/SaveButton");
+  ASSERT_EQ(MyLevels::ids().size(), 1u);
+  const int id = MyLevels::ids()[0];
+  const LevelLayout saved = EditorSession::editor().level();
+  tap("Canvas/BackButton");
+  ASSERT_LT(runUntilScene(PrefsConstants::LEVEL_SELECTION_SCENE_NAME(), 10.0), 10.0);
+  runSeconds(0.3);
+  tap("Canvas/LevelSelectionPanel/GameModesButton");
+  tap("Canvas/GameModePanel/MyLevelsButton");
+  tap("Canvas/MyLevelsPanel/EditButton");
+  tap("Canvas/MyLevelsPanel/Levels/MyLevel" + std::to_string(id));
+  ASSERT_LT(runUntilScene(kLevelEditorSceneName, 10.0), 10.0);
+  runSeconds(0.3);
+  EXPECT_EQ(LevelWriter::text(EditorSession::editor().level()), LevelWriter::text(saved));
+  tap("Canvas/Palette4");  // Barrier
+  stroke(500, 500, 500, 500);
+  tap("Canvas/SaveButton");
+  EXPECT_EQ(MyLevels::ids().size(), 1u);
+  std::string error;
+  EXPECT_EQ(MyLevels::load(id, error)->props.size(), saved.props.size() + 1);
+}
+
+}  // namespace
