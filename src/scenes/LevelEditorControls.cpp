@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "foundation/GameServices.h"
 #include "foundation/PrefsConstants.h"
@@ -10,12 +12,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/device/Clipboard.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiEventSystem.h"
 #include "scenes/EditorSession.h"
 #include "scenes/GroundRay.h"
 #include "scenes/LevelEditorScene.h"
+#include "scenes/LevelShare.h"
 #include "scenes/MyLevels.h"
 #include "scenes/PlayedLevel.h"
 
@@ -334,6 +338,42 @@ void LevelEditorControls::testDrive() {
   PlayedLevel::set(EditorSession::editor().level(), EditorSession::record());
   GameServices::setHomeScene(kLevelEditorSceneName);
   GameServices::openThroughLoading(Ravelin::PrefsConstants::GAMEPLAY_SCENE_NAME());
+}
+
+void LevelEditorControls::copyCode() {
+  GameServices::playClickSound();
+  const std::optional<int> id = EditorSession::id();
+  if (!id) {
+    say("Save the level before sharing it");
+    return;
+  }
+  std::string error;
+  const std::optional<std::string> code = MyLevels::shareCode(*id, error);
+  if (!code) {
+    say(error);
+    return;
+  }
+  engine::Clipboard::setText(*code);
+  say("Share code copied (" + std::to_string(code->size()) + " characters)");
+}
+
+void LevelEditorControls::pasteCode() {
+  GameServices::playClickSound();
+  std::string text = engine::Clipboard::text();
+  // A copied link carries the code after "#level=".
+  if (const std::optional<std::string> linked = LevelShare::codeInLink(text)) text = *linked;
+  std::string error;
+  const std::optional<int> id = MyLevels::import(text, error);
+  std::optional<LevelLayout> level = id ? MyLevels::load(*id, error) : std::nullopt;
+  if (!level) {
+    engine::Log::error(error);
+    say(error);
+    return;
+  }
+  EditorSession::begin(std::move(*level), id);
+  selected_.reset();
+  redraw();
+  say("Pasted \"" + EditorSession::editor().level().name + "\" into My Levels");
 }
 
 void LevelEditorControls::back() {

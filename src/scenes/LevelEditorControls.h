@@ -68,6 +68,11 @@ class LevelEditorControls : public engine::Component {
   void save();
   /// Plays the level as it stands; the result and pause screens come back here.
   void testDrive();
+  /// Puts the level's share code on the clipboard; a level must be saved and pass Check first.
+  void copyCode();
+  /// Keeps the level of the code on the clipboard among My levels and edits it; a bad code gets
+  /// one line saying why and changes nothing.
+  void pasteCode();
   /// Goes back to the level selection.
   void back();
   /// Handles a tap at `ground` (metres): selects what is there, else places the palette's choice.

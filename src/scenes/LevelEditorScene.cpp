@@ -164,6 +164,8 @@ void buildLevelEditorScene() {
   controls.freeCaption = Ref<engine::Text>(*free.gameObject().getComponentInChildren<engine::Text>());
   cell(ui, "DeleteButton", "Delete", kTools, tool++).onClick.add(target, &LevelEditorControls::removeSelected);
   cell(ui, "BayEntryButton", "Bay entry", kTools, tool++).onClick.add(target, &LevelEditorControls::cycleBayEntry);
+  cell(ui, "CopyCodeButton", "Copy code", kTools, tool++).onClick.add(target, &LevelEditorControls::copyCode);
+  cell(ui, "PasteCodeButton", "Paste code", kTools, tool++).onClick.add(target, &LevelEditorControls::pasteCode);
 
   engine::Text& status = line(ui, "Status", kStatus, 22);
   controls.status = Ref<engine::Text>(status);

@@ -4,8 +4,10 @@
 
 #include "foundation/PrefsConstants.h"
 #include "level/LevelWriter.h"
+#include "platform/device/Clipboard.h"
 #include "scenes/EditorSession.h"
 #include "scenes/LevelEditorScene.h"
+#include "scenes/LevelShare.h"
 #include "scenes/MyLevels.h"
 #include "scenes/PlayedLevel.h"
 #include "support/game/GameFixture.h"
@@ -109,6 +111,36 @@ TEST_F(LevelEditorSceneTest, SaveKeepsTheLevelAmongMyLevelsWhereEditOpensItAgain
   EXPECT_EQ(MyLevels::ids().size(), 1u);
   std::string error;
   EXPECT_EQ(MyLevels::load(id, error)->props.size(), saved.props.size() + 1);
+}
+
+// Copy puts the saved level's code on the clipboard once it passed Check; Paste keeps the level
+// of a code (or of a link holding one) and edits it; a bad code changes nothing.
+TEST_F(LevelEditorSceneTest, CopyAndPasteCarryALevelThroughItsShareCode) {
+  create();
+  tap("Canvas/CopyCodeButton");
+  EXPECT_EQ(text("Canvas/Message"), "Save the level before sharing it");
+  tap("Canvas/SaveButton");
+  const int id = *EditorSession::id();
+  tap("Canvas/CopyCodeButton");
+  EXPECT_EQ(text("Canvas/Message").rfind("Check this level first", 0), 0u);
+  MyLevels::markChecked(id);
+  tap("Canvas/CopyCodeButton");
+  std::string error;
+  EXPECT_EQ(engine::Clipboard::text(), *MyLevels::shareCode(id, error));
+
+  LevelLayout shared = LevelEditor::blank();
+  shared.name = "From a friend";
+  engine::Clipboard::setText("https://example.org/#level=" + LevelShare::code(shared));
+  tap("Canvas/PasteCodeButton");
+  EXPECT_EQ(MyLevels::ids().size(), 2u);
+  EXPECT_EQ(EditorSession::editor().level().name, "From a friend");
+  EXPECT_EQ(EditorSession::id(), MyLevels::ids().back());
+
+  engine::Clipboard::setText("not a code");
+  tap("Canvas/PasteCodeButton");
+  EXPECT_EQ(text("Canvas/Message").rfind("This code can't be opened: ", 0), 0u);
+  EXPECT_EQ(MyLevels::ids().size(), 2u);
+  EXPECT_EQ(EditorSession::editor().level().name, "From a friend");
 }
 
 }  // namespace
