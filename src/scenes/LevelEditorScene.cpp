@@ -66,10 +66,10 @@ const Forms kPalette{{kLeft, {80, 180}, 2, {148, 66}, {140, 60}},
 const Forms kTools{{kRight, {-85, 150}, 1, {0, 66}, {150, 60}},
                    {kLowerRight, {-210, 314}, 2, kPhonePitch, kPhoneCell},
                    {kLowerLeft, {72, 382}, 4, kPhonePitch, kPhoneCell}};
-const Forms kStatus{{kBottom, {0, 60}, 1, {}, {700, 80}},
+const Forms kStatus{{kBottom, {0, 60}, 1, {}, {640, 80}},
                     {kBottom, {70, 60}, 1, {}, {490, 96}},
                     {kLowerLeft, {278, 470}, 1, {}, {540, 80}}};
-const Forms kMessage{{kBottom, {0, 125}, 1, {}, {700, 36}},
+const Forms kMessage{{kBottom, {0, 125}, 1, {}, {640, 36}},
                      {kBottom, {70, 130}, 1, {}, {490, 40}},
                      {kLowerLeft, {278, 530}, 1, {}, {540, 36}}};
 

@@ -1,10 +1,16 @@
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "foundation/PrefsConstants.h"
 #include "level/LevelWriter.h"
 #include "platform/device/Clipboard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "scenes/EditorSession.h"
 #include "scenes/LevelEditorScene.h"
 #include "scenes/LevelShare.h"
@@ -141,6 +147,51 @@ TEST_F(LevelEditorSceneTest, CopyAndPasteCarryALevelThroughItsShareCode) {
   EXPECT_EQ(text("Canvas/Message").rfind("This code can't be opened: ", 0), 0u);
   EXPECT_EQ(MyLevels::ids().size(), 2u);
   EXPECT_EQ(EditorSession::editor().level().name, "From a friend");
+}
+
+struct EditorScreen {
+  int width, height;  // pixels, one a point
+  bool phone;
+};
+
+// Every button and line of the editor sits on the screen, off the banner and off each other, and
+// a phone's buttons are a finger wide.
+TEST_F(LevelEditorSceneTest, LaysOutClearOfEachOtherAndTheBannerWithFingerSizedButtonsOnPhones) {
+  for (const EditorScreen screen : {EditorScreen{1280, 720, false}, EditorScreen{390, 844, true},
+                                    EditorScreen{844, 390, true}}) {
+    const std::string where = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    engine::Screen::setSize(screen.width, screen.height);
+    open(PrefsConstants::MAIN_MENU_SCENE_NAME());
+    runSeconds(3.0);  // the banner is up
+    ASSERT_TRUE(active("AdOverlay/Banner"));
+    openLevelEditor(LevelEditor::blank(), std::nullopt);
+    ASSERT_LT(runUntilScene(kLevelEditorSceneName, 10.0), 10.0);
+    runSeconds(0.5);
+    const engine::Rect banner = find("AdOverlay/Banner")->getComponent<engine::RectTransform>()->screenRect();
+    std::vector<std::pair<std::string, engine::Rect>> shown;
+    const engine::Transform& canvas = find("Canvas")->transform();
+    for (int i = 0; i < canvas.childCount(); ++i) {
+      const engine::GameObject& element = canvas.child(i)->gameObject();
+      if (element.activeInHierarchy()) shown.emplace_back(element.name(), element.getComponent<engine::RectTransform>()->screenRect());
+    }
+    ASSERT_GE(shown.size(), 20u);
+    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+      return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const auto& [name, r] = shown[i];
+      EXPECT_TRUE(apart(r, banner)) << where << ": " << name << " under the banner";
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(screen.width) &&
+                  r.y + r.height <= static_cast<float>(screen.height))
+          << where << ": " << name << " leaves the screen";
+      if (screen.phone && find("Canvas/" + name)->getComponent<engine::Button>()) {
+        EXPECT_GE(std::min(r.width, r.height), 44.0f) << where << ": " << name;
+      }
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        EXPECT_TRUE(apart(r, shown[j].second)) << where << ": " << name << " on " << shown[j].first;
+      }
+    }
+  }
 }
 
 }  // namespace
