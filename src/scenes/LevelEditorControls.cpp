@@ -163,8 +163,19 @@ void LevelEditorControls::pointers() {
     const Vector2 a = fingers[0]->position;
     const Vector2 b = fingers[1]->position;
     const float apart = std::hypot(a.x - b.x, a.y - b.y);
-    if (pinch_ && apart > 1.0f) view.height *= *pinch_ / apart;
-    pinch_ = apart;
+    const Vector2 middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    if (pinch_ && apart > 1.0f) {
+      // The ground under the fingers' middle last frame stays under it.
+      const std::optional<Vector3> before = groundUnder(pinch_->middle);
+      const std::optional<Vector3> now = groundUnder(middle);
+      if (before && now) {
+        view.x += before->x - now->x;
+        view.z += before->z - now->z;
+      }
+      view.height *= pinch_->apart / apart;
+      placeCamera();
+    }
+    pinch_ = Pinch{apart, middle};
     return;
   }
   pinch_.reset();

@@ -99,7 +99,11 @@ class LevelEditorControls : public engine::Component {
   std::optional<int> tool_;
   std::optional<EditorPick> selected_;
   std::optional<Press> press_;
-  std::optional<float> pinch_;  // pixels between two fingers last frame
+  struct Pinch {
+    float apart;            // pixels between the two fingers last frame
+    engine::Vector2 middle;  // the point halfway between them
+  };
+  std::optional<Pinch> pinch_;
   bool free_ = false;
   engine::Color builtColor_;  // a palette button's own colour
 };

@@ -75,6 +75,27 @@ TEST_F(LevelEditorSceneTest, DraggingTheSelectionMovesItInOneEditAndDraggingTheG
   EXPECT_NEAR(EditorSession::view().x, -100 * metresPerPixel, 0.05f);
 }
 
+TEST_F(LevelEditorSceneTest, TwoFingersZoomByTheirSpreadAndPanByTheirMiddle) {
+  create();
+  const float height = EditorSession::view().height;
+  auto fingers = [this](int a, int b, int y) {
+    command("touch 1 " + std::to_string(a) + " " + std::to_string(y));
+    command("touch 2 " + std::to_string(b) + " " + std::to_string(y));
+    runFrames(1);
+  };
+  fingers(540, 740, 360);
+  fingers(440, 840, 360);  // twice as far apart about the same middle
+  EXPECT_NEAR(EditorSession::view().height, height / 2, 1e-3f);
+  EXPECT_NEAR(EditorSession::view().x, 0.0f, 1e-3f);
+  const float metresPerPixel = EditorSession::view().height * 2 * 0.46630765f / 720;
+  fingers(540, 940, 360);  // both 100 px right: the ground follows them
+  EXPECT_NEAR(EditorSession::view().x, -100 * metresPerPixel, 0.05f);
+  command("lift 1");
+  command("lift 2");
+  runFrames(2);
+  EXPECT_EQ(EditorSession::editor().level(), LevelEditor::blank());  // nothing was tapped
+}
+
 TEST_F(LevelEditorSceneTest, TestDrivePlaysTheLevelAsItStandsAndHomeComesBackToTheEditor) {
   create();
   tap("Canvas/Palette3");
