@@ -8,12 +8,14 @@
 /// to it as it was: the edits and their history, which of My levels it is, and the view.
 class EditorSession {
  public:
-  /// Where the editor's camera looks: the ground point under the screen's centre (metres) and
-  /// its height above it.
+  /// Where the editor stood: the ground point under the screen's centre (metres), the camera's
+  /// height above it, the selection and the palette entry a tap places.
   struct View {
     float x = 0.0f;
     float z = 15.0f;
     float height = 60.0f;
+    std::optional<EditorPick> selected;
+    std::optional<int> tool;
   };
   /// The record a level never saved keeps its test drives under, beyond every other level's.
   static constexpr int kUnsavedRecord = 99999;

@@ -124,6 +124,8 @@ void LevelEditorControls::start() {
     const auto* image = button ? button->gameObject().getComponent<engine::Image>() : nullptr;
     builtColor_ = image ? image->color() : builtColor_;
   }
+  selected_ = EditorSession::view().selected;
+  tool_ = EditorSession::view().tool;
   placeCamera();
   redraw();
 }
@@ -399,6 +401,8 @@ void LevelEditorControls::say(const std::string& text) {
 void LevelEditorControls::redraw() {
   LevelEditor& editor = EditorSession::editor();
   if (selected_ && !editor.positionOf(*selected_)) selected_.reset();
+  EditorSession::view().selected = selected_;
+  EditorSession::view().tool = tool_;
   if (markers) markers->show(editor.level(), selected_);
   if (status) status->setText(describe(editor, selected_));
   if (undoButton) undoButton->setInteractable(editor.canUndo());

@@ -112,6 +112,8 @@ TEST_F(LevelEditorSceneTest, TestDrivePlaysTheLevelAsItStandsAndHomeComesBackToT
   ASSERT_LT(runUntilScene(kLevelEditorSceneName, 20.0), 20.0);
   EXPECT_EQ(EditorSession::editor().level(), edited);
   EXPECT_TRUE(EditorSession::editor().canUndo());
+  runSeconds(0.3);
+  EXPECT_EQ(text("Canvas/Status").rfind("Cone at (0.0, 15.0)", 0), 0u) << "the cone stays selected";
 }
 
 TEST_F(LevelEditorSceneTest, SaveKeepsTheLevelAmongMyLevelsWhereEditOpensItAgain) {
