@@ -8,6 +8,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunStatic.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/store/PrefStore.h"
@@ -30,9 +31,19 @@ void GameServices::restartLevel() {
   openAtNormalSpeed(PrefsConstants::GAMEPLAY_SCENE_NAME());
 }
 
+namespace {
+
+engine::RunStatic<std::string> home;
+
+}  // namespace
+
+void GameServices::setHomeScene(std::string sceneName) { home = std::move(sceneName); }
+
+const std::string& GameServices::homeScene() { return *home; }
+
 void GameServices::returnHome() {
   playClickSound();
-  openAtNormalSpeed(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  openAtNormalSpeed(homeScene().empty() ? PrefsConstants::MAIN_MENU_SCENE_NAME() : homeScene());
   placeAd(&AdsHandler::showBackToHomeAd, "back-to-home ad");
 }
 

@@ -24,9 +24,14 @@ class GameServices {
   /// Clicks and plays the selected level again through the loading scene at normal speed and
   /// volume (the restart buttons of the pause and result screens).
   static void restartLevel();
-  /// Clicks, opens the main menu through the loading scene at normal speed and volume and marks
-  /// the way home for ads (the home buttons of the pause and result screens).
+  /// Clicks, opens the home scene (homeScene()) through the loading scene at normal speed and
+  /// volume and marks the way home for ads (the home buttons of the pause and result screens).
   static void returnHome();
+  /// Makes `sceneName` where the pause and result screens lead home and on (the editor while it
+  /// test-drives a level); empty: the main menu, and the level selection after a result.
+  static void setHomeScene(std::string sceneName);
+  /// Returns the scene set by setHomeScene; empty when none is.
+  static const std::string& homeScene();
   /// Plays the click on the scene's SoundManager.
   static void playClickSound();
   /// Plays `clip` (named `what` in the error line) on the scene's SoundManager.

@@ -74,6 +74,10 @@ void GameCompleteButtonHandler::showFailure() {
 
 void GameCompleteButtonHandler::NextLevelBtnClicked() {
   GameServices::playClickSound();
+  if (!GameServices::homeScene().empty()) {  // a test drive goes back where it came from
+    GameServices::openAtNormalSpeed(GameServices::homeScene());
+    return;
+  }
   engine::PrefStore& store = engine::PrefStore::active();
   // Widened so a stored INT_MAX can't overflow; a level count below 1 still leaves level 0.
   // std::max keeps a level 0 for counts below 1; the sum can't wrap at the int limit.

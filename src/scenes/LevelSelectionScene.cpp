@@ -11,8 +11,11 @@
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "scenes/LevelEditor.h"
+#include "scenes/LevelEditorScene.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/MyLevelsPage.h"
+#include "scenes/PhonePlacement.h"
 #include "scenes/PlayedLevel.h"
 #include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
@@ -163,6 +166,11 @@ void buildLevelSelectionScene() {
   screens.freeModeLock = Ref<GameObject>(lock);
   menu_widgets::withIcon(menu_widgets::button(modePanel, "MyLevelsButton", "My Levels", {0, -165}, {400, 90}), "Play")
       .onClick.add(target, &SelectionScreensManager::showMyLevelsPanel);
+  // Beside My Levels; under it on a phone held upright.
+  phone_placement::place(menu_widgets::withIcon(menu_widgets::button(modePanel, "CreateButton", "Create", {430, -165},
+                                                                     {300, 90}), "Play"),
+                         Ravelin::Placement({430, -165}), Ravelin::Placement({0, -275}))
+      .onClick.add([] { openLevelEditor(LevelEditor::blank(), std::nullopt); });
   engine::Button& levelsButton = menu_widgets::pinToBottom(
       menu_widgets::button(modePanel, "BackButton", "Levels", {0, -280}, {260, 80}));
   levelsButton.onClick.add(target, &SelectionScreensManager::showLevelSelectionPanel);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "foundation/GameServices.h"
 #include "level/LevelRecords.h"
@@ -9,6 +10,7 @@
 #include "menus/StarRow.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
+#include "scenes/LevelEditorScene.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/MyLevels.h"
 
@@ -58,12 +60,24 @@ GameObject& MyLevelsPage::build(GameObject& canvas, GameObject& managers, Raveli
   engine::Button& back = menu_widgets::pinToBottom(menu_widgets::button(panel, "BackButton", "Back", {0, -280}, {260, 80}));
   back.onClick.add(Ref<Ravelin::SelectionScreensManager>(screens), &Ravelin::SelectionScreensManager::showGameModePanel);
   menu_widgets::closesOnBack(panel, back);
+  menu_widgets::pinToBottom(menu_widgets::button(panel, "EditButton", "Edit", {330, -280}, {260, 80}))
+      .onClick.add(Ref<MyLevelsPage>(page), &MyLevelsPage::toggleEditing);
   return panel;
+}
+
+void MyLevelsPage::toggleEditing() {
+  editing_ = !editing_;
+  if (message) message->setText(editing_ ? "Tap a level to edit it" : "");
 }
 
 void MyLevelsPage::play(int id) {
   std::string error;
-  if (!MyLevels::play(id, error)) {
+  std::optional<LevelLayout> edited = editing_ ? MyLevels::load(id, error) : std::nullopt;
+  if (edited) {
+    openLevelEditor(std::move(*edited), id);
+    return;
+  }
+  if (editing_ || !MyLevels::play(id, error)) {
     engine::Log::error(error);
     if (message) message->setText("This level can't be read: " + error);
     return;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/GameServices.h"
 #include "platform/core/RunStatic.h"
 
 namespace {
@@ -12,6 +13,9 @@ engine::RunStatic<std::optional<PlayedLevel::Own>> played;
 
 void PlayedLevel::set(LevelLayout layout, int record) { played = Own{std::move(layout), record}; }
 
-void PlayedLevel::clear() { played = std::nullopt; }
+void PlayedLevel::clear() {
+  played = std::nullopt;
+  Ravelin::GameServices::setHomeScene("");
+}
 
 const PlayedLevel::Own* PlayedLevel::own() { return played->has_value() ? &**played : nullptr; }

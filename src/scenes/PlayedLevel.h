@@ -17,7 +17,8 @@ class PlayedLevel {
 
   /// Makes `layout` the level the gameplay scene plays next, recorded as `record`.
   static void set(LevelLayout layout, int record);
-  /// Goes back to the level table's stored level.
+  /// Goes back to the level table's stored level, and the pause and result screens' way home to
+  /// the main menu.
   static void clear();
   /// Returns the level set; null when the level table's level plays.
   static const Own* own();

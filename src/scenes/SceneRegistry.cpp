@@ -5,6 +5,7 @@
 #include "scenes/GameCompleteScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/GarageScene.h"
+#include "scenes/LevelEditorScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
@@ -16,6 +17,7 @@ void registerGameScenes(engine::Engine& engine) {
   engine.registerScene(PrefsConstants::MAIN_MENU_SCENE_NAME(), buildMainMenuScene);
   engine.registerScene(PrefsConstants::LEVEL_SELECTION_SCENE_NAME(), buildLevelSelectionScene);
   engine.registerScene(PrefsConstants::GARAGE_SCENE_NAME(), buildGarageScene);
+  engine.registerScene(kLevelEditorSceneName, buildLevelEditorScene);
   engine.registerScene(PrefsConstants::LOADING_SCENE_NAME(), buildLoadingScene);
   engine.registerScene(PrefsConstants::GAMEPLAY_SCENE_NAME(), buildGamePlayScene);
   engine.registerScene(PrefsConstants::GAME_COMPLETE_SCENE_NAME(), buildGameCompleteScene);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
@@ -11,6 +13,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
+#include "platform/device/Clipboard.h"
 #include "platform/device/TiltSensor.h"
 #include "platform/sdl_gl/InputMapping.h"
 #include "platform/ui/Cursor.h"
@@ -40,6 +43,19 @@ EM_JS(void, pageSetFullScreen, (int on), {
 
 EM_JS(int, pageIsFullScreen, (), { return document.fullscreenElement ? 1 : 0; });
 #endif
+
+// SDL's clipboard: the desktop's; in the browser the page's own.
+Clipboard::System sdlClipboard() {
+  return {[](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; },
+          []() -> std::optional<std::string> {
+            if (!SDL_HasClipboardText()) return std::nullopt;
+            char* text = SDL_GetClipboardText();
+            if (!text) return std::nullopt;
+            std::string copy = text;
+            SDL_free(text);
+            return copy;
+          }};
+}
 
 }  // namespace
 
@@ -114,11 +130,13 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
   Screen::setFullScreenSupported(true);
 #endif
   result->updateScreenSize();
+  Clipboard::install(sdlClipboard());
   result->focused_ = (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
   return result;
 }
 
 Window::~Window() {
+  Clipboard::install({});
   for (SDL_GameController* pad : controllers_) SDL_GameControllerClose(pad);
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_SetRelativeMouseMode(SDL_FALSE);

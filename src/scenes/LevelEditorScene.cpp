@@ -1,0 +1,179 @@
+#include "scenes/LevelEditorScene.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/GameServices.h"
+#include "scenes/EditorSession.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Atmosphere.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/Text.h"
+#include "scenes/EditorMarkers.h"
+#include "scenes/LevelEditorControls.h"
+#include "scenes/MenuWidgets.h"
+#include "scenes/PhonePlacement.h"
+#include "scenes/SceneShapes.h"
+#include "scenes/UiHelpersWiring.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector2;
+using Ravelin::Placement;
+
+namespace {
+
+// A block of equal cells in one layout form: the first cell's centre `first` units from `anchor`
+// of the canvas, the rest `columns` a row, `pitch` apart, rightwards and then downwards.
+struct Grid {
+  Vector2 anchor;
+  Vector2 first;
+  int columns;
+  Vector2 pitch;
+  Vector2 cell;
+  bool belowBanner = false;
+
+  Vector2 at(int i) const {
+    return {first.x + pitch.x * static_cast<float>(i % columns), first.y - pitch.y * static_cast<float>(i / columns)};
+  }
+};
+
+// Where a block goes on the 1280 × 720 reference screen, on a phone held across and held upright.
+struct Forms {
+  Grid reference, landscape, portrait;
+};
+
+constexpr Vector2 kReference{1280, 720};
+constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f}, kBottom{0.5f, 0};
+constexpr Vector2 kLowerLeft{0, 0}, kLowerRight{1, 0};
+// Phone cells are 64 units high: 45 points at 0.7 points a unit, above the 44 a finger needs.
+constexpr Vector2 kPhoneCell{134, 64};
+constexpr Vector2 kPhonePitch{138, 68};
+
+const Forms kTopLeftRow{{kTopLeft, {85, -45}, 3, {160, 0}, {150, 60}, true},
+                        {kTopLeft, {80, -40}, 3, {158, 0}, {150, 64}, true},
+                        {kTopLeft, {95, -40}, 3, {184, 0}, {180, 64}, true}};
+const Forms kTopRightRow{{kTopRight, {-405, -45}, 3, {160, 0}, {150, 60}, true},
+                         {kTopRight, {-396, -40}, 3, {158, 0}, {150, 64}, true},
+                         {kTopLeft, {95, -112}, 3, {184, 0}, {180, 64}, true}};
+const Forms kPalette{{kLeft, {80, 180}, 2, {148, 66}, {140, 60}},
+                     {kLowerLeft, {72, 314}, 3, kPhonePitch, kPhoneCell},
+                     {kLowerLeft, {72, 246}, 4, kPhonePitch, kPhoneCell}};
+const Forms kTools{{kRight, {-85, 150}, 1, {0, 66}, {150, 60}},
+                   {kLowerRight, {-210, 314}, 2, kPhonePitch, kPhoneCell},
+                   {kLowerLeft, {72, 382}, 4, kPhonePitch, kPhoneCell}};
+const Forms kStatus{{kBottom, {0, 60}, 1, {}, {640, 80}},
+                    {kBottom, {70, 60}, 1, {}, {490, 96}},
+                    {kLowerLeft, {278, 470}, 1, {}, {540, 80}}};
+const Forms kMessage{{kBottom, {0, 125}, 1, {}, {640, 36}},
+                     {kBottom, {70, 130}, 1, {}, {490, 40}},
+                     {kLowerLeft, {278, 530}, 1, {}, {540, 36}}};
+
+Placement placement(const Grid& grid, int i) {
+  const Placement place = Placement(grid.at(i), 1.0f, grid.anchor).sized(grid.cell);
+  return grid.belowBanner ? place.belowTheBanner() : place;
+}
+
+// Places `element`, built as cell `i` of `forms`' reference block, in every form.
+GameObject& arrange(GameObject& element, const Forms& forms, int i) {
+  if (forms.reference.belowBanner) {
+    menu_widgets::pinBelowBanner(element, forms.reference.anchor.x);
+  } else {
+    menu_widgets::pin(element, forms.reference.anchor);
+  }
+  return phone_placement::place(element, placement(forms.landscape, i), placement(forms.portrait, i));
+}
+
+// The reference screen's centre-relative position of cell `i` of `forms`.
+Vector2 built(const Forms& forms, int i) {
+  const Grid& grid = forms.reference;
+  const Vector2 at = grid.at(i);
+  return {(grid.anchor.x - 0.5f) * kReference.x + at.x, (grid.anchor.y - 0.5f) * kReference.y + at.y};
+}
+
+engine::Button& cell(GameObject& canvas, const std::string& name, const std::string& caption, const Forms& forms,
+                     int i) {
+  engine::Button& button = menu_widgets::button(canvas, name, caption, built(forms, i), forms.reference.cell);
+  if (auto* label = button.gameObject().getComponentInChildren<engine::Text>()) label->setFontSize(22);
+  arrange(button.gameObject(), forms, i);
+  return button;
+}
+
+engine::Text& line(GameObject& canvas, const std::string& name, const Forms& forms, int fontSize) {
+  engine::Text& text = menu_widgets::label(canvas, name, "", built(forms, 0), forms.reference.cell, fontSize);
+  arrange(text.gameObject(), forms, 0);
+  return text;
+}
+
+void world(LevelEditorControls& controls) {
+  GameObject& sky = GameObject::create("Sky");
+  auto& air = sky.addComponent<engine::Atmosphere>();
+  air.ambientSky = {0.7f, 0.72f, 0.78f, 1};
+  air.ambientGround = {0.4f, 0.4f, 0.38f, 1};
+  engine::RenderSettings::setSkybox(SceneShapes::paint("Editor Sky", {0.55f, 0.7f, 0.85f, 1}));
+  GameObject& sun = GameObject::create("Sun");
+  sun.transform().setEulerAngles({60, 30, 0});
+  sun.addComponent<engine::Light>().setIntensity(1.0f);
+  GameObject& camera = GameObject::create("Editor Camera");
+  auto& lens = camera.addComponent<engine::Camera>();
+  lens.setFieldOfView(LevelEditorControls::kCameraFov);
+  lens.setFarClipPlane(1000.0f);
+  controls.camera = Ref<GameObject>(camera);
+  controls.markers = Ref<EditorMarkers>(GameObject::create("Level").addComponent<EditorMarkers>());
+}
+
+}  // namespace
+
+void buildLevelEditorScene() {
+  Ravelin::GameServices::setHomeScene("");  // back from a test drive: the pause and result screens lead home again
+  GameObject& managers = menu_widgets::managers();
+  menu_widgets::backKey(managers, Ravelin::ExitDialogScene::OtherScene);
+  ui_helpers_wiring::screenLayoutSwitch();
+  auto& controls = managers.addComponent<LevelEditorControls>();
+  const Ref<LevelEditorControls> target(controls);
+  world(controls);
+
+  GameObject& ui = menu_widgets::canvas("Canvas");
+  cell(ui, "BackButton", "Back", kTopLeftRow, 0).onClick.add(target, &LevelEditorControls::back);
+  engine::Button& undo = cell(ui, "UndoButton", "Undo", kTopLeftRow, 1);
+  undo.onClick.add(target, &LevelEditorControls::undo);
+  engine::Button& redo = cell(ui, "RedoButton", "Redo", kTopLeftRow, 2);
+  redo.onClick.add(target, &LevelEditorControls::redo);
+  controls.undoButton = Ref<engine::Button>(undo);
+  controls.redoButton = Ref<engine::Button>(redo);
+  cell(ui, "GroundButton", "Ground", kTopRightRow, 0).onClick.add(target, &LevelEditorControls::switchEnvironment);
+  cell(ui, "SaveButton", "Save", kTopRightRow, 1).onClick.add(target, &LevelEditorControls::save);
+  cell(ui, "TestDriveButton", "Test drive", kTopRightRow, 2).onClick.add(target, &LevelEditorControls::testDrive);
+
+  const std::vector<PaletteEntry>& palette = editorPalette();
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    const int slot = static_cast<int>(i);
+    engine::Button& button = cell(ui, "Palette" + std::to_string(i), palette[i].caption, kPalette, slot);
+    button.onClick.add(target, &LevelEditorControls::choose, slot);
+    controls.paletteButtons.push_back(Ref<engine::Button>(button));
+  }
+  int tool = 0;
+  cell(ui, "TurnLeftButton", "Turn left", kTools, tool++).onClick.add(target, &LevelEditorControls::turnLeft);
+  cell(ui, "TurnRightButton", "Turn right", kTools, tool++).onClick.add(target, &LevelEditorControls::turnRight);
+  engine::Button& free = cell(ui, "FreeButton", "Free: off", kTools, tool++);
+  free.onClick.add(target, &LevelEditorControls::toggleFree);
+  controls.freeCaption = Ref<engine::Text>(*free.gameObject().getComponentInChildren<engine::Text>());
+  cell(ui, "DeleteButton", "Delete", kTools, tool++).onClick.add(target, &LevelEditorControls::removeSelected);
+  cell(ui, "BayEntryButton", "Bay entry", kTools, tool++).onClick.add(target, &LevelEditorControls::cycleBayEntry);
+  cell(ui, "CopyCodeButton", "Copy code", kTools, tool++).onClick.add(target, &LevelEditorControls::copyCode);
+  cell(ui, "PasteCodeButton", "Paste code", kTools, tool++).onClick.add(target, &LevelEditorControls::pasteCode);
+
+  engine::Text& status = line(ui, "Status", kStatus, 22);
+  controls.status = Ref<engine::Text>(status);
+  controls.message = Ref<engine::Text>(line(ui, "Message", kMessage, 22));
+}
+
+void openLevelEditor(LevelLayout layout, std::optional<int> id) {
+  EditorSession::begin(std::move(layout), id);
+  Ravelin::GameServices::playClickSound();
+  Ravelin::GameServices::openThroughLoading(kLevelEditorSceneName);
+}

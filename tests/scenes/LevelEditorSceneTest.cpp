@@ -1,0 +1,220 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "foundation/PrefsConstants.h"
+#include "level/LevelWriter.h"
+#include "platform/device/Clipboard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "scenes/EditorSession.h"
+#include "scenes/LevelEditorScene.h"
+#include "scenes/LevelShare.h"
+#include "scenes/MyLevels.h"
+#include "scenes/PlayedLevel.h"
+#include "support/game/GameFixture.h"
+
+namespace {
+
+using Ravelin::PrefsConstants;
+
+class LevelEditorSceneTest : public testing_support::GameFixture {
+ protected:
+  // Opens the editor on a blank level as the game modes panel's Create does.
+  void create() {
+    open(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
+    runSeconds(0.5);
+    tap("Canvas/LevelSelectionPanel/GameModesButton");
+    tap("Canvas/GameModePanel/CreateButton");
+    ASSERT_LT(runUntilScene(kLevelEditorSceneName, 10.0), 10.0);
+    runSeconds(0.3);
+  }
+  // A finger down at (x, y) pixels from the top-left, moved to `to`, then lifted.
+  void stroke(int x, int y, int toX, int toY) {
+    command("touch 1 " + std::to_string(x) + " " + std::to_string(y));
+    runFrames(2);
+    command("touch 1 " + std::to_string(toX) + " " + std::to_string(toY));
+    runFrames(2);
+    command("lift 1");
+    runFrames(2);
+  }
+  std::size_t props() { return EditorSession::editor().level().props.size(); }
+};
+
+// The default view looks down on (0, 15) from 60 m: the screen's centre is that point.
+TEST_F(LevelEditorSceneTest, ATapPlacesThePalettesChoiceWhereTheFingerIsAndUndoTakesItBack) {
+  create();
+  const std::size_t before = props();
+  tap("Canvas/Palette3");  // Cone
+  stroke(640, 360, 640, 360);
+  ASSERT_EQ(props(), before + 1);
+  EXPECT_EQ(text("Canvas/Status").rfind("Cone at (0.0, 15.0)", 0), 0u) << text("Canvas/Status");
+  tap("Canvas/UndoButton");
+  EXPECT_EQ(props(), before);
+  tap("Canvas/RedoButton");
+  EXPECT_EQ(props(), before + 1);
+}
+
+TEST_F(LevelEditorSceneTest, DraggingTheSelectionMovesItInOneEditAndDraggingTheGroundPans) {
+  create();
+  tap("Canvas/Palette3");
+  stroke(640, 360, 640, 360);
+  tap("Canvas/Palette3");  // taps select again
+  const float metresPerPixel = EditorSession::view().height * 2 * 0.46630765f / 720;  // tan 25°
+  stroke(640, 360, 740, 360);
+  const PropPlacement& cone = EditorSession::editor().level().props.back();
+  EXPECT_NEAR(cone.position.x, 100 * metresPerPixel, 0.05f);
+  EXPECT_NEAR(cone.position.z, 15.0f, 0.05f);
+  tap("Canvas/UndoButton");
+  EXPECT_NEAR(EditorSession::editor().level().props.back().position.x, 0.0f, 1e-4f);
+  stroke(500, 500, 600, 500);  // on bare ground: the view follows the finger
+  EXPECT_NEAR(EditorSession::view().x, -100 * metresPerPixel, 0.05f);
+}
+
+TEST_F(LevelEditorSceneTest, TwoFingersZoomByTheirSpreadAndPanByTheirMiddle) {
+  create();
+  const float height = EditorSession::view().height;
+  auto fingers = [this](int a, int b, int y) {
+    command("touch 1 " + std::to_string(a) + " " + std::to_string(y));
+    command("touch 2 " + std::to_string(b) + " " + std::to_string(y));
+    runFrames(1);
+  };
+  fingers(540, 740, 360);
+  fingers(440, 840, 360);  // twice as far apart about the same middle
+  EXPECT_NEAR(EditorSession::view().height, height / 2, 1e-3f);
+  EXPECT_NEAR(EditorSession::view().x, 0.0f, 1e-3f);
+  const float metresPerPixel = EditorSession::view().height * 2 * 0.46630765f / 720;
+  fingers(540, 940, 360);  // both 100 px right: the ground follows them
+  EXPECT_NEAR(EditorSession::view().x, -100 * metresPerPixel, 0.05f);
+  command("lift 1");
+  command("lift 2");
+  runFrames(2);
+  EXPECT_EQ(EditorSession::editor().level(), LevelEditor::blank());  // nothing was tapped
+}
+
+TEST_F(LevelEditorSceneTest, TestDrivePlaysTheLevelAsItStandsAndHomeComesBackToTheEditor) {
+  create();
+  tap("Canvas/Palette3");
+  stroke(640, 360, 640, 360);
+  const LevelLayout edited = EditorSession::editor().level();
+  tap("Canvas/TestDriveButton");
+  ASSERT_LT(runUntilScene(PrefsConstants::GAMEPLAY_SCENE_NAME(), 20.0), 20.0);
+  ASSERT_NE(PlayedLevel::own(), nullptr);
+  EXPECT_EQ(PlayedLevel::own()->layout, edited);
+  runSeconds(0.5);
+  tap("Canvas/ObjectivePanel/OkButton");
+  tap("Canvas/Hud/PauseButton");
+  tap("PauseCanvas/PauseScreen/HomeButton");
+  ASSERT_LT(runUntilScene(kLevelEditorSceneName, 20.0), 20.0);
+  EXPECT_EQ(EditorSession::editor().level(), edited);
+  EXPECT_TRUE(EditorSession::editor().canUndo());
+  runSeconds(0.3);
+  EXPECT_EQ(text("Canvas/Status").rfind("Cone at (0.0, 15.0)", 0), 0u) << "the cone stays selected";
+}
+
+TEST_F(LevelEditorSceneTest, SaveKeepsTheLevelAmongMyLevelsWhereEditOpensItAgain) {
+  create();
+  tap("Canvas/Palette3");
+  stroke(640, 360, 640, 360);
+  tap("Canvas/SaveButton");
+  ASSERT_EQ(MyLevels::ids().size(), 1u);
+  const int id = MyLevels::ids()[0];
+  const LevelLayout saved = EditorSession::editor().level();
+  tap("Canvas/BackButton");
+  ASSERT_LT(runUntilScene(PrefsConstants::LEVEL_SELECTION_SCENE_NAME(), 10.0), 10.0);
+  runSeconds(0.3);
+  tap("Canvas/LevelSelectionPanel/GameModesButton");
+  tap("Canvas/GameModePanel/MyLevelsButton");
+  tap("Canvas/MyLevelsPanel/EditButton");
+  tap("Canvas/MyLevelsPanel/Levels/MyLevel" + std::to_string(id));
+  ASSERT_LT(runUntilScene(kLevelEditorSceneName, 10.0), 10.0);
+  runSeconds(0.3);
+  EXPECT_EQ(LevelWriter::text(EditorSession::editor().level()), LevelWriter::text(saved));
+  tap("Canvas/Palette4");  // Barrier
+  stroke(500, 500, 500, 500);
+  tap("Canvas/SaveButton");
+  EXPECT_EQ(MyLevels::ids().size(), 1u);
+  std::string error;
+  EXPECT_EQ(MyLevels::load(id, error)->props.size(), saved.props.size() + 1);
+}
+
+// Copy puts the saved level's code on the clipboard once it passed Check; Paste keeps the level
+// of a code (or of a link holding one) and edits it; a bad code changes nothing.
+TEST_F(LevelEditorSceneTest, CopyAndPasteCarryALevelThroughItsShareCode) {
+  create();
+  tap("Canvas/CopyCodeButton");
+  EXPECT_EQ(text("Canvas/Message"), "Save the level before sharing it");
+  tap("Canvas/SaveButton");
+  const int id = *EditorSession::id();
+  tap("Canvas/CopyCodeButton");
+  EXPECT_EQ(text("Canvas/Message").rfind("Check this level first", 0), 0u);
+  MyLevels::markChecked(id);
+  tap("Canvas/CopyCodeButton");
+  std::string error;
+  EXPECT_EQ(engine::Clipboard::text(), *MyLevels::shareCode(id, error));
+
+  LevelLayout shared = LevelEditor::blank();
+  shared.name = "From a friend";
+  engine::Clipboard::setText("https://example.org/#level=" + LevelShare::code(shared));
+  tap("Canvas/PasteCodeButton");
+  EXPECT_EQ(MyLevels::ids().size(), 2u);
+  EXPECT_EQ(EditorSession::editor().level().name, "From a friend");
+  EXPECT_EQ(EditorSession::id(), MyLevels::ids().back());
+
+  engine::Clipboard::setText("not a code");
+  tap("Canvas/PasteCodeButton");
+  EXPECT_EQ(text("Canvas/Message").rfind("This code can't be opened: ", 0), 0u);
+  EXPECT_EQ(MyLevels::ids().size(), 2u);
+  EXPECT_EQ(EditorSession::editor().level().name, "From a friend");
+}
+
+struct EditorScreen {
+  int width, height;  // pixels, one a point
+  bool phone;
+};
+
+// Every button and line of the editor sits on the screen, off the banner and off each other, and
+// a phone's buttons are a finger wide.
+TEST_F(LevelEditorSceneTest, LaysOutClearOfEachOtherAndTheBannerWithFingerSizedButtonsOnPhones) {
+  for (const EditorScreen screen : {EditorScreen{1280, 720, false}, EditorScreen{390, 844, true},
+                                    EditorScreen{844, 390, true}}) {
+    const std::string where = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    engine::Screen::setSize(screen.width, screen.height);
+    open(PrefsConstants::MAIN_MENU_SCENE_NAME());
+    runSeconds(3.0);  // the banner is up
+    ASSERT_TRUE(active("AdOverlay/Banner"));
+    openLevelEditor(LevelEditor::blank(), std::nullopt);
+    ASSERT_LT(runUntilScene(kLevelEditorSceneName, 10.0), 10.0);
+    runSeconds(0.5);
+    const engine::Rect banner = find("AdOverlay/Banner")->getComponent<engine::RectTransform>()->screenRect();
+    std::vector<std::pair<std::string, engine::Rect>> shown;
+    const engine::Transform& canvas = find("Canvas")->transform();
+    for (int i = 0; i < canvas.childCount(); ++i) {
+      const engine::GameObject& element = canvas.child(i)->gameObject();
+      if (element.activeInHierarchy()) shown.emplace_back(element.name(), element.getComponent<engine::RectTransform>()->screenRect());
+    }
+    ASSERT_GE(shown.size(), 20u);
+    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+      return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const auto& [name, r] = shown[i];
+      EXPECT_TRUE(apart(r, banner)) << where << ": " << name << " under the banner";
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(screen.width) &&
+                  r.y + r.height <= static_cast<float>(screen.height))
+          << where << ": " << name << " leaves the screen";
+      if (screen.phone && find("Canvas/" + name)->getComponent<engine::Button>()) {
+        EXPECT_GE(std::min(r.width, r.height), 44.0f) << where << ": " << name;
+      }
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        EXPECT_TRUE(apart(r, shown[j].second)) << where << ": " << name << " on " << shown[j].first;
+      }
+    }
+  }
+}
+
+}  // namespace
