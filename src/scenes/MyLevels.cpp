@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/store/PrefStore.h"
+#include "foundation/PrefsConstants.h"
 #include "level/LevelFile.h"
-#include "scenes/LevelShare.h"
+#include "level/LevelRecords.h"
 #include "level/LevelWriter.h"
+#include "platform/store/PrefStore.h"
+#include "scenes/LevelShare.h"
 #include "scenes/PlayedLevel.h"
 
 namespace {
@@ -16,6 +18,14 @@ constexpr const char* kNextIdKey = "MyLevelNextId";
 
 std::string textKey(int id) { return "MyLevel" + std::to_string(id); }
 std::string checkedKey(int id) { return "MyLevelChecked" + std::to_string(id); }
+
+// Drops the best run (time, stars, scratches) and the ghost kept for my level `id`.
+void forgetRuns(int id) {
+  for (const char* prefix : {Ravelin::PrefsConstants::BEST_TIME, Ravelin::PrefsConstants::BEST_STARS,
+                             Ravelin::PrefsConstants::BEST_SCRATCHES, Ravelin::PrefsConstants::GHOST_RUN}) {
+    engine::PrefStore::active().deleteKey(LevelRecords::key(prefix, MyLevels::record(id)));
+  }
+}
 
 bool storeIds(const std::vector<int>& ids) {
   std::string list;
@@ -59,7 +69,10 @@ std::optional<int> MyLevels::add(const LevelLayout& layout, std::string& error) 
 
 bool MyLevels::save(int id, const LevelLayout& layout) {
   engine::PrefStore& store = engine::PrefStore::active();
-  return store.setInt(checkedKey(id), 0) && store.setString(textKey(id), LevelWriter::text(layout));
+  const std::string text = LevelWriter::text(layout);
+  // A changed level is another level to drive: the old layout's best run and ghost would lie.
+  if (store.hasKey(textKey(id)) && store.getString(textKey(id)) != text) forgetRuns(id);
+  return store.setInt(checkedKey(id), 0) && store.setString(textKey(id), text);
 }
 
 void MyLevels::markChecked(int id) { engine::PrefStore::active().setInt(checkedKey(id), 1); }
@@ -96,7 +109,10 @@ void MyLevels::remove(int id) {
   std::vector<int> list = ids();
   list.erase(std::remove(list.begin(), list.end(), id), list.end());
   storeIds(list);
-  engine::PrefStore::active().setString(textKey(id), "");
+  engine::PrefStore& store = engine::PrefStore::active();
+  store.deleteKey(textKey(id));
+  store.deleteKey(checkedKey(id));
+  forgetRuns(id);  // ids are never reused, so nothing else would read them
 }
 
 std::optional<LevelLayout> MyLevels::load(int id, std::string& error) {

@@ -49,8 +49,13 @@ TEST_F(MyLevelsTest, KeepsLevelsInOrderReadsThemBackAndNeverReusesAnId) {
   expected.file = back->file;
   EXPECT_EQ(*back, expected);
 
+  prefs().setInt(LevelRecords::key(PrefsConstants::BEST_TIME, MyLevels::record(second)), 12000);
   MyLevels::remove(second);
   EXPECT_FALSE(MyLevels::load(second, error));
+  for (const auto& entry : prefs().entries()) {
+    EXPECT_EQ(entry.key.find(std::to_string(MyLevels::record(second))), std::string::npos) << entry.key;
+    EXPECT_NE(entry.key, "MyLevel" + std::to_string(second)) << "its text goes with it";
+  }
   EXPECT_NE(add("Third"), second);  // a new level never takes an old one's records
   EXPECT_EQ(MyLevels::ids().size(), 2u);
 }
