@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "level/JsonTextFile.h"
+#include "level/LevelFileLimits.h"
 #include "level/LevelFileNames.h"
 
 namespace {
@@ -15,17 +16,7 @@ namespace {
 using engine::Vector3;
 using nlohmann::json;
 
-// Metres from the start on either axis: the 700 m ground less the 14 m round the drivable area
-// and a few more, so nothing stands off the ground or puts the walls there.
-constexpr double kMaxCoordinate = 320.0;
-constexpr double kMaxPush = 1000.0;  // per axis of a prop's push
-// List sizes, so that a shared level can't ask for unbounded work.
-constexpr std::size_t kMaxCheckpoints = 50;
-constexpr std::size_t kMaxHints = 20;
-constexpr std::size_t kMaxPropEntries = 500;
-constexpr std::size_t kMaxProps = 1000;  // placed, rows counted prop by prop
-constexpr std::size_t kMaxWaypoints = 100;
-constexpr std::size_t kMaxCommentChars = 200;
+using namespace level_file_limits;
 
 // A failed check: the field's path ("props[4].count", empty for the whole file) and what is
 // wrong with it. Thrown and caught inside this file only.

@@ -50,17 +50,20 @@ bool LevelEditor::exists(EditorPick pick) const {
   return false;
 }
 
-EditorPick LevelEditor::placeProp(PropKind kind, Vector3 where) {
+std::optional<EditorPick> LevelEditor::placeProp(PropKind kind, Vector3 where) {
+  // The writer gives each prop an entry of its own.
+  if (level_.props.size() >= level_file_limits::kMaxPropEntries) return std::nullopt;
   change([&](LevelLayout& l) { l.props.emplace_back(kind, onGround(where)); });
-  return {Part::Prop, static_cast<int>(level_.props.size()) - 1};
+  return EditorPick{Part::Prop, static_cast<int>(level_.props.size()) - 1};
 }
 
-EditorPick LevelEditor::placeCheckpoint(Vector3 where) {
+std::optional<EditorPick> LevelEditor::placeCheckpoint(Vector3 where) {
+  if (level_.checkpoints.size() >= level_file_limits::kMaxCheckpoints) return std::nullopt;
   change([&](LevelLayout& l) {
     l.checkpoints.push_back(onGround(where));
     l.checkpointComments.emplace_back();
   });
-  return {Part::Checkpoint, static_cast<int>(level_.checkpoints.size()) - 1};
+  return EditorPick{Part::Checkpoint, static_cast<int>(level_.checkpoints.size()) - 1};
 }
 
 EditorPick LevelEditor::placeBay(Vector3 where) {
@@ -124,7 +127,7 @@ bool LevelEditor::remove(EditorPick pick) {
 }
 
 bool LevelEditor::setComment(EditorPick pick, const std::string& text) {
-  if (!exists(pick) || commentOf(pick) == text) return false;
+  if (!exists(pick) || commentOf(pick) == text || text.size() > level_file_limits::kMaxCommentChars) return false;
   change([&](LevelLayout& l) {
     switch (pick.part) {
       case Part::Start: l.comment = text; break;

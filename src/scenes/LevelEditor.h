@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "level/LevelFileLimits.h"
+#include "level/LevelTable.h"
 #include "platform/core/Vector3.h"
 #include "scenes/EditHistory.h"
-#include "level/LevelTable.h"
 
 /// One thing in a level the editor can pick: the start (the level's origin), checkpoint `index`,
 /// the bay or prop `index`.
@@ -23,7 +24,7 @@ struct EditorPick {
 class LevelEditor {
  public:
   static constexpr float kSnapDegrees = 15.0f;
-  static constexpr float kMaxCoordinate = 320.0f;
+  static constexpr float kMaxCoordinate = static_cast<float>(level_file_limits::kMaxCoordinate);
 
   /// Starts editing `level` with an empty history.
   explicit LevelEditor(LevelLayout level);
@@ -32,10 +33,12 @@ class LevelEditor {
 
   const LevelLayout& level() const { return level_; }
 
-  /// Places a prop of `kind` at `at`; returns its pick.
-  EditorPick placeProp(PropKind kind, engine::Vector3 at);
-  /// Adds a checkpoint at `at` after the others; returns its pick.
-  EditorPick placeCheckpoint(engine::Vector3 at);
+  /// Places a prop of `kind` at `at`; returns its pick, or nothing (and records nothing) when the
+  /// level holds as many props as a level file may.
+  std::optional<EditorPick> placeProp(PropKind kind, engine::Vector3 at);
+  /// Adds a checkpoint at `at` after the others; returns its pick, or nothing when the level holds
+  /// as many checkpoints as a level file may.
+  std::optional<EditorPick> placeCheckpoint(engine::Vector3 at);
   /// Puts the bay at `at` (there is at most one); returns its pick.
   EditorPick placeBay(engine::Vector3 at);
   /// Moves `pick` to `at`. Moving the start moves everything else the other way, as the start
@@ -46,7 +49,8 @@ class LevelEditor {
   bool rotate(EditorPick pick, float degrees, bool free);
   /// Deletes `pick` (the start can't go; a level keeps a checkpoint or its bay).
   bool remove(EditorPick pick);
-  /// Sets the maker's note on `pick` (the start's is the whole level's).
+  /// Sets the maker's note on `pick` (the start's is the whole level's); a note longer than a
+  /// level file takes changes nothing.
   bool setComment(EditorPick pick, const std::string& text);
   /// Sets which way the car must stand in the bay.
   bool setBayEntry(BayEntry entry);

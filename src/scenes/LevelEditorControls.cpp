@@ -246,11 +246,19 @@ void LevelEditorControls::tapAt(Vector3 ground) {
       editor.move({Part::Start, 0}, ground);
       selected_ = EditorPick{Part::Start, 0};
       break;
-    case What::Checkpoint: selected_ = editor.placeCheckpoint(ground); break;
+    case What::Checkpoint: placed(editor.placeCheckpoint(ground)); break;
     case What::Bay: selected_ = editor.placeBay(ground); break;
-    case What::Prop: selected_ = editor.placeProp(entry.kind, ground); break;
+    case What::Prop: placed(editor.placeProp(entry.kind, ground)); break;
   }
   redraw();
+}
+
+void LevelEditorControls::placed(std::optional<EditorPick> pick) {
+  if (pick) {
+    selected_ = pick;
+  } else {
+    say("This level holds as many of those as a level can");
+  }
 }
 
 void LevelEditorControls::choose(int index) {

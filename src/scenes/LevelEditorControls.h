@@ -95,6 +95,8 @@ class LevelEditorControls : public engine::Component {
   void pointers();
   void keys();
   void say(const std::string& text);
+  // Selects what was just placed, or says the level is full.
+  void placed(std::optional<EditorPick> pick);
 
   std::optional<int> tool_;
   std::optional<EditorPick> selected_;

@@ -138,4 +138,21 @@ TEST(LevelEditorHistoryTest, ANewEditAfterUndoDropsTheRedo) {
   EXPECT_FALSE(editor.canUndo());
 }
 
+// Whatever the editor makes, the level file reader takes back: it stops at the file's limits.
+TEST(LevelEditorHistoryTest, EditsStopAtWhatALevelFileMayHold) {
+  LevelEditor editor(start());
+  while (editor.level().props.size() < level_file_limits::kMaxPropEntries) {
+    ASSERT_TRUE(editor.placeProp(PropKind::Cone, {1, 0, 1}));
+  }
+  EXPECT_FALSE(editor.placeProp(PropKind::Cone, {1, 0, 1}));
+  while (editor.level().checkpoints.size() < level_file_limits::kMaxCheckpoints) {
+    ASSERT_TRUE(editor.placeCheckpoint({0, 0, 20}));
+  }
+  EXPECT_FALSE(editor.placeCheckpoint({0, 0, 20}));
+  EXPECT_FALSE(editor.setComment({Part::Start, 0}, std::string(level_file_limits::kMaxCommentChars + 1, 'n')));
+  EXPECT_TRUE(editor.setComment({Part::Start, 0}, std::string(level_file_limits::kMaxCommentChars, 'n')));
+  std::string error;
+  EXPECT_TRUE(LevelFile::parse(LevelWriter::text(editor.level()), "full level", error)) << error;
+}
+
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+
+/// What a level file may hold. The reader refuses more, so that a shared level can't ask for
+/// unbounded work, and the editor makes no more, so that what it saves can be read back.
+namespace level_file_limits {
+
+// Metres from the start on either axis: the 700 m ground less the 14 m round the drivable area
+// and a few more, so nothing stands off the ground or puts the walls there.
+inline constexpr double kMaxCoordinate = 320.0;
+inline constexpr double kMaxPush = 1000.0;  // per axis of a prop's push
+inline constexpr std::size_t kMaxCheckpoints = 50;
+inline constexpr std::size_t kMaxHints = 20;
+inline constexpr std::size_t kMaxPropEntries = 500;
+inline constexpr std::size_t kMaxProps = 1000;  // placed, rows counted prop by prop
+inline constexpr std::size_t kMaxWaypoints = 100;
+inline constexpr std::size_t kMaxCommentChars = 200;
+
+}  // namespace level_file_limits
