@@ -89,7 +89,7 @@ void placeParts(GameObject& screen, std::initializer_list<PhonePlace> parts) {
 void phoneLayout(GameObject& complete, GameObject& failed) {
   placeParts(complete, {
       {"Box", Placement({0, 0}).sized({990, 372}), Placement({0, 10}).sized({370, 760})},
-      {"Title", Placement({-240, 145}, 0.75f), Placement({0, 330}, 0.65f)},
+      {"Title", Placement({-360, 150}, 0.6f), Placement({0, 330}, 0.65f)},
       {"Stars", Placement({-300, 85}, 0.8f), Placement({0, 260})},
       {"NewBestText", Placement({-80, 85}, 0.8f), Placement({0, 200}, 0.8f)},
       {"TimeText", Placement({-240, 35}).sized({460, 40}), Placement({0, 150}).sized({350, 40})},
@@ -99,9 +99,9 @@ void phoneLayout(GameObject& complete, GameObject& failed) {
       {"CoinsCaption", Placement({-330, -125}), Placement({-110, -30})},
       {"CoinIcon", Placement({-232, -125}), Placement({-20, -30})},
       {"CoinsText", Placement({-110, -125}), Placement({90, -30})},
-      {"NextLevelButton", Placement({260, 70}), Placement({0, -120}, 0.9f)},
-      {"RestartButton", Placement({260, -25}), Placement({0, -220})},
-      {"HomeButton", Placement({260, -115}), Placement({0, -320})},
+      {"NextLevelButton", Placement({260, 35}), Placement({0, -120}, 0.9f)},
+      {"RestartButton", Placement({260, -55}), Placement({0, -220})},
+      {"HomeButton", Placement({260, -140}), Placement({0, -320})},
   });
   placeParts(failed, {
       {"Box", Placement({0, 0}).sized({900, 360}), Placement({0, 0}).sized({370, 620})},
@@ -172,6 +172,9 @@ void buildGameCompleteScene() {
   phoneLayout(complete, failed);
   // After the screens, so their shade leaves it bright.
   Ravelin::CoinManager& wallet = menu_widgets::wallet(managers, ui);
+  // The wallet beside the banner, as on the main menu: across, clear of the buttons' column.
+  phone_placement::place(ui.transform().find("TopBar")->gameObject(), Placement({0, -45}, 1.0f, {0.5f, 1}).sized({980, 60}),
+                         Placement({0, -30}, 1.0f, {0.5f, 1}).sized({370, 60}).belowTheBanner());
 
   // Over both screens and outside them, so it can float before its screen is shown.
   engine::Text& reward = menu_widgets::label(ui, "RewardText", "", {360, -80}, {300, 80}, 44);

@@ -158,7 +158,8 @@ void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   place(at(touch, "Gas"), Placement({-40, 40}, 1.0f, lowerRight), Placement({-15, 15}, 0.55f, lowerRight));
   place(at(touch, "Brake"), Placement({-230, 40}, 1.0f, lowerRight), Placement({-15, 151}, 0.55f, lowerRight));
   place(at(objective, "Box"), Placement({0, -10}).sized({980, 350}), Placement({0, 60}).sized({370, 560}));
-  place(at(objective, "Caption"), Placement({0, 135}, 0.8f), Placement({0, 300}, 0.8f));
+  // Across, the caption in the box's corner, clear of the banner over its middle.
+  place(at(objective, "Caption"), Placement({-380, 135}, 0.8f), Placement({0, 300}, 0.8f));
   place(at(objective, "DetailsText"), Placement({0, 95}), Placement({0, 235}).sized({340, 80}));
   place(at(objective, "ObjectiveText"), Placement({0, 30}).sized({900, 80}), Placement({0, 110}).sized({340, 160}));
   place(at(objective, "StarConditions"), Placement({0, -45}, 0.8f), Placement({0, -40}, 0.58f));

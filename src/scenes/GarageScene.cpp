@@ -124,7 +124,7 @@ void phoneLayout(GameObject& ui) {
   placeUpright(at("Heading"), Placement({0, -150}, 1.0f, top).sized({370, 110}).belowTheBanner());
   placeUpright(at("Title"), Placement({0, -125}, 0.8f, top).belowTheBanner());
   placeUpright(at("VehicleName"), Placement({0, -175}, 0.8f, top).belowTheBanner());
-  placeUpright(at("StatBars"), Placement({0, -290}, 1.0f, top).belowTheBanner());
+  place(at("StatBars"), Placement({275, -70}, 0.8f, {0.0f, 0.5f}), Placement({0, -385}, 0.9f, top));
   place(at("PrevButton"), Placement({60, 0}, 1.0f, {0.0f, 0.5f}), Placement({50, 0}, 0.8f, {0.0f, 0.5f}));
   place(at("NextButton"), Placement({-60, 0}, 1.0f, {1.0f, 0.5f}), Placement({-50, 0}, 0.8f, {1.0f, 0.5f}));
   place(at("PaintButton"), Placement({110, 45}, 1.0f, {0.0f, 0.0f}), Placement({0, 240}, 1.0f, bottom));
