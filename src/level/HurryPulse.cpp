@@ -6,14 +6,17 @@
 #include "platform/ui/Text.h"
 
 void HurryPulse::update() {
-  float scale = 1.0f;
+  const float now = transform().localScale().x;
+  if (now != shown_) rest_ = now;
+  float scale = rest_;
   engine::Color color = calmColor;
   if (hurrying()) {
     color = hurryColor;
     const double phase = engine::Time::realtimeSinceStartup() * pulsesPerSecond;
     const float beat = static_cast<float>(std::abs(std::sin(phase * 3.14159265358979)));
-    scale += pulseGrowth * beat * beat;  // a sharp swell, a longer rest
+    scale *= 1.0f + pulseGrowth * beat * beat;  // a sharp swell, a longer rest
   }
   if (auto* text = gameObject().getComponent<engine::Text>()) text->setColor(color);
   transform().setLocalScale({scale, scale, 1.0f});
+  shown_ = scale;
 }

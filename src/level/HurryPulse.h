@@ -8,6 +8,7 @@
 /// The countdown's look: while the hurry warning is shown the timer text on the same object turns
 /// `hurryColor` and pulses (scales about its pivot) `pulsesPerSecond` times a second of real
 /// time, so it keeps beating at the paused time scale; otherwise it shows `calmColor` at rest.
+/// It swells from the scale a layout gives it (a phone's smaller countdown), not from 1.
 class HurryPulse : public engine::Component {
  public:
   engine::Ref<engine::GameObject> hurryWarning;  // the Timer's HurryText
@@ -21,4 +22,8 @@ class HurryPulse : public engine::Component {
 
   /// Returns whether the warning is on.
   bool hurrying() const { return hurryWarning && hurryWarning->activeInHierarchy(); }
+
+ private:
+  float rest_ = 1.0f;    // the scale at rest
+  float shown_ = 1.0f;   // the scale set last frame; another one there is a new rest
 };

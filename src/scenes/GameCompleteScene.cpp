@@ -1,5 +1,7 @@
 #include "scenes/GameCompleteScene.h"
 
+#include <initializer_list>
+
 #include "economy/CoinCounter.h"
 #include "economy/CoinManager.h"
 #include "menus/CoinShower.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/FailureRecord.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/PhonePlacement.h"
 #include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
 #include "ui/AnimateText.h"
@@ -21,6 +24,7 @@
 using engine::GameObject;
 using engine::Ref;
 using Ravelin::GameCompleteButtonHandler;
+using Ravelin::Placement;
 
 namespace {
 
@@ -66,6 +70,47 @@ void rewardEffects(GameObject& ui, GameObject& complete, RunResultDisplay& run, 
   GameObject& confetti = GameObject::create("Confetti", &ui.transform());
   confetti.addComponent<engine::RectTransform>().stretchToParent();
   run.confetti = Ref<Confetti>(confetti.addComponent<Confetti>());
+}
+
+// Places the parts of `screen`: each entry its name, its placement across and upright.
+struct PhonePlace {
+  const char* name;
+  Placement across;
+  Placement upright;
+};
+void placeParts(GameObject& screen, std::initializer_list<PhonePlace> parts) {
+  for (const PhonePlace& part : parts) {
+    phone_placement::place(screen.transform().find(part.name)->gameObject(), part.across, part.upright);
+  }
+}
+
+// On a phone held across, the result on the left and the buttons in a column on the right;
+// upright, one tall column.
+void phoneLayout(GameObject& complete, GameObject& failed) {
+  placeParts(complete, {
+      {"Box", Placement({0, 0}).sized({990, 372}), Placement({0, 10}).sized({370, 760})},
+      {"Title", Placement({-360, 150}, 0.6f), Placement({0, 330}, 0.65f)},
+      {"Stars", Placement({-300, 85}, 0.8f), Placement({0, 260})},
+      {"NewBestText", Placement({-80, 85}, 0.8f), Placement({0, 200}, 0.8f)},
+      {"TimeText", Placement({-240, 35}).sized({460, 40}), Placement({0, 150}).sized({350, 40})},
+      {"ScratchesText", Placement({-240, 2}).sized({460, 36}), Placement({0, 115}).sized({350, 36})},
+      {"TwoStars", Placement({-240, -34}, 0.72f), Placement({0, 70}, 0.56f)},
+      {"ThreeStars", Placement({-240, -66}, 0.72f), Placement({0, 35}, 0.56f)},
+      {"CoinsCaption", Placement({-330, -125}), Placement({-110, -30})},
+      {"CoinIcon", Placement({-232, -125}), Placement({-20, -30})},
+      {"CoinsText", Placement({-110, -125}), Placement({90, -30})},
+      {"NextLevelButton", Placement({260, 35}), Placement({0, -120}, 0.9f)},
+      {"RestartButton", Placement({260, -55}), Placement({0, -220})},
+      {"HomeButton", Placement({260, -140}), Placement({0, -320})},
+  });
+  placeParts(failed, {
+      {"Box", Placement({0, 0}).sized({900, 360}), Placement({0, 0}).sized({370, 620})},
+      {"Title", Placement({0, 130}, 0.8f), Placement({0, 240}, 0.7f)},
+      {"Message", Placement({0, 75}), Placement({0, 170}).sized({350, 50})},
+      {"Reason", Placement({0, 35}), Placement({0, 110}).sized({350, 90})},
+      {"RestartButton", Placement({-200, -80}), Placement({0, -20}, 0.85f)},
+      {"HomeButton", Placement({240, -80}), Placement({0, -140})},
+  });
 }
 
 }  // namespace
@@ -124,8 +169,12 @@ void buildGameCompleteScene() {
   menu_widgets::withIcon(menu_widgets::button(failed, "HomeButton", "Home", {0, -195}, {300, 80}), "Home")
       .onClick.add(target, &GameCompleteButtonHandler::BackToHomeBtnClicked);
   handler.levelFailedScreen = Ref<GameObject>(failed);
+  phoneLayout(complete, failed);
   // After the screens, so their shade leaves it bright.
   Ravelin::CoinManager& wallet = menu_widgets::wallet(managers, ui);
+  // The wallet beside the banner, as on the main menu: across, clear of the buttons' column.
+  phone_placement::place(ui.transform().find("TopBar")->gameObject(), Placement({0, -45}, 1.0f, {0.5f, 1}).sized({980, 60}),
+                         Placement({0, -30}, 1.0f, {0.5f, 1}).sized({370, 60}).belowTheBanner());
 
   // Over both screens and outside them, so it can float before its screen is shown.
   engine::Text& reward = menu_widgets::label(ui, "RewardText", "", {360, -80}, {300, 80}, 44);

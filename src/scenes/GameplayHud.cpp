@@ -122,6 +122,7 @@ namespace {
 // objective's box tall and narrow.
 void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   using phone_placement::place;
+  using phone_placement::placeUpright;
   using Ravelin::Placement;
   auto at = [](GameObject& parent, const char* path) -> GameObject& {
     return parent.transform().find(path)->gameObject();
@@ -130,11 +131,23 @@ void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   const engine::Vector2 topLeft{0, 1};
   const engine::Vector2 bottom{0.5f, 0};
   place(at(hud, "ResetButton"), Placement({-185, -50}, 1.0f, topRight),
-        Placement({-80, -150}, 1.0f, topRight).belowTheBanner());
+        Placement({-80, -140}, 1.0f, topRight).belowTheBanner());
   place(at(hud, "ChangeControlsButton"), Placement({80, -50}, 1.0f, topLeft),
-        Placement({80, -150}, 1.0f, topLeft).belowTheBanner());
+        Placement({80, -45}, 1.0f, topLeft).belowTheBanner());
+  // Upright, the readouts in rows under the banner between the buttons: the countdown beside the
+  // pause button, the checkpoints between View and Reset, scratches and guidance under them.
+  const engine::Vector2 top{0.5f, 1};
+  placeUpright(at(hud, "TimerText"), Placement({0, -20}, 0.5f, top).belowTheBanner());
+  placeUpright(at(hud, "TimerPlate"), Placement({0, -41}, 0.52f, top).belowTheBanner());
+  placeUpright(at(hud, "CheckpointCount"), Placement({0, -140}, 0.6f, top).belowTheBanner());
+  placeUpright(at(hud, "CheckpointPlate"), Placement({0, -140}, 0.6f, top).belowTheBanner());
+  placeUpright(at(hud, "Scratches"), Placement({95, -220}, 0.8f, topLeft).belowTheBanner());
+  placeUpright(at(hud, "Guidance"), Placement({-60, -230}, 0.6f, topRight).belowTheBanner());
+  placeUpright(at(hud, "GuidancePlate"), Placement({-60, -230}, 0.6f, topRight).belowTheBanner());
+  placeUpright(at(hud, "ParkingIndicator"), Placement({-60, -325}, 0.6f, topRight).belowTheBanner());
+  placeUpright(at(hud, "Hint"), Placement({0, -305}, 0.6f, top).belowTheBanner());
   place(at(hud, "CameraButton"), Placement({240, -50}, 1.0f, topLeft),
-        Placement({240, -150}, 1.0f, topLeft).belowTheBanner());
+        Placement({80, -140}, 1.0f, topLeft).belowTheBanner());
   place(at(hud, "Speedometer"), Placement({0, 98}, 1.0f, bottom), Placement({0, 200}, 0.6f, bottom));
   GameObject& touch = at(canvas, "Touch Controls");
   const engine::Vector2 lowerLeft{0, 0};
@@ -144,12 +157,16 @@ void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   place(at(touch, "Steering Wheel"), Placement({40, 20}, 0.8f, lowerLeft), Placement({15, 15}, 0.55f, lowerLeft));
   place(at(touch, "Gas"), Placement({-40, 40}, 1.0f, lowerRight), Placement({-15, 15}, 0.55f, lowerRight));
   place(at(touch, "Brake"), Placement({-230, 40}, 1.0f, lowerRight), Placement({-15, 151}, 0.55f, lowerRight));
-  place(at(objective, "Box"), Placement({0, -10}).sized({980, 350}), Placement({0, -10}).sized({370, 720}));
-  place(at(objective, "Caption"), Placement({0, 135}, 0.8f), Placement({0, 300}, 0.8f));
+  place(at(objective, "Box"), Placement({0, -10}).sized({980, 350}), Placement({0, 60}).sized({370, 560}));
+  // Across, the caption in the box's corner, clear of the banner over its middle.
+  place(at(objective, "Caption"), Placement({-380, 135}, 0.8f), Placement({0, 300}, 0.8f));
   place(at(objective, "DetailsText"), Placement({0, 95}), Placement({0, 235}).sized({340, 80}));
   place(at(objective, "ObjectiveText"), Placement({0, 30}).sized({900, 80}), Placement({0, 110}).sized({340, 160}));
   place(at(objective, "StarConditions"), Placement({0, -45}, 0.8f), Placement({0, -40}, 0.58f));
-  place(at(objective, "OkButton"), Placement({0, -125}), Placement({0, -280}));
+  // Drive between Right and Brake across, above Brake upright: clear of the touch controls.
+  place(at(objective, "OkButton"), Placement({0, -125}).sized({240, 66}), Placement({0, -160}));
+  place(at(objective, "OkButton/Icon"), Placement({-76, 0}), Placement({-116, 0}));
+  place(at(objective, "OkButton/Label"), Placement({32, 0}).sized({176, 66}), Placement({32, 0}).sized({256, 80}));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/widgets/ColorPickerSurface.h"
 #include "props/UtilitiesRotationHandler.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/PhonePlacement.h"
 #include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
 #include "scenes/VehicleRoster.h"
@@ -106,6 +107,32 @@ engine::Text& price(GameObject& parent, engine::Vector2 at, int fontSize) {
   amount.setAlignment(engine::Text::Alignment::MiddleLeft);
   amount.setBold(true);
   return amount;
+}
+
+// On a phone held across: Back in the top-left corner, the arrows at the sides, Paint bottom
+// left and the way on smaller in the bottom centre. Upright: the heading and the bars under the
+// banner, the way on stacked at the bottom with Paint and the colour picker above it.
+void phoneLayout(GameObject& ui) {
+  using phone_placement::place;
+  using phone_placement::placeUpright;
+  using Ravelin::Placement;
+  auto at = [&ui](const char* path) -> GameObject& { return ui.transform().find(path)->gameObject(); };
+  const engine::Vector2 top{0.5f, 1.0f};
+  const engine::Vector2 topLeft{0.0f, 1.0f};
+  const engine::Vector2 bottom{0.5f, 0.0f};
+  place(at("BackButton"), Placement({100, -45}, 1.0f, topLeft), Placement({95, -45}, 1.0f, topLeft).belowTheBanner());
+  placeUpright(at("Heading"), Placement({0, -150}, 1.0f, top).sized({370, 110}).belowTheBanner());
+  placeUpright(at("Title"), Placement({0, -125}, 0.8f, top).belowTheBanner());
+  placeUpright(at("VehicleName"), Placement({0, -175}, 0.8f, top).belowTheBanner());
+  place(at("StatBars"), Placement({275, -70}, 0.8f, {0.0f, 0.5f}), Placement({0, -385}, 0.9f, top));
+  place(at("PrevButton"), Placement({60, 0}, 1.0f, {0.0f, 0.5f}), Placement({50, 0}, 0.8f, {0.0f, 0.5f}));
+  place(at("NextButton"), Placement({-60, 0}, 1.0f, {1.0f, 0.5f}), Placement({-50, 0}, 0.8f, {1.0f, 0.5f}));
+  place(at("PaintButton"), Placement({110, 45}, 1.0f, {0.0f, 0.0f}), Placement({0, 240}, 1.0f, bottom));
+  place(at("ColorPicker"), Placement({-280, 10}, 0.8f, {1.0f, 0.5f}), Placement({0, 430}, 1.0f, bottom));
+  place(at("PurchaseButton"), Placement({0, 50}, 0.8f, bottom), Placement({0, 100}, 1.0f, bottom));
+  place(at("LeadOn"), Placement({0, 45}, 0.8f, bottom), Placement({0, 100}, 1.0f, bottom).sized({370, 190}));
+  place(at("LeadOn/PlayButton"), Placement({180, 0}), Placement({0, 45}));
+  place(at("LeadOn/LevelsButton"), Placement({-180, 0}), Placement({0, -45}));
 }
 
 // The purchase button: "Purchase" over the price; while coins are short its face is grey and a
@@ -241,6 +268,7 @@ void buildGarageScene() {
   garage.nextScreenButton = Ref<GameObject>(leadOn);
 
   garage.colorPicker = Ref<GameObject>(colorPicker(ui, paint, paintButton));
+  phoneLayout(ui);
   purchaseDialogs(garage,
                   Ref<Ravelin::SoundManager>(*managers.getComponent<Ravelin::SoundManager>()));
 }

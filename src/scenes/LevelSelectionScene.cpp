@@ -23,6 +23,7 @@
 using engine::GameObject;
 using engine::Ref;
 using Ravelin::LevelManager;
+using Ravelin::Placement;
 using Ravelin::SelectionScreensManager;
 
 namespace {
@@ -33,6 +34,23 @@ constexpr engine::Color kUnavailableColor{0.32f, 0.1f, 0.08f, 1.0f};  // opaque:
 constexpr engine::Color kNewestColor{1.0f, 0.9f, 0.3f, 1.0f};
 constexpr engine::Color kNewestTextColor{0.15f, 0.1f, 0.0f, 1.0f};
 constexpr engine::Vector2 kButtonSize{180, 160};
+
+// Phones: across, two rows of five smaller cards between the banner and the bottom buttons;
+// upright, five rows of two over the page controls and three stacked buttons.
+constexpr engine::Vector2 kBottom{0.5f, 0.0f};
+constexpr float kAcrossGridY = 184.0f;
+constexpr float kUprightGridY = 558.0f;
+constexpr float kUprightPagerY = 254.0f;
+
+// Where card `slot` of a page stands on a phone held across and upright, from the grid's centre.
+void placeCard(GameObject& card, int slot) {
+  const float across = static_cast<float>(slot % kButtonsPerRow);
+  const float acrossRow = static_cast<float>(slot / kButtonsPerRow);
+  const float upright = static_cast<float>(slot % 2);
+  const float uprightRow = static_cast<float>(slot / 2);
+  phone_placement::place(card, Placement({-244.0f + 122.0f * across, 52.0f - 104.0f * acrossRow}, 0.6f),
+                         Placement({-66.0f + 132.0f * upright, 212.0f - 106.0f * uprightRow}, 0.62f));
+}
 // Cards take their environment's colour (grass green, desert clay), dark enough for white numbers
 // and both kinds of star to read on them.
 constexpr engine::Color kGreenCard{0.086f, 0.396f, 0.204f, 1.0f};
@@ -62,6 +80,8 @@ void unavailableMark(engine::Button& button) {
 GameObject& levelButtons(GameObject& panel, LevelManager& levels, Ravelin::NewestLevelMarker& marker,
                          Ravelin::LevelPager& pager) {
   GameObject& grid = menu_widgets::element(panel, "Levels", {0, 10}, {1100, 400});
+  phone_placement::place(grid, Placement({0, kAcrossGridY}, 1.0f, kBottom).sized({620, 210}),
+                         Placement({0, kUprightGridY}, 1.0f, kBottom).sized({370, 540}));
   // Clear, yet a target: a swipe that starts between two buttons still lands on the grid.
   grid.addComponent<engine::Image>().setColor({0, 0, 0, 0});
   const auto& table = levelTable();
@@ -75,6 +95,7 @@ GameObject& levelButtons(GameObject& panel, LevelManager& levels, Ravelin::Newes
                              100.0f - 200.0f * static_cast<float>(slot / kButtonsPerRow)};
     engine::Button& button = menu_widgets::button(grid, "Level" + std::to_string(i), std::to_string(i + 1), at, kButtonSize);
     button.onClick.add(target, &LevelManager::selectLevel, i);
+    placeCard(button.gameObject(), slot);
     themed(button, table[level].environment);
     // Under the label, so the lock (child 1) covers them on a locked level.
     GameObject& label = button.gameObject().transform().child(0)->gameObject();
@@ -111,6 +132,12 @@ void pageControls(GameObject& panel, Ravelin::LevelPager& pager) {
   pager.previousButton = Ref<engine::Button>(previous);
   pager.nextButton = Ref<engine::Button>(next);
   pager.pageText = Ref<engine::Text>(menu_widgets::label(panel, "PageText", "", {0, -212}, {200, 40}, 28));
+  phone_placement::place(previous, Placement({-380, kAcrossGridY}, 1.0f, kBottom).sized({70, 100}),
+                         Placement({-120, kUprightPagerY}, 1.0f, kBottom).sized({100, 70}));
+  phone_placement::place(next, Placement({380, kAcrossGridY}, 1.0f, kBottom).sized({70, 100}),
+                         Placement({120, kUprightPagerY}, 1.0f, kBottom).sized({100, 70}));
+  phone_placement::place(pager.pageText->gameObject(), Placement({380, 40}, 1.0f, kBottom),
+                         Placement({0, kUprightPagerY}, 1.0f, kBottom));
 }
 
 }  // namespace
@@ -127,8 +154,10 @@ void buildLevelSelectionScene() {
   showroom::backdrop();
   GameObject& ui = menu_widgets::canvas("Canvas");
   GameObject& levelPanel = menu_widgets::panel(ui, "LevelSelectionPanel");
-  menu_widgets::pinBelowBanner(
-      menu_widgets::label(levelPanel, "Title", "Select Level", {0, 325}, {800, 70}, 48).gameObject());
+  phone_placement::place(
+      menu_widgets::pinBelowBanner(
+          menu_widgets::label(levelPanel, "Title", "Select Level", {0, 325}, {800, 70}, 48).gameObject()),
+      Placement({150, -38}, 0.7f, {0, 1}), Placement({0, -35}, 0.7f, {0.5f, 1}).belowTheBanner());
   auto& marker = managers.addComponent<Ravelin::NewestLevelMarker>();
   auto& pager = managers.addComponent<Ravelin::LevelPager>();  // after the LevelManager: see its start
   GameObject& grid = levelButtons(levelPanel, levels, marker, pager);
@@ -136,15 +165,21 @@ void buildLevelSelectionScene() {
   pager.grid = Ref<GameObject>(grid);
   pager.newest = Ref<Ravelin::NewestLevelMarker>(marker);
   pageControls(levelPanel, pager);
-  menu_widgets::pinToBottom(menu_widgets::withIcon(
-                                menu_widgets::button(levelPanel, "HomeButton", "Home", {-420, -280}, {260, 80}), "Home"))
+  phone_placement::place(
+      menu_widgets::pinToBottom(menu_widgets::withIcon(
+                                menu_widgets::button(levelPanel, "HomeButton", "Home", {-420, -280}, {260, 80}), "Home")),
+      Placement({-360, 40}, 0.8f, kBottom), Placement({0, 184}, 0.8f, kBottom))
       .onClick.add(target, &SelectionScreensManager::backToMainMenu);
-  menu_widgets::pinToBottom(menu_widgets::withIcon(
-                                menu_widgets::button(levelPanel, "GarageButton", "Garage", {0, -280}, {260, 80}), "Garage"))
+  phone_placement::place(
+      menu_widgets::pinToBottom(menu_widgets::withIcon(
+                                menu_widgets::button(levelPanel, "GarageButton", "Garage", {0, -280}, {260, 80}), "Garage")),
+      Placement({-130, 40}, 0.8f, kBottom), Placement({0, 112}, 0.8f, kBottom))
       .onClick.add(target, &SelectionScreensManager::backToGarage);
-  menu_widgets::pinToBottom(menu_widgets::withIcon(
+  phone_placement::place(
+      menu_widgets::pinToBottom(menu_widgets::withIcon(
                                 menu_widgets::button(levelPanel, "GameModesButton", "Game Modes", {420, -280}, {300, 80}),
-                                "Play"))
+                                "Play")),
+      Placement({120, 40}, 0.8f, kBottom), Placement({0, 40}, 0.8f, kBottom))
       .onClick.add(target, &SelectionScreensManager::showGameModePanel);
 
   GameObject& modePanel = menu_widgets::panel(ui, "GameModePanel", false);

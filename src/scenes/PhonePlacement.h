@@ -10,6 +10,14 @@ namespace phone_placement {
 engine::GameObject& place(engine::GameObject& element, const Ravelin::Placement& landscape,
                           const Ravelin::Placement& portrait);
 
+/// Gives `element` a place only when the phone is held upright; across, it keeps the reference
+/// layout fitted into the phone's canvas. Returns `element`.
+engine::GameObject& placeUpright(engine::GameObject& element, const Ravelin::Placement& portrait);
+
+/// Gives `element` a place on a tablet, where the reference layout stands drawn small; other
+/// forms keep theirs. Returns `element`.
+engine::GameObject& placeOnTablet(engine::GameObject& element, const Ravelin::Placement& tablet);
+
 /// Same as place() for a widget (a button, a text); returns `widget`.
 template <class Widget>
 Widget& place(Widget& widget, const Ravelin::Placement& landscape, const Ravelin::Placement& portrait) {

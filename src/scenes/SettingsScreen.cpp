@@ -6,10 +6,13 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/PhonePlacement.h"
 
 using engine::GameObject;
 using engine::Ref;
+using Ravelin::Placement;
 using Ravelin::SettingsHandler;
 
 namespace settings_screen {
@@ -22,12 +25,57 @@ constexpr float kValueX = 170.0f;
 
 using Action = void (SettingsHandler::*)();
 
+// On a phone held across the rows stand in two columns of four slots from the bottom, the last
+// slot of the right one for Reset and Back; upright in one column, each caption over its value.
+constexpr int kSlotsPerColumn = 4;
+constexpr float kColumnX = 248.0f;
+constexpr float kSlotPitch = 72.0f;
+constexpr float kLowestSlotY = 43.0f;
+constexpr float kUprightFirstRowY = 290.0f;
+constexpr float kUprightPitch = 104.0f;
+constexpr float kUprightValueY = -18.0f;
+// On a tablet the rows keep their places but grow to 64 units, 70 apart.
+constexpr float kTabletFirstRowY = 205.0f;
+constexpr float kTabletPitch = 70.0f;
+constexpr float kTabletRowHeight = 64.0f;
+
+// Where slot `index` stands across (columns filled top to bottom, left first).
+Placement acrossSlot(int index) {
+  const float x = index < kSlotsPerColumn ? -kColumnX : kColumnX;
+  const float y = kLowestSlotY + kSlotPitch * static_cast<float>(kSlotsPerColumn - 1 - index % kSlotsPerColumn);
+  return Placement({x, y}, 1.0f, {0.5f, 0.0f});
+}
+
+// Places a row's parts: `across` x in the row and size across, `upright` x, y and size upright.
+void placePart(GameObject& line, const char* name, engine::Vector2 acrossAt, engine::Vector2 acrossSize,
+               engine::Vector2 uprightAt, engine::Vector2 uprightSize) {
+  phone_placement::place(line.transform().find(name)->gameObject(), Placement(acrossAt).sized(acrossSize),
+                         Placement(uprightAt).sized(uprightSize));
+}
+
+// Gives a row's part its tablet height at its place in the row.
+void growOnTablet(GameObject& line, const char* name) {
+  GameObject& part = line.transform().find(name)->gameObject();
+  const auto* rect = part.getComponent<engine::RectTransform>();
+  phone_placement::placeOnTablet(part, Placement(rect->anchoredPosition()).sized({rect->sizeDelta().x, kTabletRowHeight}));
+}
+
+// Places row `index` and its caption; the caller places the value.
+void placeRow(GameObject& line, int index) {
+  const float at = static_cast<float>(index);
+  phone_placement::place(line, acrossSlot(index).sized({480, 66}),
+                         Placement({0, kUprightFirstRowY - kUprightPitch * at}).sized({370, 100}));
+  phone_placement::placeOnTablet(line, Placement({0, kTabletFirstRowY - kTabletPitch * at}).sized({760, kTabletRowHeight}));
+  placePart(line, "Caption", {-130, 0}, {210, 60}, {0, 28}, {360, 40});
+}
+
 // A row `index` from the top: its caption on the left; the caller adds the value on the right.
 GameObject& row(GameObject& screen, const std::string& name, const std::string& caption, int index) {
   GameObject& line = menu_widgets::element(
       screen, name, {0, kFirstRowY - kRowHeight * static_cast<float>(index)}, {760, 52});
   menu_widgets::label(line, "Caption", caption, {-190, 0}, {380, 56}, 28)
       .setAlignment(engine::Text::Alignment::MiddleLeft);
+  placeRow(line, index);
   return line;
 }
 
@@ -37,6 +85,8 @@ Ref<engine::Text> switchRow(GameObject& screen, const std::string& name, const s
   GameObject& line = row(screen, name, caption, index);
   engine::Button& value = menu_widgets::button(line, "ValueButton", "", {kValueX, 0}, {300, 50});
   value.onClick.add(handler, change);
+  placePart(line, "ValueButton", {130, 0}, {210, 64}, {0, kUprightValueY}, {360, 64});
+  growOnTablet(line, "ValueButton");
   return Ref<engine::Text>(
       value.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>());
 }
@@ -55,6 +105,12 @@ VolumeRow volumeRow(GameObject& screen, const std::string& name, const std::stri
       .onClick.add(handler, down);
   engine::Text& value = menu_widgets::label(line, "Value", "", {kValueX, 0}, {130, 54}, 28);
   menu_widgets::button(line, "UpButton", "+", {kValueX + 110, 0}, {80, 50}).onClick.add(handler, up);
+  placePart(line, "SoundIcon", {0, 0}, {40, 40}, {-160, kUprightValueY}, {40, 40});
+  placePart(line, "DownButton", {55, 0}, {70, 64}, {-80, kUprightValueY}, {90, 64});
+  placePart(line, "Value", {125, 0}, {60, 54}, {15, kUprightValueY}, {90, 54});
+  placePart(line, "UpButton", {195, 0}, {70, 64}, {110, kUprightValueY}, {90, 64});
+  growOnTablet(line, "DownButton");
+  growOnTablet(line, "UpButton");
   return {Ref<engine::Text>(value), Ref<engine::Image>(icon)};
 }
 
@@ -79,8 +135,10 @@ SettingsHandler& build(GameObject& managers) {
   Ref<SettingsHandler> target(handler);
   GameObject& ui = menu_widgets::canvas("SettingsCanvas", kSettingsSortingOrder);
   GameObject& screen = menu_widgets::panel(ui, "SettingsScreen", false);
-  menu_widgets::pinBelowBanner(
-      menu_widgets::label(screen, "Title", "Settings", {0, 280}, {600, 80}, 48).gameObject());
+  phone_placement::place(
+      menu_widgets::pinBelowBanner(
+          menu_widgets::label(screen, "Title", "Settings", {0, 280}, {600, 80}, 48).gameObject()),
+      Placement({120, -40}, 0.8f, {0, 1}), Placement({0, -35}, 0.8f, {0.5f, 1}).belowTheBanner());
 
   const VolumeRow music = volumeRow(screen, "MusicRow", "Music volume", 0, target,
                                     &SettingsHandler::musicDown, &SettingsHandler::musicUp);
@@ -102,11 +160,17 @@ SettingsHandler& build(GameObject& managers) {
                                      &SettingsHandler::toggleFullScreen);
   handler.fullScreenRow = Ref<GameObject>(screen.transform().find("FullScreenRow")->gameObject());
 
-  menu_widgets::pinToBottom(
-      menu_widgets::button(screen, "ResetButton", "Reset Progress", {-180, -290}, {300, 70}))
+  const engine::Vector2 bottom{0.5f, 0.0f};
+  phone_placement::place(
+      menu_widgets::pinToBottom(
+          menu_widgets::button(screen, "ResetButton", "Reset Progress", {-180, -290}, {300, 70})),
+      Placement({128, kLowestSlotY}, 1.0f, bottom).sized({230, 66}),
+      Placement({-95, 45}, 1.0f, bottom).sized({180, 66}))
       .onClick.add(target, &SettingsHandler::askResetProgress);
-  engine::Button& back =
-      menu_widgets::pinToBottom(menu_widgets::button(screen, "BackButton", "Back", {180, -290}, {300, 70}));
+  engine::Button& back = phone_placement::place(
+      menu_widgets::pinToBottom(menu_widgets::button(screen, "BackButton", "Back", {180, -290}, {300, 70})),
+      Placement({kColumnX + 120, kLowestSlotY}, 1.0f, bottom).sized({230, 66}),
+      Placement({95, 45}, 1.0f, bottom).sized({180, 66}));
   back.onClick.add(target, &SettingsHandler::close);
   menu_widgets::closesOnBack(screen, back);
 

@@ -11,6 +11,7 @@ namespace Ravelin {
 void FormPlacement::set(LayoutForm form, const Placement& placement) {
   if (form == LayoutForm::PhoneLandscape) landscape_ = placement;
   if (form == LayoutForm::PhonePortrait) portrait_ = placement;
+  if (form == LayoutForm::Tablet) tablet_ = placement;
 }
 
 void FormPlacement::awake() { remember(); }
@@ -42,6 +43,7 @@ void FormPlacement::apply(LayoutForm form) {
   if (!rect) return;
   const std::optional<Placement>& chosen = form == LayoutForm::PhoneLandscape  ? landscape_
                                            : form == LayoutForm::PhonePortrait ? portrait_
+                                           : form == LayoutForm::Tablet        ? tablet_
                                                                                : std::nullopt;
   auto* clearance = gameObject().getComponent<engine::BannerClearance>();
   if (!chosen) {

@@ -36,7 +36,7 @@ struct Placement {
   bool belowBanner = false;
 };
 
-/// Holds an element's placements for the phone forms and applies the one the screen's form asks
+/// Holds an element's placements for the phone and tablet forms and applies the one the screen's form asks
 /// for; the reference form restores the element as it was built.
 class FormPlacement : public engine::Component {
  public:
@@ -54,6 +54,7 @@ class FormPlacement : public engine::Component {
 
   std::optional<Placement> landscape_;
   std::optional<Placement> portrait_;
+  std::optional<Placement> tablet_;
   bool remembered_ = false;
   engine::Vector2 builtAnchorMin_;
   engine::Vector2 builtAnchorMax_;

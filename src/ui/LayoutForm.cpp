@@ -11,7 +11,10 @@ LayoutForm layoutFormForScreen() {
   const float perPoint = engine::Screen::pixelsPerPoint();
   const float width = static_cast<float>(engine::Screen::width() - in.left - in.right) / perPoint;
   const float height = static_cast<float>(engine::Screen::height() - in.top - in.bottom) / perPoint;
-  if (std::min(width, height) >= kPhoneShortSidePoints) return LayoutForm::Reference;
+  if (std::min(width, height) >= kPhoneShortSidePoints) {
+    const bool small = std::min(width / 1280.0f, height / 720.0f) < kTabletPointsPerUnit;
+    return small ? LayoutForm::Tablet : LayoutForm::Reference;
+  }
   return width >= height ? LayoutForm::PhoneLandscape : LayoutForm::PhonePortrait;
 }
 

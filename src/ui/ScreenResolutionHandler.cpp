@@ -25,7 +25,8 @@ std::array<int, 7> screenShape() {
 
 // Sets a canvas's scaler for `form`: points per unit on a phone, else the reference fit with `match`.
 void fitScaler(engine::CanvasScaler& scaler, LayoutForm form, float match) {
-  scaler.setPointsPerUnit(form == LayoutForm::Reference ? 0.0f : kPhonePointsPerUnit);
+  const bool phone = form == LayoutForm::PhoneLandscape || form == LayoutForm::PhonePortrait;
+  scaler.setPointsPerUnit(phone ? kPhonePointsPerUnit : 0.0f);
   scaler.setMatchWidthOrHeight(match);
 }
 

@@ -43,4 +43,38 @@ TEST_F(HurryPulseTest, TheCountdownTurnsRedAndPulsesOnlyWhileTheWarningShows) {
   EXPECT_FLOAT_EQ(pulse->transform().localScale().x, 1.0f);
 }
 
+// A phone's layout sets a smaller countdown: it rests there, calm or not, and beats from it.
+TEST_F(HurryPulseTest, RestsAndBeatsAtTheScaleALayoutGivesIt) {
+  HurryPulse* pulse = nullptr;
+  engine::GameObject* warning = nullptr;
+  loadSceneNow("Hud", [&] {
+    auto& timer = engine::GameObject::create("TimerText");
+    timer.addComponent<engine::Text>();
+    warning = &engine::GameObject::create("HurryText");
+    warning->setActive(false);
+    pulse = &timer.addComponent<HurryPulse>();
+    pulse->hurryWarning = engine::Ref<engine::GameObject>(*warning);
+  });
+  runFrames(2);
+  pulse->transform().setLocalScale({0.5f, 0.5f, 1.0f});
+  runFrames(2);
+  EXPECT_FLOAT_EQ(pulse->transform().localScale().x, 0.5f);
+
+  warning->setActive(true);
+  float smallest = 10.0f, largest = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    runFrames(1);
+    smallest = std::min(smallest, pulse->transform().localScale().x);
+    largest = std::max(largest, pulse->transform().localScale().x);
+  }
+  EXPECT_GE(smallest, 0.5f);
+  EXPECT_LT(smallest, 0.51f);
+  EXPECT_GT(largest, 0.5f * (1.0f + pulse->pulseGrowth * 0.9f));
+  EXPECT_LT(largest, 0.5f * (1.0f + pulse->pulseGrowth) + 1e-4f);
+
+  warning->setActive(false);
+  runFrames(1);
+  EXPECT_FLOAT_EQ(pulse->transform().localScale().x, 0.5f);
+}
+
 }  // namespace
