@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "foundation/GameServices.h"
-#include "scenes/EditorSession.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Atmosphere.h"
@@ -14,10 +13,12 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Text.h"
 #include "scenes/EditorMarkers.h"
+#include "scenes/EditorSession.h"
 #include "scenes/LevelEditorControls.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PhonePlacement.h"
 #include "scenes/SceneShapes.h"
+#include "scenes/ScreenAnchors.h"
 #include "scenes/UiHelpersWiring.h"
 
 using engine::GameObject;
@@ -48,30 +49,29 @@ struct Forms {
 };
 
 constexpr Vector2 kReference{1280, 720};
-constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f}, kBottom{0.5f, 0};
-constexpr Vector2 kLowerLeft{0, 0}, kLowerRight{1, 0};
+namespace anchor = screen_anchors;
 // Phone cells are 64 units high: 45 points at 0.7 points a unit, above the 44 a finger needs.
 constexpr Vector2 kPhoneCell{134, 64};
 constexpr Vector2 kPhonePitch{138, 68};
 
-const Forms kTopLeftRow{{kTopLeft, {85, -45}, 3, {160, 0}, {150, 60}, true},
-                        {kTopLeft, {80, -40}, 3, {158, 0}, {150, 64}, true},
-                        {kTopLeft, {95, -40}, 3, {184, 0}, {180, 64}, true}};
-const Forms kTopRightRow{{kTopRight, {-405, -45}, 3, {160, 0}, {150, 60}, true},
-                         {kTopRight, {-396, -40}, 3, {158, 0}, {150, 64}, true},
-                         {kTopLeft, {95, -112}, 3, {184, 0}, {180, 64}, true}};
-const Forms kPalette{{kLeft, {80, 180}, 2, {148, 66}, {140, 60}},
-                     {kLowerLeft, {72, 314}, 3, kPhonePitch, kPhoneCell},
-                     {kLowerLeft, {72, 246}, 4, kPhonePitch, kPhoneCell}};
-const Forms kTools{{kRight, {-85, 150}, 1, {0, 66}, {150, 60}},
-                   {kLowerRight, {-210, 314}, 2, kPhonePitch, kPhoneCell},
-                   {kLowerLeft, {72, 382}, 4, kPhonePitch, kPhoneCell}};
-const Forms kStatus{{kBottom, {0, 60}, 1, {}, {640, 80}},
-                    {kBottom, {70, 60}, 1, {}, {490, 96}},
-                    {kLowerLeft, {278, 470}, 1, {}, {540, 80}}};
-const Forms kMessage{{kBottom, {0, 125}, 1, {}, {640, 36}},
-                     {kBottom, {70, 130}, 1, {}, {490, 40}},
-                     {kLowerLeft, {278, 530}, 1, {}, {540, 36}}};
+const Forms kTopLeftRow{{anchor::kTopLeft, {85, -45}, 3, {160, 0}, {150, 60}, true},
+                        {anchor::kTopLeft, {80, -40}, 3, {158, 0}, {150, 64}, true},
+                        {anchor::kTopLeft, {95, -40}, 3, {184, 0}, {180, 64}, true}};
+const Forms kTopRightRow{{anchor::kTopRight, {-405, -45}, 3, {160, 0}, {150, 60}, true},
+                         {anchor::kTopRight, {-396, -40}, 3, {158, 0}, {150, 64}, true},
+                         {anchor::kTopLeft, {95, -112}, 3, {184, 0}, {180, 64}, true}};
+const Forms kPalette{{anchor::kLeft, {80, 180}, 2, {148, 66}, {140, 60}},
+                     {anchor::kLowerLeft, {72, 314}, 3, kPhonePitch, kPhoneCell},
+                     {anchor::kLowerLeft, {72, 246}, 4, kPhonePitch, kPhoneCell}};
+const Forms kTools{{anchor::kRight, {-85, 150}, 1, {0, 66}, {150, 60}},
+                   {anchor::kLowerRight, {-210, 314}, 2, kPhonePitch, kPhoneCell},
+                   {anchor::kLowerLeft, {72, 382}, 4, kPhonePitch, kPhoneCell}};
+const Forms kStatus{{anchor::kBottom, {0, 60}, 1, {}, {640, 80}},
+                    {anchor::kBottom, {70, 60}, 1, {}, {490, 96}},
+                    {anchor::kLowerLeft, {278, 470}, 1, {}, {540, 80}}};
+const Forms kMessage{{anchor::kBottom, {0, 125}, 1, {}, {640, 36}},
+                     {anchor::kBottom, {70, 130}, 1, {}, {490, 40}},
+                     {anchor::kLowerLeft, {278, 530}, 1, {}, {540, 36}}};
 
 Placement placement(const Grid& grid, int i) {
   const Placement place = Placement(grid.at(i), 1.0f, grid.anchor).sized(grid.cell);

@@ -17,6 +17,7 @@
 #include "scenes/MyLevelsPage.h"
 #include "scenes/PhonePlacement.h"
 #include "scenes/PlayedLevel.h"
+#include "scenes/ScreenAnchors.h"
 #include "scenes/Showroom.h"
 #include "scenes/UiHelpersWiring.h"
 
@@ -37,7 +38,6 @@ constexpr engine::Vector2 kButtonSize{180, 160};
 
 // Phones: across, two rows of five smaller cards between the banner and the bottom buttons;
 // upright, five rows of two over the page controls and three stacked buttons.
-constexpr engine::Vector2 kBottom{0.5f, 0.0f};
 constexpr float kAcrossGridY = 184.0f;
 constexpr float kUprightGridY = 558.0f;
 constexpr float kUprightPagerY = 254.0f;
@@ -80,8 +80,8 @@ void unavailableMark(engine::Button& button) {
 GameObject& levelButtons(GameObject& panel, LevelManager& levels, Ravelin::NewestLevelMarker& marker,
                          Ravelin::LevelPager& pager) {
   GameObject& grid = menu_widgets::element(panel, "Levels", {0, 10}, {1100, 400});
-  phone_placement::place(grid, Placement({0, kAcrossGridY}, 1.0f, kBottom).sized({620, 210}),
-                         Placement({0, kUprightGridY}, 1.0f, kBottom).sized({370, 540}));
+  phone_placement::place(grid, Placement({0, kAcrossGridY}, 1.0f, screen_anchors::kBottom).sized({620, 210}),
+                         Placement({0, kUprightGridY}, 1.0f, screen_anchors::kBottom).sized({370, 540}));
   // Clear, yet a target: a swipe that starts between two buttons still lands on the grid.
   grid.addComponent<engine::Image>().setColor({0, 0, 0, 0});
   const auto& table = levelTable();
@@ -132,12 +132,12 @@ void pageControls(GameObject& panel, Ravelin::LevelPager& pager) {
   pager.previousButton = Ref<engine::Button>(previous);
   pager.nextButton = Ref<engine::Button>(next);
   pager.pageText = Ref<engine::Text>(menu_widgets::label(panel, "PageText", "", {0, -212}, {200, 40}, 28));
-  phone_placement::place(previous, Placement({-380, kAcrossGridY}, 1.0f, kBottom).sized({70, 100}),
-                         Placement({-120, kUprightPagerY}, 1.0f, kBottom).sized({100, 70}));
-  phone_placement::place(next, Placement({380, kAcrossGridY}, 1.0f, kBottom).sized({70, 100}),
-                         Placement({120, kUprightPagerY}, 1.0f, kBottom).sized({100, 70}));
-  phone_placement::place(pager.pageText->gameObject(), Placement({380, 40}, 1.0f, kBottom),
-                         Placement({0, kUprightPagerY}, 1.0f, kBottom));
+  phone_placement::place(previous, Placement({-380, kAcrossGridY}, 1.0f, screen_anchors::kBottom).sized({70, 100}),
+                         Placement({-120, kUprightPagerY}, 1.0f, screen_anchors::kBottom).sized({100, 70}));
+  phone_placement::place(next, Placement({380, kAcrossGridY}, 1.0f, screen_anchors::kBottom).sized({70, 100}),
+                         Placement({120, kUprightPagerY}, 1.0f, screen_anchors::kBottom).sized({100, 70}));
+  phone_placement::place(pager.pageText->gameObject(), Placement({380, 40}, 1.0f, screen_anchors::kBottom),
+                         Placement({0, kUprightPagerY}, 1.0f, screen_anchors::kBottom));
 }
 
 }  // namespace
@@ -168,18 +168,18 @@ void buildLevelSelectionScene() {
   phone_placement::place(
       menu_widgets::pinToBottom(menu_widgets::withIcon(
                                 menu_widgets::button(levelPanel, "HomeButton", "Home", {-420, -280}, {260, 80}), "Home")),
-      Placement({-360, 40}, 0.8f, kBottom), Placement({0, 184}, 0.8f, kBottom))
+      Placement({-360, 40}, 0.8f, screen_anchors::kBottom), Placement({0, 184}, 0.8f, screen_anchors::kBottom))
       .onClick.add(target, &SelectionScreensManager::backToMainMenu);
   phone_placement::place(
       menu_widgets::pinToBottom(menu_widgets::withIcon(
                                 menu_widgets::button(levelPanel, "GarageButton", "Garage", {0, -280}, {260, 80}), "Garage")),
-      Placement({-130, 40}, 0.8f, kBottom), Placement({0, 112}, 0.8f, kBottom))
+      Placement({-130, 40}, 0.8f, screen_anchors::kBottom), Placement({0, 112}, 0.8f, screen_anchors::kBottom))
       .onClick.add(target, &SelectionScreensManager::backToGarage);
   phone_placement::place(
       menu_widgets::pinToBottom(menu_widgets::withIcon(
                                 menu_widgets::button(levelPanel, "GameModesButton", "Game Modes", {420, -280}, {300, 80}),
                                 "Play")),
-      Placement({120, 40}, 0.8f, kBottom), Placement({0, 40}, 0.8f, kBottom))
+      Placement({120, 40}, 0.8f, screen_anchors::kBottom), Placement({0, 40}, 0.8f, screen_anchors::kBottom))
       .onClick.add(target, &SelectionScreensManager::showGameModePanel);
 
   GameObject& modePanel = menu_widgets::panel(ui, "GameModePanel", false);

@@ -12,7 +12,7 @@ namespace {
 using Ravelin::LayoutForm;
 using Ravelin::Placement;
 
-struct ScreenCase {
+struct FormCase {
   const char* what;
   int width, height;
   float pixelsPerPoint;
@@ -20,12 +20,12 @@ struct ScreenCase {
   LayoutForm form;
 };
 
-class LayoutFormTest : public testing_support::EngineFixture, public testing::WithParamInterface<ScreenCase> {};
+class LayoutFormTest : public testing_support::EngineFixture, public testing::WithParamInterface<FormCase> {};
 
 // The form comes from the safe area in points: a phone's short side, else how small the
 // reference layout would be drawn.
 TEST_P(LayoutFormTest, ComesFromTheSafeAreaInPoints) {
-  const ScreenCase c = GetParam();
+  const FormCase c = GetParam();
   engine::Screen::setSize(c.width, c.height);
   engine::Screen::setPixelsPerPoint(c.pixelsPerPoint);
   engine::Screen::setSafeInsets({c.inset, c.inset, c.inset, c.inset});
@@ -37,13 +37,13 @@ TEST_P(LayoutFormTest, ComesFromTheSafeAreaInPoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, LayoutFormTest,
-    testing::Values(ScreenCase{"desktop 1280 x 720", 1280, 720, 1.0f, 0, LayoutForm::Reference},
-                    ScreenCase{"desktop 1920 x 1080", 1920, 1080, 1.0f, 0, LayoutForm::Reference},
-                    ScreenCase{"phone across", 2532, 1170, 3.0f, 141, LayoutForm::PhoneLandscape},
-                    ScreenCase{"phone upright", 1170, 2532, 3.0f, 141, LayoutForm::PhonePortrait},
-                    ScreenCase{"tablet 1024 x 768 with insets", 2048, 1536, 2.0f, 94, LayoutForm::Tablet},
-                    ScreenCase{"tablet just large enough", 2254, 1268, 2.0f, 0, LayoutForm::Reference},
-                    ScreenCase{"small desktop window", 960, 540, 1.0f, 0, LayoutForm::Tablet}));
+    testing::Values(FormCase{"desktop 1280 x 720", 1280, 720, 1.0f, 0, LayoutForm::Reference},
+                    FormCase{"desktop 1920 x 1080", 1920, 1080, 1.0f, 0, LayoutForm::Reference},
+                    FormCase{"phone across", 2532, 1170, 3.0f, 141, LayoutForm::PhoneLandscape},
+                    FormCase{"phone upright", 1170, 2532, 3.0f, 141, LayoutForm::PhonePortrait},
+                    FormCase{"tablet 1024 x 768 with insets", 2048, 1536, 2.0f, 94, LayoutForm::Tablet},
+                    FormCase{"tablet just large enough", 2254, 1268, 2.0f, 0, LayoutForm::Reference},
+                    FormCase{"small desktop window", 960, 540, 1.0f, 0, LayoutForm::Tablet}));
 
 class FormPlacementTest : public testing_support::EngineFixture {};
 
