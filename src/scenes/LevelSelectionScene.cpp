@@ -199,15 +199,19 @@ void buildLevelSelectionScene() {
   menu_widgets::label(lock, "Rule", "Complete " + std::to_string(screens.levelToUnlockForFreeMode) + " levels to unlock",
                       {0, -95}, {600, 50}, 28);
   screens.freeModeLock = Ref<GameObject>(lock);
-  menu_widgets::withIcon(menu_widgets::button(modePanel, "MyLevelsButton", "My Levels", {0, -165}, {400, 90}), "Play")
+  // On a phone held across, My Levels and Create share the row between free mode's rule and
+  // Levels at the bottom; upright they stack.
+  phone_placement::place(
+      menu_widgets::withIcon(menu_widgets::button(modePanel, "MyLevelsButton", "My Levels", {0, -165}, {400, 90}), "Play"),
+      Ravelin::Placement({-220, -128}), Ravelin::Placement({0, -165}))
       .onClick.add(target, &SelectionScreensManager::showMyLevelsPanel);
-  // Beside My Levels; under it on a phone held upright.
   phone_placement::place(menu_widgets::withIcon(menu_widgets::button(modePanel, "CreateButton", "Create", {430, -165},
                                                                      {300, 90}), "Play"),
-                         Ravelin::Placement({430, -165}), Ravelin::Placement({0, -275}))
+                         Ravelin::Placement({220, -128}), Ravelin::Placement({0, -275}))
       .onClick.add([] { openLevelEditor(LevelEditor::blank(), std::nullopt); });
-  engine::Button& levelsButton = menu_widgets::pinToBottom(
-      menu_widgets::button(modePanel, "BackButton", "Levels", {0, -280}, {260, 80}));
+  engine::Button& levelsButton = phone_placement::place(
+      menu_widgets::pinToBottom(menu_widgets::button(modePanel, "BackButton", "Levels", {0, -280}, {260, 80})),
+      Ravelin::Placement({0, 45}, 1.0f, screen_anchors::kBottom), Ravelin::Placement({0, 80}, 1.0f, screen_anchors::kBottom));
   levelsButton.onClick.add(target, &SelectionScreensManager::showLevelSelectionPanel);
   menu_widgets::closesOnBack(modePanel, levelsButton);
 
