@@ -40,13 +40,14 @@ var curbsideStore = (function () {
     if (!retryTimer) retryTimer = setTimeout(function () { retryTimer = 0; retry(); }, RETRY_MS);
   }
 
+  // The game's [key, kind, value] entries of `map`'s values.
   function entriesOf(map) {
     var out = [];
     map.forEach(function (value, key) {
       var kv = JSON.parse(value);
       out.push([key, kv[0], kv[1]]);
     });
-    return JSON.stringify(out);
+    return out;
   }
 
   // Opens the database and reads every value; calls back (error, Map of key -> "[kind,value]").
@@ -158,7 +159,7 @@ var curbsideStore = (function () {
     incoming.forEach(function (value, key) { current.set(key, value); });
     gone.forEach(function (key) { current.delete(key); });
     if ((incoming.size || gone.length) && Module['calledRun']) {
-      var entries = JSON.parse(entriesOf(incoming));
+      var entries = entriesOf(incoming);
       gone.forEach(function (key) { entries.push([key, 2, null]); });
       Module['ccall']('curbside_store_merge', null, ['string'], [JSON.stringify(entries)]);
     }
@@ -237,7 +238,7 @@ var curbsideStore = (function () {
         if (error) fail('saved progress could not be read', error);
         readOnce = !error;
         stored = values || new Map();
-        loaded = entriesOf(stored);
+        loaded = JSON.stringify(entriesOf(stored));
         start(!error && stored.size === 0);
       });
     },

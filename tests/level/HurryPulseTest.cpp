@@ -7,20 +7,27 @@
 
 namespace {
 
-class HurryPulseTest : public testing_support::EngineFixture {};
+class HurryPulseTest : public testing_support::EngineFixture {
+ protected:
+  // A countdown text with its pulse, and the hurry warning it watches (hidden).
+  void build() {
+    loadSceneNow("Hud", [&] {
+      auto& timer = engine::GameObject::create("TimerText");
+      timer.addComponent<engine::Text>();
+      warning = &engine::GameObject::create("HurryText");
+      warning->setActive(false);
+      pulse = &timer.addComponent<HurryPulse>();
+      pulse->hurryWarning = engine::Ref<engine::GameObject>(*warning);
+    });
+  }
+
+  HurryPulse* pulse = nullptr;
+  engine::GameObject* warning = nullptr;
+};
 
 // Calm: white at rest. Hurry: red, and the scale beats on real time even at the paused scale.
 TEST_F(HurryPulseTest, TheCountdownTurnsRedAndPulsesOnlyWhileTheWarningShows) {
-  HurryPulse* pulse = nullptr;
-  engine::GameObject* warning = nullptr;
-  loadSceneNow("Hud", [&] {
-    auto& timer = engine::GameObject::create("TimerText");
-    timer.addComponent<engine::Text>();
-    warning = &engine::GameObject::create("HurryText");
-    warning->setActive(false);
-    pulse = &timer.addComponent<HurryPulse>();
-    pulse->hurryWarning = engine::Ref<engine::GameObject>(*warning);
-  });
+  build();
   const auto& text = *pulse->gameObject().getComponent<engine::Text>();
   runFrames(3);
   EXPECT_EQ(text.color(), pulse->calmColor);
@@ -45,16 +52,7 @@ TEST_F(HurryPulseTest, TheCountdownTurnsRedAndPulsesOnlyWhileTheWarningShows) {
 
 // A phone's layout sets a smaller countdown: it rests there, calm or not, and beats from it.
 TEST_F(HurryPulseTest, RestsAndBeatsAtTheScaleALayoutGivesIt) {
-  HurryPulse* pulse = nullptr;
-  engine::GameObject* warning = nullptr;
-  loadSceneNow("Hud", [&] {
-    auto& timer = engine::GameObject::create("TimerText");
-    timer.addComponent<engine::Text>();
-    warning = &engine::GameObject::create("HurryText");
-    warning->setActive(false);
-    pulse = &timer.addComponent<HurryPulse>();
-    pulse->hurryWarning = engine::Ref<engine::GameObject>(*warning);
-  });
+  build();
   runFrames(2);
   pulse->transform().setLocalScale({0.5f, 0.5f, 1.0f});
   runFrames(2);

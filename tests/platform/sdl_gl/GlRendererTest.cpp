@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -136,6 +137,27 @@ class GlRendererTest : public testing_support::EngineFixture {
             static_cast<int>((clip.y / clip.w * 0.5f + 0.5f) * kHeight)};
   }
   static int brightness(Pixel p) { return p.r + p.g + p.b; }
+
+  // A 1.2 m box at the origin wearing a 2 × 2 black-and-white checker.
+  static void checkerBox() {
+    const std::vector<std::uint8_t> checker = {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255};
+    auto material = colour(Color::white());
+    material->setMainTexture(std::make_shared<engine::Texture>(
+        "Checker", std::make_shared<const engine::ImageData>(2, 2, checker)));
+    box({0, 0, 0}, {1.2f, 1.2f, 1.2f}, material);
+  }
+  // Counts the checker box's four front squares, as last drawn for `camera`, that read light and dark.
+  static std::pair<int, int> checkerSquares(const engine::Camera& camera) {
+    int light = 0, dark = 0;
+    for (const engine::Vector3 corner : {engine::Vector3{-0.3f, -0.3f, -0.6f}, {0.3f, -0.3f, -0.6f},
+                                         {-0.3f, 0.3f, -0.6f}, {0.3f, 0.3f, -0.6f}}) {
+      const Point at = screenOf(camera, corner);
+      const Pixel p = read(at.x, at.y);
+      if (brightness(p) > 400) ++light;
+      if (brightness(p) < 250) ++dark;
+    }
+    return {light, dark};
+  }
 
   static std::shared_ptr<engine::Material> colour(Color c) {
     auto material = std::make_shared<engine::Material>("Colour");
@@ -543,20 +565,9 @@ TEST_F(GlRendererTest, FogTurnsDistantObjectsTowardTheHorizonColour) {
 
 TEST_F(GlRendererTest, ACheckerTextureShowsBothOfItsColours) {
   engine::Camera& cam = camera();
-  const std::vector<std::uint8_t> checker = {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255};
-  auto material = colour(Color::white());
-  material->setMainTexture(std::make_shared<engine::Texture>(
-      "Checker", std::make_shared<const engine::ImageData>(2, 2, checker)));
-  box({0, 0, 0}, {1.2f, 1.2f, 1.2f}, material);
+  checkerBox();
   runFrames(1);
-  int light = 0, dark = 0;
-  for (const engine::Vector3 corner : {engine::Vector3{-0.3f, -0.3f, -0.6f}, {0.3f, -0.3f, -0.6f},
-                                       {-0.3f, 0.3f, -0.6f}, {0.3f, 0.3f, -0.6f}}) {
-    const Point at = screenOf(cam, corner);
-    const Pixel p = read(at.x, at.y);
-    if (brightness(p) > 400) ++light;
-    if (brightness(p) < 250) ++dark;
-  }
+  const auto [light, dark] = checkerSquares(cam);
   EXPECT_EQ(light, 2);
   EXPECT_EQ(dark, 2);
 }
@@ -611,29 +622,13 @@ TEST_F(GlRendererTest, AnOpaqueDrawAfterATransparentOneStaysBehindNearerOpaqueGe
 TEST_F(GlRendererTest, ATextureDrawnBeforeARendererIsReplacedIsDrawnAgain) {
   engine::GlTextureCache::keepPixelsForNewContexts(true);
   engine::Camera& cam = camera();
-  const std::vector<std::uint8_t> checker = {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255};
-  auto material = colour(Color::white());
-  material->setMainTexture(std::make_shared<engine::Texture>(
-      "Checker", std::make_shared<const engine::ImageData>(2, 2, checker)));
-  box({0, 0, 0}, {1.2f, 1.2f, 1.2f}, material);
-  auto count = [&](int& light, int& dark) {
-    light = dark = 0;
-    for (const engine::Vector3 corner : {engine::Vector3{-0.3f, -0.3f, -0.6f}, {0.3f, -0.3f, -0.6f},
-                                         {-0.3f, 0.3f, -0.6f}, {0.3f, 0.3f, -0.6f}}) {
-      const Point at = screenOf(cam, corner);
-      const Pixel p = read(at.x, at.y);
-      if (brightness(p) > 400) ++light;
-      if (brightness(p) < 250) ++dark;
-    }
-  };
+  checkerBox();
   runFrames(1);
-  int light = 0, dark = 0;
-  count(light, dark);
-  EXPECT_EQ(dark, 2) << "before";
+  EXPECT_EQ(checkerSquares(cam).second, 2) << "before";
   engine::Engine::current().removeModule(*renderer_);
   renderer_ = &engine::Engine::current().addModule(std::make_unique<engine::GlRenderer>());
   runFrames(1);
-  count(light, dark);
+  const auto [light, dark] = checkerSquares(cam);
   EXPECT_EQ(light, 2) << "after the new renderer";
   EXPECT_EQ(dark, 2) << "after the new renderer: the checker drawn white";
 }
