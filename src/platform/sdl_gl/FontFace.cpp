@@ -55,13 +55,14 @@ std::optional<FontFace> FontFace::open(std::vector<std::uint8_t> bytes, std::str
   return FontFace(std::move(bytes), std::move(handles));
 }
 
-bool FontFace::fits(float pixelSize, const ImWchar* codepoints) const {
+bool FontFace::bakes(float pixelSize, const ImWchar* codepoints) const {
   FT_Face face = handles_->face;
   // The builder's size request: the pixel size is the line's full height.
   FT_Size_RequestRec request{};
   request.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
   request.height = static_cast<FT_Long>(pixelSize) * 64;
   if (FT_Request_Size(face, &request) != 0) return false;
+  bool anyRendered = false;
   for (const ImWchar* range = codepoints; range[0] != 0; range += 2) {
     for (FT_ULong code = range[0]; code <= range[1]; ++code) {
       const FT_UInt glyph = FT_Get_Char_Index(face, code);
@@ -74,9 +75,11 @@ bool FontFace::fits(float pixelSize, const ImWchar* codepoints) const {
           static_cast<std::size_t>(bitmap.width) * bitmap.rows * 4 > kGlyphBufferBytes) {
         return false;
       }
+      anyRendered = true;
     }
   }
-  return true;
+  // A font the builder bakes no glyph of breaks the GUI library's lookup table.
+  return anyRendered;
 }
 
 }  // namespace engine

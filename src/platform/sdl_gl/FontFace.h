@@ -13,7 +13,7 @@
 namespace engine {
 
 /// A TrueType face's bytes, checked before the GUI's font builder is given them: FreeType opens
-/// the face and finds a Unicode map, and fits() renders its glyphs as the builder will, so a
+/// the face and finds a Unicode map, and bakes() renders its glyphs as the builder will, so a
 /// damaged or oversized face is turned away with a reason instead of breaking the builder.
 class FontFace {
  public:
@@ -33,9 +33,10 @@ class FontFace {
   FontFace(FontFace&&) noexcept;
   FontFace& operator=(FontFace&&) noexcept;
 
-  /// Returns whether every glyph of `codepoints` (inclusive pairs, 0-ended, as the GUI's ranges)
-  /// rendered at `pixelSize` fits the builder's glyph buffer; light hinting, as the builder's.
-  bool fits(float pixelSize, const ImWchar* codepoints) const;
+  /// Returns whether the builder can bake `codepoints` (inclusive pairs, 0-ended, as the GUI's
+  /// ranges) at `pixelSize`: at least one glyph renders and every glyph fits its glyph buffer;
+  /// light hinting, as the builder's.
+  bool bakes(float pixelSize, const ImWchar* codepoints) const;
   /// Returns the face's bytes, for the builder.
   std::span<const std::uint8_t> bytes() const { return bytes_; }
 

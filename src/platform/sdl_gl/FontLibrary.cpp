@@ -47,7 +47,7 @@ FontLibrary::FontLibrary(ImFontAtlas& atlas, const std::filesystem::path& folder
     lastStep_ = largestFittingStep();
     if (lastStep_ < 0) {
       Log::error("UI fonts in '" + folder.string() +
-                 "' have glyphs too large to rasterise; texts use the built-in font");
+                 "' can't be rasterised at any size texts use; texts use the built-in font");
       builtIn_ = true;
     }
   }
@@ -85,7 +85,7 @@ int FontLibrary::largestFittingStep() const {
   // Glyphs grow with the size, so the largest step that fits is found by halving.
   auto fits = [&](int step) {
     return std::all_of(faces_.begin(), faces_.end(),
-                       [&](const auto& face) { return face->fits(stepSize(step), kGlyphRanges); });
+                       [&](const auto& face) { return face->bakes(stepSize(step), kGlyphRanges); });
   };
   int below = -1, above = kLastStep + 1;  // fits at `below` (none at -1), not at `above`
   while (above - below > 1) {
@@ -143,7 +143,7 @@ bool FontLibrary::bake(ImFontAtlas& atlas, const std::vector<Step>& steps) {
   auto faceOf = [&](const Step& step) -> const FontFace& { return *faces_[step.second == Weight::Bold ? 1 : 0]; };
   // A size the face's glyphs outgrow would overrun the builder's glyph buffer.
   if (!std::all_of(steps.begin(), steps.end(),
-                   [&](const Step& step) { return faceOf(step).fits(stepSize(step.first), kGlyphRanges); })) {
+                   [&](const Step& step) { return faceOf(step).bakes(stepSize(step.first), kGlyphRanges); })) {
     return false;
   }
   std::vector<std::pair<Step, ImFont*>> added;

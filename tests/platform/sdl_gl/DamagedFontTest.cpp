@@ -54,8 +54,10 @@ TEST(FontSizeBoundTest, TextOfAnyScreenIsDrawnFromASizeFreeTypesBufferHolds) {
   const auto bold = engine::FontFace::read(engine::Resources::root() / "fonts" / FontLibrary::kBoldFile, error);
   ASSERT_TRUE(bold) << error;
   constexpr ImWchar kLatin[] = {0x0020, 0x00FF, 0};
-  EXPECT_TRUE(bold->fits(baked.FontSize, kLatin));
-  EXPECT_FALSE(bold->fits(384.0f, kLatin)) << "the ladder's top step would have overrun it";
+  EXPECT_TRUE(bold->bakes(baked.FontSize, kLatin));
+  EXPECT_FALSE(bold->bakes(384.0f, kLatin)) << "the ladder's top step would have overrun it";
+  constexpr ImWchar kNoneItHolds[] = {0x4E00, 0x4E10, 0};
+  EXPECT_FALSE(bold->bakes(baked.FontSize, kNoneItHolds)) << "an empty bake breaks the GUI's lookup table";
   EXPECT_EQ(&fonts.font(5000.0f, FontLibrary::Weight::Bold), &baked) << "larger texts scale the same bake";
   EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
 }
