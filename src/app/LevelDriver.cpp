@@ -4,15 +4,20 @@
 #include "level/LevelTable.h"
 #include "platform/core/Time.h"
 #include "platform/vehicle/VehicleController.h"
+#include "scenes/PlayedLevel.h"
 
 LevelDriver::LevelDriver(const GameController& controller, const DriverProfile& profile)
     : profile_(profile), objective_(controller), readings_(controller), delay_(profile.reactionDelay),
       noise_(profile.seed, profile.throttleNoise) {
   const auto level = static_cast<std::size_t>(controller.currentLevelNo);
-  if (controller.isFreeMode || level >= controller.levelInfo.size() || level >= levelTable().size()) return;
+  // One of the player's levels plays alone, from PlayedLevel rather than the table.
+  const PlayedLevel::Own* own = controller.ownLevel ? PlayedLevel::own() : nullptr;
+  const std::size_t tableSize = own ? 1 : levelTable().size();
+  if (controller.isFreeMode || level >= controller.levelInfo.size() || level >= tableSize) return;
   const auto& root = controller.levelInfo[level].parentLevelObject;
   if (!root || !controller.currentVehicle) return;
-  course_ = std::make_unique<CourseDriver>(DriveCourse::of(levelTable()[level], root->transform()),
+  const LevelLayout& layout = own ? own->layout : levelTable()[level];
+  course_ = std::make_unique<CourseDriver>(DriveCourse::of(layout, root->transform()),
                                            VehicleGeometry::of(*controller.currentVehicle), profile.pace);
 }
 

@@ -22,6 +22,9 @@ struct PlaytestRun {
   int stars = 0;           // 0 for a failed run
   int scratches = 0;
   float limit = 0.0f;      // the level's countdown, seconds
+  // How far it got, for the editor's Check; not in the JSON line.
+  int furthestStep = 0;    // checkpoints passed
+  bool parked = false;     // the bay counted the car as parked at some moment
 
   /// Returns the profile that drives this run.
   DriverProfile profile() const;

@@ -1,5 +1,6 @@
 #include "app/PlaytestSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,9 @@
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Screen.h"
 #include "platform/vehicle/VehicleController.h"
+#include "scenes/EditorSession.h"
+#include "scenes/PlayedLevel.h"
+#include "scenes/ShownObjective.h"
 
 namespace {
 
@@ -44,7 +48,14 @@ void traceFrame(double seconds, const GameController& controller, const DriveInp
 }  // namespace
 
 PlaytestRun PlaytestSession::play(PlaytestRun run) {
-  const LevelLayout& layout = levelTable()[static_cast<std::size_t>(run.level)];
+  return playLayout(run, levelTable()[static_cast<std::size_t>(run.level)], false);
+}
+
+PlaytestRun PlaytestSession::playOwn(PlaytestRun run, const LevelLayout& layout) {
+  return playLayout(run, layout, true);
+}
+
+PlaytestRun PlaytestSession::playLayout(PlaytestRun run, const LevelLayout& layout, bool own) {
   run.limit = layout.levelTime;
   engine::Engine engine(engine::EngineConfig{run.seed});
   // Thousands of runs: only errors reach standard error, each naming its run.
@@ -60,6 +71,7 @@ PlaytestRun PlaytestSession::play(PlaytestRun run) {
   store.setInt(PrefsConstants::SELECTED_LEVEL, run.level);
   store.setInt(PrefsConstants::SELECTED_VEHICLE, run.vehicle);
   store.setInt(PrefsConstants::FREE_MODE, 0);
+  if (own) PlayedLevel::set(layout, EditorSession::kUnsavedRecord);
   prepareGame(engine, true);
   engine.loadScene(PrefsConstants::GAMEPLAY_SCENE_NAME());
 
@@ -84,7 +96,11 @@ PlaytestRun PlaytestSession::play(PlaytestRun run) {
   const int frames = static_cast<int>((layout.levelTime * 1.5 + 10.0) / kFrame);
   // For laying levels: the car's path and the driver's pedals, four lines a second.
   const bool trace = std::getenv("CURBSIDE_PLAYTEST_TRACE") != nullptr;
+  const ShownObjective objective(*controller);
+  const LevelReadings readings(*controller);
   for (int frame = 0; frame < frames; ++frame) {
+    run.furthestStep = std::max(run.furthestStep, objective.step());
+    run.parked = run.parked || readings.bayFill().value_or(0.0f) > 0.0f;
     if (LevelReadings::ended(*controller)) break;
     const DriveInputs in = driver.decide(*controller);
     if (trace && frame % 15 == 0) traceFrame(frame * kFrame, *controller, in);
@@ -95,7 +111,7 @@ PlaytestRun PlaytestSession::play(PlaytestRun run) {
   run.ended = LevelReadings::ended(*controller);
   if (!run.ended) engine::Log::error("playtest: level " + std::to_string(run.level + 1) + " did not end");
   const RunRecorder::Run& recorded = RunRecorder::lastRun();
-  if (run.completed && recorded.completed && recorded.level == run.level) {
+  if (run.completed && recorded.completed && recorded.level == controller->recordedLevel()) {
     run.seconds = recorded.seconds;
     run.stars = recorded.stars;
   }

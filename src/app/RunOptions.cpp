@@ -71,6 +71,7 @@ const char* RunOptions::usage() {
          "  --smoke               with --playtest: the short set (one seed, levels 1-3) and its checks\n"
          "  --suggest             with --playtest: suggest star times and countdowns that meet the goals\n"
          "  --playtest-report FILE...  report on playtest runs gathered from --shard lines\n"
+         "  --check-level FILE    check the level file FILE as the editor's Check does; JSON lines out\n"
          "  --seed N              seed of the random generator (default 1)\n"
          "  --frame-time SECONDS  fixed time of a headless frame, 0.0001 to 1 (default 1/60)\n"
          "  --store FILE          the store file (default: the user's data folder; headless: a fresh one)\n"
@@ -147,6 +148,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
       o.smoke = true;
     } else if (a == "--suggest") {
       o.suggest = true;
+    } else if (a == "--check-level") {
+      if (!value(o.checkLevel)) return std::nullopt;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, o.seed)) {
@@ -199,6 +202,11 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
   }
   if (playtesting && (o.autoplay || !o.scriptFile.empty() || !o.recordFile.empty() || !o.replayFile.empty() || o.render)) {
     error = "the playtest runs alone, without --autoplay, --script, --record, --replay or --render";
+    return std::nullopt;
+  }
+  if (!o.checkLevel.empty() && (playtesting || o.autoplay || !o.scriptFile.empty() || !o.recordFile.empty() ||
+                                !o.replayFile.empty() || o.render)) {
+    error = "--check-level runs alone, without --playtest, --autoplay, --script, --record, --replay or --render";
     return std::nullopt;
   }
   if (o.autoplay && !o.scriptFile.empty()) {

@@ -34,6 +34,7 @@ struct RunOptions {
   int shard = 1;                            // "--shard K/N": play every N-th run from the K-th
   int shards = 1;
   bool shardGiven = false;                  // print one JSON line a run instead of a report
+  std::string checkLevel;  // the editor's Check of the level file here (docs/editor.md)
 
   /// Parses argv; on a bad option returns nullopt and sets `error` to one line saying why.
   static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);

@@ -1,19 +1,23 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/DesktopRunner.h"
 #include "app/GameStart.h"
 #include "app/HeadlessRunner.h"
+#include "app/LevelCheck.h"
 #include "app/OffscreenRenderer.h"
 #include "app/PlaytestRunner.h"
+#include "app/ProcessLevelChecker.h"
 #include "app/RunOptions.h"
 #include "app/SessionReplayer.h"
 #include "platform/sdl_gl/SdlAudioOutput.h"
 #include "platform/sdl_gl/Window.h"
 #include "platform/store/PrefStore.h"
+#include "scenes/LevelChecker.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -29,6 +33,9 @@ int main(int argc, char** argv) {
   }
   if (!options->replayFile.empty()) return SessionReplayer(*options, std::cerr).run();
   if (options->playtest || !options->playtestReport.empty()) return PlaytestRunner(*options, std::cout, std::cerr).run();
+  if (!options->checkLevel.empty()) return LevelCheck::main(options->checkLevel, std::cout);
+  // The editor's Check plays in a process of its own: this one, in check mode.
+  LevelChecker::install(std::make_shared<ProcessLevelChecker>(ProcessLevelChecker::thisProgram()));
   // Scripts, the bot and offscreen drawing drive their own frames, so they always run headless.
   const bool automated = options->autoplay || options->levels > 0 || !options->scriptFile.empty() ||
                          options->render;
