@@ -30,6 +30,19 @@ std::optional<int> EditorSession::id() { return session->id; }
 
 void EditorSession::setId(int id) { session->id = id; }
 
+bool EditorSession::save(std::string& message) {
+  const LevelLayout& level = editor().level();
+  if (session->id) {
+    const bool kept = MyLevels::save(*session->id, level);
+    message = kept ? "Saved" : "The level could not be saved";
+    return kept;
+  }
+  std::string error;
+  session->id = MyLevels::add(level, error);
+  message = session->id ? "Saved to My Levels" : error;
+  return session->id.has_value();
+}
+
 int EditorSession::record() { return session->id ? MyLevels::record(*session->id) : kUnsavedRecord; }
 
 EditorSession::View& EditorSession::view() { return session->view; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "scenes/LevelEditor.h"
 
@@ -28,6 +29,9 @@ class EditorSession {
   static std::optional<int> id();
   /// Notes that the level is kept as My level `id`.
   static void setId(int id);
+  /// Keeps the level among My levels (a new one on its first save, which clears its Check);
+  /// returns whether it was kept, with `message` saying so or why not.
+  static bool save(std::string& message);
   /// Returns the record the level's test drives are kept under.
   static int record();
   static View& view();

@@ -145,6 +145,18 @@ bool LevelEditor::setBayEntry(BayEntry entry) {
   return true;
 }
 
+bool LevelEditor::setTimes(float levelTime, StarTimes stars) {
+  // What a level file takes: a countdown of 5-600 s, the star times within it, three below two.
+  const bool valid = levelTime >= 5.0f && levelTime <= 600.0f && stars.threeStars > 0.0f &&
+                     stars.threeStars <= stars.twoStars && stars.twoStars <= levelTime;
+  if (!valid || (level_.levelTime == levelTime && level_.stars == stars)) return false;
+  change([&](LevelLayout& l) {
+    l.levelTime = levelTime;
+    l.stars = stars;
+  });
+  return true;
+}
+
 bool LevelEditor::setEnvironment(Environment_Type environment) {
   if (level_.environment == environment) return false;
   change([&](LevelLayout& l) { l.environment = environment; });

@@ -54,6 +54,9 @@ class LevelEditor {
   bool setComment(EditorPick pick, const std::string& text);
   /// Sets which way the car must stand in the bay.
   bool setBayEntry(BayEntry entry);
+  /// Sets the countdown and the star times, seconds; times a level file refuses (a countdown
+  /// outside 5-600 s, star times outside it or three above two) change nothing.
+  bool setTimes(float levelTime, StarTimes stars);
   /// Sets the ground, sky and scenery.
   bool setEnvironment(Environment_Type environment);
   /// Returns `pick`'s place; nullopt when it isn't there.

@@ -339,19 +339,9 @@ void LevelEditorControls::cycleBayEntry() {
 
 void LevelEditorControls::save() {
   GameServices::playClickSound();
-  const LevelLayout& level = EditorSession::editor().level();
-  if (const std::optional<int> id = EditorSession::id()) {
-    say(MyLevels::save(*id, level) ? "Saved" : "The level could not be saved");
-    return;
-  }
-  std::string error;
-  if (const std::optional<int> id = MyLevels::add(level, error)) {
-    EditorSession::setId(*id);
-    say("Saved to My Levels");
-  } else {
-    engine::Log::error(error);
-    say(error);
-  }
+  std::string message;
+  if (!EditorSession::save(message)) engine::Log::error(message);
+  say(message);
 }
 
 void LevelEditorControls::testDrive() {

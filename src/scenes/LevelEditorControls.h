@@ -79,6 +79,8 @@ class LevelEditorControls : public engine::Component {
   void tapAt(engine::Vector3 ground);
   /// Returns the selection.
   std::optional<EditorPick> selected() const { return selected_; }
+  /// Draws the level again and brings the buttons and lines up to date after an edit.
+  void redraw();
 
  private:
   struct Press {
@@ -90,7 +92,6 @@ class LevelEditorControls : public engine::Component {
   };
   std::optional<engine::Vector3> groundUnder(engine::Vector2 screen) const;
   void placeCamera();
-  void redraw();
   void turn(float degrees);
   void pointers();
   void keys();

@@ -12,6 +12,9 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/EditorCheckPanel.h"
 #include "scenes/EditorMarkers.h"
 #include "scenes/EditorSession.h"
 #include "scenes/LevelEditorControls.h"
@@ -73,6 +76,14 @@ const Forms kMessage{{anchor::kBottom, {0, 125}, 1, {}, {640, 36}},
                      {anchor::kBottom, {70, 130}, 1, {}, {490, 40}},
                      {anchor::kLowerLeft, {278, 530}, 1, {}, {540, 36}}};
 
+// The Check's result and its "Use times" button, over the message line.
+const Forms kCheckResult{{anchor::kBottom, {-80, 195}, 1, {}, {480, 60}},
+                         {anchor::kBottom, {0, 200}, 1, {}, {346, 64}},
+                         {anchor::kLowerLeft, {208, 600}, 1, {}, {400, 64}}};
+const Forms kUseTimes{{anchor::kBottom, {250, 195}, 1, {}, {150, 60}},
+                      {anchor::kBottom, {248, 200}, 1, {}, kPhoneCell},
+                      {anchor::kLowerLeft, {481, 600}, 1, {}, kPhoneCell}};
+
 Placement placement(const Grid& grid, int i) {
   const Placement place = Placement(grid.at(i), 1.0f, grid.anchor).sized(grid.cell);
   return grid.belowBanner ? place.belowTheBanner() : place;
@@ -107,6 +118,35 @@ engine::Text& line(GameObject& canvas, const std::string& name, const Forms& for
   engine::Text& text = menu_widgets::label(canvas, name, "", built(forms, 0), forms.reference.cell, fontSize);
   arrange(text.gameObject(), forms, 0);
   return text;
+}
+
+// The Check's panel: a dark box with two lines of text over a progress bar along its foot.
+void checkPanel(GameObject& canvas, EditorCheckPanel& check) {
+  GameObject& box = menu_widgets::element(canvas, "CheckResult", built(kCheckResult, 0), kCheckResult.reference.cell);
+  box.addComponent<engine::Image>().setColor({0.05f, 0.07f, 0.11f, 0.8f});
+  arrange(box, kCheckResult, 0);
+  engine::Text& text = menu_widgets::label(box, "Text", "", {}, kCheckResult.reference.cell, 18);
+  text.gameObject().getComponent<engine::RectTransform>()->stretchToParent();
+  GameObject& bar = menu_widgets::element(box, "Bar", {}, {});
+  auto& rect = *bar.getComponent<engine::RectTransform>();
+  rect.setAnchorMin({0, 0});
+  rect.setAnchorMax({1, 0});
+  rect.setSizeDelta({0, 6});
+  rect.setAnchoredPosition({0, 3});
+  bar.addComponent<engine::Image>().setColor({1, 1, 1, 0.15f});
+  GameObject& fill = menu_widgets::element(bar, "Fill", {}, {});
+  fill.getComponent<engine::RectTransform>()->stretchToParent();
+  auto& filled = fill.addComponent<engine::Image>();
+  filled.setColor({0.3f, 0.8f, 0.4f, 1.0f});
+  filled.setType(engine::Image::Type::Filled);
+  filled.setFillMethod(engine::Image::FillMethod::Horizontal);
+  filled.setFillAmount(0.0f);
+  check.panel = Ref<GameObject>(box);
+  check.result = Ref<engine::Text>(text);
+  check.bar = Ref<engine::Image>(filled);
+  engine::Button& use = cell(canvas, "UseTimesButton", "Use times", kUseTimes, 0);
+  use.onClick.add(Ref<EditorCheckPanel>(check), &EditorCheckPanel::useTimes);
+  check.useButton = Ref<engine::Button>(use);
 }
 
 void world(LevelEditorControls& controls) {
@@ -166,6 +206,10 @@ void buildLevelEditorScene() {
   cell(ui, "BayEntryButton", "Bay entry", kTools, tool++).onClick.add(target, &LevelEditorControls::cycleBayEntry);
   cell(ui, "CopyCodeButton", "Copy code", kTools, tool++).onClick.add(target, &LevelEditorControls::copyCode);
   cell(ui, "PasteCodeButton", "Paste code", kTools, tool++).onClick.add(target, &LevelEditorControls::pasteCode);
+  auto& check = managers.addComponent<EditorCheckPanel>();
+  check.controls = target;
+  cell(ui, "CheckButton", "Check", kTools, tool++).onClick.add(Ref<EditorCheckPanel>(check), &EditorCheckPanel::check);
+  checkPanel(ui, check);
 
   engine::Text& status = line(ui, "Status", kStatus, 22);
   controls.status = Ref<engine::Text>(status);
