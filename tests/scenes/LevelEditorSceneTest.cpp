@@ -11,7 +11,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "scenes/EditorCheckPanel.h"
 #include "scenes/EditorSession.h"
+#include "scenes/LevelChecker.h"
 #include "scenes/LevelEditorScene.h"
 #include "scenes/LevelShare.h"
 #include "scenes/MyLevels.h"
@@ -21,6 +23,38 @@
 namespace {
 
 using Ravelin::PrefsConstants;
+
+// A checker whose check ends at its first poll with the verdict it is given.
+class GivenVerdict : public LevelChecker {
+ public:
+  explicit GivenVerdict(CheckVerdict verdict) : verdict_(std::move(verdict)) {}
+  bool start(const std::string& text, std::string&) override {
+    checked.push_back(text);
+    running_ = true;
+    return true;
+  }
+  State poll() override {
+    State state;
+    if (running_) state.verdict = verdict_;
+    running_ = false;
+    return state;
+  }
+  void cancel() override { running_ = false; }
+  std::vector<std::string> checked;  // the level texts given
+
+ private:
+  CheckVerdict verdict_;
+  bool running_ = false;
+};
+
+CheckVerdict fairIn(float time, float two, float three) {
+  CheckVerdict verdict;
+  verdict.time = time;
+  verdict.twoStars = two;
+  verdict.threeStars = three;
+  verdict.runs = 21;
+  return verdict;
+}
 
 class LevelEditorSceneTest : public testing_support::GameFixture {
  protected:
@@ -172,6 +206,54 @@ TEST_F(LevelEditorSceneTest, CopyAndPasteCarryALevelThroughItsShareCode) {
   EXPECT_EQ(EditorSession::editor().level().name, "From a friend");
 }
 
+// Check shows the worker's proposal; Use times sets it as one edit, saves the level and marks it
+// checked, so its code can be copied.
+TEST_F(LevelEditorSceneTest, CheckProposesTimesAndUseTimesSetsThemAndLetsTheLevelBeShared) {
+  auto checker = std::make_shared<GivenVerdict>(fairIn(40, 30, 20));
+  LevelChecker::install(checker);
+  create();
+  tap("Canvas/CheckButton");
+  runFrames(2);
+  ASSERT_EQ(checker->checked, std::vector<std::string>{LevelWriter::text(LevelEditor::blank())});
+  EXPECT_EQ(text("Canvas/CheckResult/Text"), "Fair: 40.0 s, stars 30.0 / 20.0 s\nMeasured on 21 drives");
+  tap("Canvas/UseTimesButton");
+  const LevelLayout& level = EditorSession::editor().level();
+  EXPECT_EQ(level.levelTime, 40.0f);
+  EXPECT_EQ(level.stars, (StarTimes{30.0f, 20.0f}));
+  ASSERT_TRUE(EditorSession::id());
+  EXPECT_TRUE(MyLevels::checked(*EditorSession::id()));
+  tap("Canvas/CopyCodeButton");
+  EXPECT_EQ(text("Canvas/Message").rfind("Share code copied", 0), 0u) << text("Canvas/Message");
+  tap("Canvas/UndoButton");
+  EXPECT_EQ(EditorSession::editor().level(), LevelEditor::blank());
+}
+
+// Without driving: a checkpoint in a wall, a level edited since its check, no checker at all.
+TEST_F(LevelEditorSceneTest, CheckSaysWhyALevelIsUnfairOrWhyItCantBeUsed) {
+  create();
+  tap("Canvas/CheckButton");
+  EXPECT_EQ(text("Canvas/CheckResult/Text"), EditorCheckPanel::kNoChecker);
+  auto checker = std::make_shared<GivenVerdict>(fairIn(40, 30, 20));
+  LevelChecker::install(checker);
+  tap("Canvas/Palette1");  // Checkpoint, on the start's 10 m ahead
+  stroke(640, 360, 640, 360);
+  tap("Canvas/Palette5");  // Brick wall, across it
+  stroke(640, 360, 640, 360);
+  tap("Canvas/CheckButton");
+  EXPECT_EQ(text("Canvas/CheckResult/Text"), "Unfair: Checkpoint 1 is inside a brick wall.");
+  EXPECT_TRUE(checker->checked.empty());
+  EXPECT_FALSE(active("Canvas/UseTimesButton"));
+  tap("Canvas/UndoButton");
+  tap("Canvas/CheckButton");
+  runFrames(2);
+  tap("Canvas/Palette3");  // a cone after the check
+  stroke(640, 200, 640, 200);
+  tap("Canvas/UseTimesButton");
+  EXPECT_EQ(text("Canvas/CheckResult/Text"), "The level changed since its check: check it again");
+  EXPECT_EQ(EditorSession::editor().level().levelTime, LevelEditor::blank().levelTime);
+  EXPECT_FALSE(EditorSession::id());
+}
+
 struct EditorScreen {
   int width, height;  // pixels, one a point
   bool phone;
@@ -180,6 +262,7 @@ struct EditorScreen {
 // Every button and line of the editor sits on the screen, off the banner and off each other, and
 // a phone's buttons are a finger wide.
 TEST_F(LevelEditorSceneTest, LaysOutClearOfEachOtherAndTheBannerWithFingerSizedButtonsOnPhones) {
+  LevelChecker::install(std::make_shared<GivenVerdict>(fairIn(40, 30, 20)));  // Check's result shows too
   for (const EditorScreen screen : {EditorScreen{1280, 720, false}, EditorScreen{390, 844, true},
                                     EditorScreen{844, 390, true}}) {
     const std::string where = std::to_string(screen.width) + "x" + std::to_string(screen.height);
@@ -190,6 +273,9 @@ TEST_F(LevelEditorSceneTest, LaysOutClearOfEachOtherAndTheBannerWithFingerSizedB
     openLevelEditor(LevelEditor::blank(), std::nullopt);
     ASSERT_LT(runUntilScene(kLevelEditorSceneName, 10.0), 10.0);
     runSeconds(0.5);
+    tap("Canvas/CheckButton");
+    runFrames(2);
+    ASSERT_TRUE(active("Canvas/UseTimesButton"));
     const engine::Rect banner = find("AdOverlay/Banner")->getComponent<engine::RectTransform>()->screenRect();
     std::vector<std::pair<std::string, engine::Rect>> shown;
     const engine::Transform& canvas = find("Canvas")->transform();

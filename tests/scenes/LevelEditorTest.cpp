@@ -121,6 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(l.checkpointComments[0], "first");
                    EXPECT_EQ(l.comment, "my first level");
                    EXPECT_EQ(l.parkingZone->entry, BayEntry::ReverseIn);
+                 }},
+        EditCase{"TimesAsALevelFileTakesThem", 1,
+                 [](LevelEditor& e) {
+                   e.setTimes(40, {30, 20});
+                   e.setTimes(40, {30, 20});   // no change: nothing recorded
+                   e.setTimes(700, {30, 20});  // beyond a level's 600 s
+                   e.setTimes(40, {20, 30});   // three stars slower than two
+                   e.setTimes(40, {50, 20});   // two stars beyond the countdown
+                 },
+                 [](const LevelLayout& l) {
+                   EXPECT_EQ(l.levelTime, 40.0f);
+                   EXPECT_EQ(l.stars, (StarTimes{30, 20}));
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
