@@ -1,5 +1,6 @@
 #include "scenes/EditorCheckPanel.h"
 
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
@@ -120,8 +121,8 @@ void EditorCheckPanel::showVerdict(const CheckVerdict& verdict) {
     show("Unfair: " + joined(verdict.reasons), 0.0);
     return;
   }
-  const std::string below =
-      verdict.note.empty() ? "Measured on " + std::to_string(verdict.runs) + " drives" : verdict.note;
+  std::string below = verdict.note.empty() ? "Measured on " + std::to_string(verdict.runs) + " drives" : verdict.note;
+  below[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(below[0])));
   char line[200];
   std::snprintf(line, sizeof line, "Fair: %.1f s, stars %.1f / %.1f s\n%s",
                 static_cast<double>(verdict.time), static_cast<double>(verdict.twoStars),
