@@ -93,6 +93,9 @@ TEST(RunOptionsTest, RefusesBadOptionsWithOneLineSayingWhy) {
       {{"--playtest-report"}, "--playtest-report needs files of runs"},
       {{"--playtest", "--playtest-report", "a.jsonl"}, "--playtest plays and --playtest-report reports: give one"},
       {{"--playtest", "--autoplay"}, "the playtest runs alone, without --autoplay, --script, --record, --replay or --render"},
+      {{"--check-level"}, "--check-level needs a value"},
+      {{"--check-level", "level.json", "--script", "run.txt"},
+       "--check-level runs alone, without --playtest, --autoplay, --script, --record, --replay or --render"},
   };
   for (const auto& [args, expected] : cases) {
     std::string error;
@@ -113,7 +116,8 @@ TEST(RunOptionsTest, HelpNamesEveryOptionOnALineOfItsOwnAndVersionNamesTheGame) 
   const std::string usage = RunOptions::usage();
   for (const char* option : {"--headless", "--script", "--autoplay", "--levels", "--seed", "--frame-time",
                              "--store", "--render", "--photo-mode", "--screen", "--help", "--version", "--playtest",
-                             "--seeds", "--driver", "--shard", "--smoke", "--suggest", "--playtest-report"}) {
+                             "--seeds", "--driver", "--shard", "--smoke", "--suggest", "--playtest-report",
+                             "--check-level"}) {
     EXPECT_NE(usage.find(std::string("\n  ") + option + " "), std::string::npos) << option;
   }
   EXPECT_EQ(std::string(RunOptions::version()).rfind("curbside ", 0), 0u);
