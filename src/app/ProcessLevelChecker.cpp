@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -78,7 +79,7 @@ bool ProcessLevelChecker::start(const std::string& levelText, std::string& error
   }
   output_ = pipeEnds[0];
   fcntl(output_, F_SETFL, fcntl(output_, F_GETFL) | O_NONBLOCK);
-  started_ = std::chrono::steady_clock::now();
+  heard_ = std::chrono::steady_clock::now();
   state_.running = true;
   return true;
 }
@@ -92,8 +93,11 @@ LevelChecker::State ProcessLevelChecker::poll() {
     child_ = -1;
     drain();  // what it wrote before it ended
     if (state_.running) finish(howItEnded(status));
-  } else if (std::chrono::steady_clock::now() - started_ > timeout_) {
-    finish("the check took longer than " + std::to_string(timeout_.count() / 1000) + " s and was stopped");
+  } else if (std::chrono::steady_clock::now() - heard_ > timeout_) {
+    char line[80];
+    std::snprintf(line, sizeof line, "the check said nothing for %g s and was stopped",
+                  static_cast<double>(timeout_.count()) / 1000.0);
+    finish(line);
   }
   return state_;
 }
@@ -111,6 +115,7 @@ void ProcessLevelChecker::drain() {
       if (got < 0 && errno == EINTR) continue;
       return;  // nothing more for now, or the child closed its end
     }
+    heard_ = std::chrono::steady_clock::now();
     pending_.append(buffer, static_cast<std::size_t>(got));
     for (std::size_t end; state_.running && (end = pending_.find('\n')) != std::string::npos;) {
       const std::string line = pending_.substr(0, end);

@@ -12,13 +12,13 @@
 /// The desktop's LevelChecker: the game's own program in check mode (`--check-level FILE`) as
 /// a child process, the level text in a file of a private temporary folder, its progress and
 /// verdict read as JSON lines from its standard output without blocking. A child that dies
-/// without a verdict, says something else or takes longer than kTimeout stops the check with
-/// one line saying so.
+/// without a verdict, says something else or says nothing for kTimeout (a drive takes a few
+/// seconds at most) is stopped, with one line saying why.
 class ProcessLevelChecker : public LevelChecker {
  public:
   static constexpr std::chrono::seconds kTimeout{60};
 
-  /// Checks with `program` (the game's executable).
+  /// Checks with `program` (the game's executable), giving up on a child silent for `timeout`.
   explicit ProcessLevelChecker(std::filesystem::path program, std::chrono::milliseconds timeout = kTimeout);
   /// Ends a child still running.
   ~ProcessLevelChecker() override;
@@ -45,6 +45,6 @@ class ProcessLevelChecker : public LevelChecker {
   pid_t child_ = -1;
   int output_ = -1;  // the read end of the child's standard output
   std::string pending_;  // output not yet ending in a line break
-  std::chrono::steady_clock::time_point started_;
+  std::chrono::steady_clock::time_point heard_;  // when the child last wrote
   State state_;
 };

@@ -1,10 +1,13 @@
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "app/ProcessLevelChecker.h"
+#include "app/TemporaryFolder.h"
 #include "level/LevelWriter.h"
 #include "scenes/LevelEditor.h"
 
@@ -54,17 +57,41 @@ TEST(ProcessLevelCheckerTest, ProposesTimesForAFairLevelAndSaysWhyAFencedInBayIs
             (std::vector<std::string>{"No driver gets parked in the bay", "The bot can't finish it"}));
 }
 
-// A worker that isn't the game ends at once, having said nothing a check says.
-TEST(ProcessLevelCheckerTest, AWorkerThatEndsWithoutAVerdictStopsTheCheckWithALine) {
-  ProcessLevelChecker shell("/bin/sh");
-  std::string error;
-  ASSERT_TRUE(shell.start("{}", error)) << error;
-  const LevelChecker::State state = finished(shell);
-  EXPECT_FALSE(state.running);
-  EXPECT_FALSE(state.verdict);
-  EXPECT_EQ(state.error.rfind("the check ended (exit code ", 0), 0u) << state.error;
+// A worker that is a shell script of `body`, in `folder`.
+std::filesystem::path script(const TemporaryFolder& folder, const std::string& body) {
+  const std::filesystem::path file = folder.path() / "worker";
+  std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
+  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  return file;
+}
 
+// What a worker gone wrong does: ends, writes something else than a check's lines, dies or hangs;
+// or it can't be started at all.
+TEST(ProcessLevelCheckerTest, AWorkerGoneWrongStopsTheCheckWithALine) {
+  TemporaryFolder folder;
+  using std::chrono::milliseconds;
+  const struct {
+    const char* body;
+    milliseconds silence;  // given up on after; only the silent one waits that long
+    const char* error;
+  } cases[] = {
+      {"echo '{\"progress\":0.5}'; echo 'Segmentation fault'; sleep 30", milliseconds(20000),
+       "the check's output is not a JSON object"},
+      {"echo '{\"progress\":0.5}'; kill -9 $$", milliseconds(20000), "the check stopped on signal 9"},
+      {"exit 3", milliseconds(20000), "the check ended (exit code 3) without a verdict"},
+      {"sleep 30", milliseconds(300), "the check said nothing for 0.3 s and was stopped"},
+  };
+  for (const auto& c : cases) {
+    ProcessLevelChecker checker(script(folder, c.body), c.silence);
+    std::string error;
+    ASSERT_TRUE(checker.start("{}", error)) << error;
+    const LevelChecker::State state = finished(checker);
+    EXPECT_FALSE(state.running) << c.body;
+    EXPECT_FALSE(state.verdict) << c.body;
+    EXPECT_EQ(state.error, c.error) << c.body;
+  }
   ProcessLevelChecker missing("/no/such/program");
+  std::string error;
   EXPECT_FALSE(missing.start("{}", error));
   EXPECT_EQ(error.rfind("The check could not start: /no/such/program: ", 0), 0u) << error;
 }
