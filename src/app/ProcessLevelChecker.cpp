@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,11 @@ std::filesystem::path ProcessLevelChecker::thisProgram() {
   return ec ? std::filesystem::path() : self;
 }
 
+void ProcessLevelChecker::endWithParent() {
+  // The group kill covers a cancelled check; this covers a game that was killed itself.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
 bool ProcessLevelChecker::start(const std::string& levelText, std::string& error) {
   cancel();
   state_ = State{};
@@ -67,7 +73,13 @@ bool ProcessLevelChecker::start(const std::string& levelText, std::string& error
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   std::string arg0 = program_.string(), arg1 = "--check-level", arg2 = file.string();
   char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
-  const int rc = posix_spawn(&child_, arg0.c_str(), &actions, nullptr, argv, environ);
+  // A group of its own, so stopping the check also stops anything the child started.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  const int rc = posix_spawn(&child_, arg0.c_str(), &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (rc != 0) {
@@ -142,7 +154,7 @@ void ProcessLevelChecker::handle(const std::string& line) {
 
 void ProcessLevelChecker::finish(const std::string& error) {
   if (child_ > 0) {
-    kill(child_, SIGKILL);
+    kill(-child_, SIGKILL);
     int status = 0;
     while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
     }

@@ -27,6 +27,8 @@ class ProcessLevelChecker : public LevelChecker {
 
   /// Returns the running program's own executable; empty when the system doesn't say.
   static std::filesystem::path thisProgram();
+  /// Makes this process, a check's child, end when the game that started it ends (Linux).
+  static void endWithParent();
 
   bool start(const std::string& levelText, std::string& error) override;
   State poll() override;

@@ -33,7 +33,10 @@ int main(int argc, char** argv) {
   }
   if (!options->replayFile.empty()) return SessionReplayer(*options, std::cerr).run();
   if (options->playtest || !options->playtestReport.empty()) return PlaytestRunner(*options, std::cout, std::cerr).run();
-  if (!options->checkLevel.empty()) return LevelCheck::main(options->checkLevel, std::cout);
+  if (!options->checkLevel.empty()) {
+    ProcessLevelChecker::endWithParent();
+    return LevelCheck::main(options->checkLevel, std::cout);
+  }
   // The editor's Check plays in a process of its own: this one, in check mode.
   LevelChecker::install(std::make_shared<ProcessLevelChecker>(ProcessLevelChecker::thisProgram()));
   // Scripts, the bot and offscreen drawing drive their own frames, so they always run headless.

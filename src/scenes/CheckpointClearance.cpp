@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Angles.h"
+#include "scenes/PropSizes.h"
 
 namespace {
 
@@ -18,16 +19,16 @@ struct Footprint {
 // A solid prop's footprint as the gameplay scene builds it, with its name in a sentence.
 struct Solid {
   const char* name;
-  float width, length;  // metres across and along its facing
-  bool turns;           // false: built facing +z whatever the yaw
+  engine::Vector3 size;  // metres across, up and along its facing
+  bool turns;            // false: built facing +z whatever the yaw
 };
 
 std::optional<Solid> solidOf(PropKind kind) {
   switch (kind) {
-    case PropKind::Barrier: return Solid{"a barrier", 2.0f, 0.5f, true};
-    case PropKind::ShatteringWall: return Solid{"a brick wall", 9.0f, 0.3f, false};
-    case PropKind::ParkedCar: return Solid{"a parked car", 1.9f, 4.5f, true};
-    case PropKind::PushingObstacle: return Solid{"a pusher", 2.0f, 2.0f, false};
+    case PropKind::Barrier: return Solid{"a barrier", prop_sizes::kBarrier, true};
+    case PropKind::ShatteringWall: return Solid{"a brick wall", prop_sizes::kShatteringWall, false};
+    case PropKind::ParkedCar: return Solid{"a parked car", prop_sizes::kParkedCar, true};
+    case PropKind::PushingObstacle: return Solid{"a pusher", prop_sizes::kPushingObstacle, false};
     default: return std::nullopt;
   }
 }
@@ -57,11 +58,11 @@ std::vector<std::string> CheckpointClearance::blocked(const LevelLayout& level) 
   std::vector<std::string> reasons;
   for (std::size_t i = 0; i < level.checkpoints.size(); ++i) {
     const engine::Vector3 at = level.checkpoints[i];
-    const Footprint gate{at.x, at.z, kGateWidth / 2, kGateDepth / 2};
+    const Footprint gate{at.x, at.z, prop_sizes::kCheckpointGate.x / 2, prop_sizes::kCheckpointGate.z / 2};
     for (const PropPlacement& prop : level.props) {
       const std::optional<Solid> solid = solidOf(prop.kind);
       if (!solid) continue;
-      const Footprint body{prop.position.x, prop.position.z, solid->width / 2, solid->length / 2,
+      const Footprint body{prop.position.x, prop.position.z, solid->size.x / 2, solid->size.z / 2,
                            solid->turns ? prop.yawDegrees * engine::kDegToRad : 0.0f};
       if (overlap(gate, body)) {
         reasons.push_back("Checkpoint " + std::to_string(i + 1) + " is inside " + solid->name);

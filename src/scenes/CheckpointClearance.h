@@ -11,9 +11,6 @@
 /// ones a car drives over (ramps, turntables) don't count.
 class CheckpointClearance {
  public:
-  static constexpr float kGateWidth = 9.0f;  // metres across x, as the gameplay scene builds it
-  static constexpr float kGateDepth = 2.0f;  // metres along z
-
   /// Returns one sentence per checkpoint inside a solid prop ("Checkpoint 2 is inside a brick
   /// wall"), in checkpoint order; none when every gate is clear.
   static std::vector<std::string> blocked(const LevelLayout& level);

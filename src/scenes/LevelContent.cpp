@@ -34,6 +34,7 @@
 #include "scenes/BarrierCountdown.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/LevelDressing.h"
+#include "scenes/PropSizes.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/WorldMaterials.h"
 #include "ui/PopBanner.h"
@@ -68,7 +69,7 @@ void playSound(const char* name) {
 // A checkpoint gate: a wide trigger whose relay reports to the collector once.
 void checkpoint(GameObject& collector, int number, Vector3 position,
                 const Ref<Ravelin::Utilities::CheckPointCollectorManager>& manager) {
-  const Vector3 size{9, 4, 2};
+  const Vector3 size = prop_sizes::kCheckpointGate;
   auto& gate = SceneShapes::cube(&collector, "Checkpoint " + std::to_string(number), position, size,
                                  palette().checkpoint, Body::Trigger);
   gate.transform().translate({0, size.y / 2, 0});
@@ -87,7 +88,8 @@ void completesLevel(engine::SceneEvent& event, const LevelContent::Wiring& wirin
 }
 
 void pushingObstacle(GameObject& parent, const std::string& name, const PropPlacement& prop) {
-  auto& block = SceneShapes::cube(&parent, name, prop.position + Vector3{0, 1, 0}, {2, 2, 2}, palette().obstacle);
+  constexpr Vector3 size = prop_sizes::kPushingObstacle;
+  auto& block = SceneShapes::cube(&parent, name, prop.position + Vector3{0, size.y / 2, 0}, size, palette().obstacle);
   scratches(block, ScratchSurface::Kind::Obstacle);
   block.addComponent<engine::Rigidbody>().setMass(300.0f);
   auto& reaction = block.addComponent<HitReaction>();
@@ -123,7 +125,8 @@ void hingedGate(GameObject& parent, const std::string& name, Vector3 at) {
 
 // A brick wall that bursts into its triangles when the vehicle reaches it.
 void shatteringWall(GameObject& parent, const std::string& name, Vector3 at) {
-  auto& wall = SceneShapes::cube(&parent, name, at + Vector3{0, 1.5f, 0}, {9, 3, 0.3f}, palette().brick);
+  constexpr Vector3 size = prop_sizes::kShatteringWall;
+  auto& wall = SceneShapes::cube(&parent, name, at + Vector3{0, size.y / 2, 0}, size, palette().brick);
   auto& breaker = wall.addComponent<MeshBreaker>();
   // The trigger reaches a little in front, so the wall is gone before the bumper arrives.
   auto& sensor = SceneShapes::cube(&parent, name + " Sensor", at + Vector3{0, 1.5f, -2.5f},
@@ -205,15 +208,17 @@ void cone(GameObject& parent, const std::string& name, Vector3 at) {
 
 // A water-filled lane barrier, 2 m long across its facing: it gives a little when scraped.
 void barrier(GameObject& parent, const std::string& name, Vector3 at, float yaw) {
-  auto& block = SceneShapes::cube(&parent, name, at + Vector3{0, 0.45f, 0}, {2, 0.9f, 0.5f},
-                                  palette().barrier, Body::Static, yaw);
+  constexpr Vector3 size = prop_sizes::kBarrier;
+  auto& block = SceneShapes::cube(&parent, name, at + Vector3{0, size.y / 2, 0}, size, palette().barrier,
+                                  Body::Static, yaw);
   scratches(block, ScratchSurface::Kind::Barrier);
   block.addComponent<engine::Rigidbody>().setMass(250.0f);
 }
 
 void parkedCar(GameObject& parent, const std::string& name, Vector3 at, float yaw) {
-  scratches(SceneShapes::cube(&parent, name, at + Vector3{0, 0.75f, 0}, {1.9f, 1.5f, 4.5f},
-                              palette().parkedCar, Body::Static, yaw),
+  constexpr Vector3 size = prop_sizes::kParkedCar;
+  scratches(SceneShapes::cube(&parent, name, at + Vector3{0, size.y / 2, 0}, size, palette().parkedCar,
+                              Body::Static, yaw),
             ScratchSurface::Kind::ParkedCar);
 }
 
