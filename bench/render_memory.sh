@@ -4,7 +4,8 @@
 # both graphics qualities (high: 4x multisampling and shadows; low: neither), with the peak split
 # into anonymous memory and file-backed pages (shared library code: Mesa and the LLVM compiler
 # its shaders are built with, shared with every other GL program and reclaimable). For scale, it
-# also reports what a bare context of the same size costs, from the renderer test program.
+# also reports what a bare context of the same size costs (bench/gl_context_floor: one program,
+# one texture) and the rendered run's excess over headless beyond that floor: the game's own share.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=build/src/app/curbside
@@ -43,6 +44,14 @@ measure() {
   echo "$(($(tail -1 "$work/time") / 1024)) $((anon / 1024)) $((file / 1024))"
 }
 
+# The peak resident size in MB of "$@" run once, from the kernel's high-water mark.
+peakOf() {
+  /usr/bin/time -o "$work/time" -f %M "$@" >/dev/null 2>"$work/log" || { echo "$* failed:" >&2; tail -3 "$work/log" >&2; exit 1; }
+  echo $(($(tail -1 "$work/time") / 1024))
+}
+floor=$(($(peakOf build/bench/gl_context_floor) - $(peakOf build/bench/gl_context_floor --no-context)))
+echo "figure | memory: a bare GL context (1280 x 720, one program and texture) over none | $floor MB | — | —"
+
 for quality in high low; do
   args=(--script "$work/run")
   [ "$quality" = low ] && args=(--store "$work/low.sqlite" --script "$work/run-low")
@@ -53,4 +62,5 @@ for quality in high low; do
   [ "$diff" -le 90 ] || verdict=missed
   echo "figure | memory: --render peak over headless, quality $quality | $diff MB (headless $hp MB," \
        "--render $rp MB: anonymous $ra MB, file-backed $rf MB; headless $ha + $hf) | goal <= 90 | $verdict"
+  echo "figure | memory: --render over headless beyond the bare context, quality $quality | $((diff - floor)) MB | — | —"
 done

@@ -192,6 +192,7 @@ double megabytes(long long bytes) { return static_cast<double>(bytes) / (1 << 20
 void memoryFigures() {
   ShatterScene scene(2500);
   const long long before = bench::residentBytes();
+  const long long fileBefore = bench::residentFileBytes();
   const long long heapBefore = bench::heapInUse();
   scene.arm();
   scene.frame();
@@ -199,13 +200,16 @@ void memoryFigures() {
   const long long peak = bench::residentBytes();
   for (int i = 0; i < kFramesUntilAllGone + kFramesAfterGone; ++i) scene.frame();
   const long long after = bench::residentBytes();
+  const long long fileAfter = bench::residentFileBytes();
   const long long heapAfter = bench::heapInUse();
   scene.arm();
   for (int i = 0; i < kFramesUntilAllGone + kFramesAfterGone + 1; ++i) scene.frame();
   const long long second = bench::residentBytes();
-  char detail[160];
-  std::snprintf(detail, sizeof detail, "(%.1f MB before, %.1f MB at the peak, %.1f MB after; heap in use %.3f)",
-                megabytes(before), megabytes(peak), megabytes(after),
+  char detail[256];
+  std::snprintf(detail, sizeof detail,
+                "(%.1f MB before, %.1f MB at the peak, %.1f MB after, of which file-backed %.2f -> %.2f MB:"
+                " code first run by the shattering; heap in use %.3f)",
+                megabytes(before), megabytes(peak), megabytes(after), megabytes(fileBefore), megabytes(fileAfter),
                 heapBefore > 0 ? static_cast<double>(heapAfter) / heapBefore : 0.0);
   bench::printFigure("shatter: resident memory 4 s after 10k pieces are gone / before",
                      static_cast<double>(after) / before, detail, 1.05);

@@ -25,6 +25,18 @@ long long residentBytes() {
   return read ? resident * sysconf(_SC_PAGESIZE) : 0;
 }
 
+long long residentFileBytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  char line[256];
+  long long kilobytes = 0;
+  while (std::fgets(line, sizeof line, status)) {
+    if (std::sscanf(line, "RssFile: %lld kB", &kilobytes) == 1) break;
+  }
+  std::fclose(status);
+  return kilobytes * 1024;
+}
+
 std::unique_ptr<engine::Engine> makeQuietEngine(std::uint64_t seed) {
   engine::Log::setEchoToStderr(false);
   auto e = std::make_unique<engine::Engine>(engine::EngineConfig{seed});

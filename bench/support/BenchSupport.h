@@ -23,6 +23,10 @@ long long heapInUse();
 /// 0 where that can't be read.
 long long residentBytes();
 
+/// Returns the process's resident file-backed bytes (library code and data mapped from files,
+/// shared with other processes), from /proc/self/status; 0 where that can't be read.
+long long residentFileBytes();
+
 /// Makes an engine with the log echo off and runs its first frame.
 std::unique_ptr<engine::Engine> makeQuietEngine(std::uint64_t seed = 0);
 

@@ -15,8 +15,7 @@ constexpr float kDepthMargin = 60.0f;
 ShadowMap::ShadowMap(int size) : size_(size) {
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
-               nullptr);
+  allocate(size);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -32,6 +31,17 @@ ShadowMap::ShadowMap(int size) : size_(size) {
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void ShadowMap::allocate(int texels) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, texels, texels, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+               nullptr);
+}
+
+void ShadowMap::hold(bool held) {
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  allocate(held ? size_ : 1);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 ShadowMap::~ShadowMap() {

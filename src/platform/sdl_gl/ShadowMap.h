@@ -25,12 +25,18 @@ class ShadowMap {
   /// Returns world -> shadow texture coordinates and depth (0..1), for the lit shaders.
   glm::mat4 textureMatrix() const;
 
+  /// Gives the depth texture its full size again, or shrinks it to 1 × 1 texel while nothing
+  /// casts (the low quality), freeing its memory (768 × 768 × 2 bytes); the contents are lost.
+  void hold(bool held);
   /// Binds the framebuffer and clears its depth; the caller draws the casters.
   void beginCasters() const;
   /// Binds the depth texture to texture unit `unit`.
   void bindTexture(int unit) const;
 
  private:
+  // Sets the bound texture's storage to `texels` × `texels`.
+  static void allocate(int texels);
+
   int size_;
   GLuint texture_ = 0;
   GLuint framebuffer_ = 0;

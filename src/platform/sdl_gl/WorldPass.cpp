@@ -65,6 +65,16 @@ const LitShader& WorldPass::litShader(unsigned features) {
   return *shader;
 }
 
+void WorldPass::setShadows(bool on) {
+  if (on == shadows_) return;
+  shadows_ = on;
+  shadowMap_.hold(on);
+  // Only one quality draws at a time: each program held costs llvmpipe about 1 MB.
+  for (unsigned features = 0; features < lit_.size(); ++features) {
+    if (((features & LitShader::kShadowed) != 0) != on) lit_[features].reset();
+  }
+}
+
 void WorldPass::clear(int width, int height, GLuint target) {
   releaseUnused();
   clearTarget(width, height, target);

@@ -43,8 +43,9 @@ class WorldPass {
   /// run (Texture::loaded) and makes the draw states of the passes, one slice a frame, drawing
   /// nothing that shows.
   void warmUp();
-  /// Turns the sun's shadows on or off (the low graphics quality has none).
-  void setShadows(bool on) { shadows_ = on; }
+  /// Turns the sun's shadows on or off (the low graphics quality has none); a change frees the
+  /// lit variants of the other setting, remade if it comes back.
+  void setShadows(bool on);
 
  private:
   // The "Frame" uniform block, as std140 lays it out.

@@ -549,6 +549,33 @@ TEST_F(GlRendererTest, TheGroundIsDarkerInsideABoxsShadowThanBesideIt) {
   EXPECT_LT(brightness(shaded) + 60, brightness(sunny)) << "shade " << shaded << ", sun " << sunny;
 }
 
+// The low quality frees the shadow map's texels and the shadowed programs; back at the high
+// quality both are made again and the shadow returns.
+TEST_F(GlRendererTest, TheShadowGoesAtTheLowQualityAndComesBackAtTheHigh) {
+  engine::GraphicsQuality quality = engine::GraphicsQuality::High;
+  renderer_->setQualitySource([&quality] { return quality; });
+  engine::Camera& cam = camera();
+  cam.transform().setPosition({0, 10, -10});
+  cam.transform().setEulerAngles({45, 0, 0});
+  GameObject& sun = GameObject::create("Sun");
+  sun.transform().setEulerAngles({45, 90, 0});
+  sun.addComponent<engine::Light>();
+  box({0, -0.5f, 0}, {40, 1, 40}, colour(Color::white()));
+  box({0, 1, 0}, {1, 2, 1}, colour(Color::red()));
+  const Point inShade = screenOf(cam, {1.5f, 0, 0});
+  const Point inSun = screenOf(cam, {-1.5f, 0, 0});
+  // Returns how much darker the shaded ground is than the sunny ground in a frame drawn at `q`.
+  const auto shadowDepth = [&](engine::GraphicsQuality q) {
+    quality = q;
+    runFrames(1);
+    return brightness(read(inSun.x, inSun.y)) - brightness(read(inShade.x, inShade.y));
+  };
+  EXPECT_GT(shadowDepth(engine::GraphicsQuality::High), 60);
+  EXPECT_LT(std::abs(shadowDepth(engine::GraphicsQuality::Low)), 10);
+  EXPECT_GT(shadowDepth(engine::GraphicsQuality::High), 60);
+  EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
+}
+
 TEST_F(GlRendererTest, FogTurnsDistantObjectsTowardTheHorizonColour) {
   camera();
   box({0, 0, 60}, {20, 20, 1}, colour(Color::red()));
