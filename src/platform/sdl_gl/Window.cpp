@@ -15,6 +15,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/TiltSensor.h"
+#include "platform/sdl_gl/DriverCodePages.h"
 #include "platform/sdl_gl/InputMapping.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Screen.h"
@@ -92,6 +93,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
                        (visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  const DriverCodePages beforeTheDriver;
   // The sample count is part of the window's pixel format, so a refused one means a new window.
   for (const int samples : {multisamples, 0}) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
@@ -122,6 +124,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
   // every frame to the display already.
   SDL_GL_SetSwapInterval(1);
 #endif
+  // Most of what the driver's start-up mapped is never run again (docs/render.md).
+  beforeTheDriver.trim();
   std::unique_ptr<Window> result(new Window(window, context));
   result->windowed_ = result->windowedSize();
 #ifdef __EMSCRIPTEN__
