@@ -125,4 +125,6 @@ window['curbside'] = {
   syncPending: function () { return curbsideStore.pending(); },
   // What this tab may do with saved progress: {writer, readOnly, failed, storage}.
   storeState: function () { return curbsideStore.state(); },
+  // The share of the levels' assets downloaded, 0 to 1 (BrowserAssets.js).
+  levelAssets: function () { return Module['curbsideDeferredAssets'].progress(); },
 };
