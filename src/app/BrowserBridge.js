@@ -93,6 +93,10 @@ Module['postRun'].push(function () {
     if (!visible) curbsideStore.flush();
   });
   window.addEventListener('pagehide', function () { curbsideStore.flush(); });
+  // A shared level's link opened in this tab while the game runs is taken as at the start.
+  window.addEventListener('hashchange', function () {
+    Module['ccall']('curbside_open_link', null, ['string'], [window.location.hash]);
+  });
   // A lost WebGL context (the GPU reset, or the browser took it back) comes back with nothing in
   // it: the game makes its GL objects again. A loss longer than a frame says so meanwhile.
   var canvas = Module['canvas'];

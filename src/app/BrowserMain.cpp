@@ -90,6 +90,9 @@ EMSCRIPTEN_KEEPALIVE void curbside_context_restored() {
   if (runner) runner->restoreGraphics();
 }
 
+/// Takes a link the page's address changed to while the game runs ("#level=CODE": a shared level).
+EMSCRIPTEN_KEEPALIVE void curbside_open_link(const char* link) { SharedLevelLink::follow(link); }
+
 /// Presses the back key for one frame.
 EMSCRIPTEN_KEEPALIVE void curbside_back() {
   if (runner) runner->back();

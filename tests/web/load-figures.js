@@ -1,7 +1,9 @@
 // Measures the browser build's start on a phone's slow link (1.6 Mbit/s down, 750 kbit/s up,
 // 150 ms round trip, CPU slowed 4×): a first visit, a repeat visit online, one with the network
 // stalled (every request hangs) and one offline (the server stopped), each to the main menu, with
-// the bytes the server sent. Prints one JSON object; docs/web.md keeps the figures.
+// the bytes the server sent; on the first visit also the bytes sent by the time the menu showed and
+// when the levels' pack (downloaded after the menu) had come. Prints one JSON object; docs/web.md
+// keeps the figures.
 //
 //   node tests/web/load-figures.js BUILD_WEB_DIR
 'use strict';
@@ -54,6 +56,10 @@ async function main() {
     await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
     await throttle(page, false, false);
     figures.firstVisitSeconds = await toMainMenu(page, url, false);
+    figures.firstVisitMenuBytes = sent();
+    const menuShown = Date.now();
+    await page.waitForFunction(() => window.curbside.levelAssets() === 1, { timeout: 180000, polling: 100 });
+    figures.levelAssetsSeconds = figures.firstVisitSeconds + (Date.now() - menuShown) / 1000;
     await page.evaluate(() => navigator.serviceWorker.ready);
     await sleep(3000);  // the worker's install, which must download nothing more
     figures.firstVisitBytes = sent();
