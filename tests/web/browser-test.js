@@ -277,6 +277,9 @@ async function main() {
   });
   const timings = {};
   const pageErrors = [];
+  // As a player who let the game read the clipboard once (the editor's Paste code).
+  await browser.defaultBrowserContext().overridePermissions(url.replace(/\/$/, ''),
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   try {
     const page = await browser.newPage();
     page.on('pageerror', (error) => pageErrors.push(String(error)));
@@ -496,6 +499,31 @@ async function main() {
     const restoredVariety = pictureVariety(fs.readFileSync(restoredShot));
     if (restoredVariety.colours < 32 || restoredVariety.commonest > 0.8) fail(`the menu was not drawn again after the context came back (${restoredShot})`);
     say(`context lost and restored: the menu drawn again, ${restoredVariety.colours} colours`);
+
+    // The editor's "Paste code" reads the page's clipboard (reading granted, as a player allows
+    // it once): a link copied in another app pastes its level into My Levels. "Copy code" writes
+    // the page's clipboard (the level marked as passing Check, which the test can't wait for).
+    step = 'pasting a shared link in the editor';
+    await second.page.bringToFront();
+    await second.tapUntil('Canvas/MainPanel/PlayButton', 'the level grid shown',
+      () => second.active('Canvas/LevelSelectionPanel/GameModesButton'));
+    await second.tapUntil('Canvas/LevelSelectionPanel/GameModesButton', 'the game modes shown',
+      () => second.active('Canvas/GameModePanel/CreateButton'));
+    await second.tapUntil('Canvas/GameModePanel/CreateButton', 'the editor open',
+      async () => (await second.scene()) === 'LevelEditor', 60);
+    await second.page.evaluate((link) => navigator.clipboard.writeText(link), `${url}#level=${SHARED_CODE}`);
+    const pasted = 'Pasted "Sent by a Friend" into My Levels';
+    await second.tapUntil('Canvas/PasteCodeButton', 'the code pasted',
+      async () => (await second.command('text Canvas/Message')).value === pasted);
+    step = 'copying the pasted level\'s code';
+    await second.page.evaluate(() => navigator.clipboard.writeText('something else'));
+    await second.command(`set MyLevelChecked${(await second.query('pref MyLevelNextId')) - 1} 1`);
+    await second.tapUntil('Canvas/CopyCodeButton', 'the code copied',
+      async () => /^Share code copied/.test((await second.command('text Canvas/Message')).value));
+    const copied = await second.page.evaluate(() => navigator.clipboard.readText());
+    if (copied !== SHARED_CODE) fail(`the page's clipboard holds ${JSON.stringify(copied.slice(0, 60))}, not the level's code`);
+    say('the editor pasted a link from the page\'s clipboard and copied its code back to it');
+    await second.tapUntil('Canvas/BackButton', 'the editor left', async () => (await second.scene()) !== 'LevelEditor');
 
     // A shared level's link opens straight into that level's objective; the link opened again in
     // the running tab (its address changed, no reload) leaves the level for the menu, which
