@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ObjectPath.h"
 #include "foundation/PrefsConstants.h"
 #include "foundation/SceneMusic.h"
 #include "level/GameController.h"
@@ -64,7 +65,8 @@ TEST_F(SoundWiringTest, AMenuTrackStillDownloadingStartsOnceItsFileIsThere) {
   engine::DeferredAssets::install({[] {}, [] { return 0.5f; }});
   open(PrefsConstants::MAIN_MENU_SCENE_NAME());
   runSeconds(0.5);
-  EXPECT_TRUE(!find("Music") || !music().isPlaying());
+  engine::GameObject* player = findObjectByPath("Music");
+  EXPECT_TRUE(!player || !player->getComponent<engine::AudioSource>()->isPlaying());
   std::filesystem::create_symlink(shipped / "music_menu.ogg", assets.path() / "music_menu.ogg");
   runSeconds(1.0);
   ASSERT_TRUE(find("Music"));
