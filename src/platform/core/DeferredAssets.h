@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +23,12 @@ class DeferredAssets {
   static bool arrived();
   /// Returns the share downloaded, 0 to 1 (1 once arrived).
   static float progress();
+  /// Calls `then` once every asset is there: at once when they are, else from the first poll()
+  /// after they came.
+  static void whenArrived(std::function<void()> then);
+  /// Calls the whenArrived() calls waiting, once every asset is there; the runner calls it each
+  /// frame.
+  static void poll();
 };
 
 }  // namespace engine

@@ -38,4 +38,21 @@ TEST_F(DeferredAssetsTest, ASourceWithEverythingThereIsNotAsked) {
   EXPECT_EQ(fetches, 0);
 }
 
+TEST_F(DeferredAssetsTest, WhatWaitsForThemRunsAtTheFirstPollAfterTheyCame) {
+  int calls = 0;
+  DeferredAssets::whenArrived([&] { ++calls; });
+  EXPECT_EQ(calls, 1) << "without a source it runs at once";
+
+  float downloaded = 0.5f;
+  DeferredAssets::install({[] {}, [&] { return downloaded; }});
+  DeferredAssets::whenArrived([&] { ++calls; });
+  DeferredAssets::poll();
+  EXPECT_EQ(calls, 1);
+  downloaded = 1.0f;
+  EXPECT_EQ(calls, 1) << "only a poll runs it";
+  DeferredAssets::poll();
+  DeferredAssets::poll();
+  EXPECT_EQ(calls, 2);
+}
+
 }  // namespace
