@@ -53,10 +53,10 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
   if (drawsLevel(sceneName)) {
     engine::DeferredAssets::request();
     waitsForAssets_ = !engine::DeferredAssets::arrived();
-    startRoutine(preloadAssets(true));
   }
   if (sceneName == PrefsConstants::GAMEPLAY_SCENE_NAME()) {
     GameServices::placeAd(&AdsHandler::showLoadingAd, "loading ad");
+    startRoutine(preloadAssets(true));
     waitStartedAt_ = engine::Time::time();
     waitSeconds_ = 4.0;
     co_await engine::waitSeconds(waitSeconds_);
@@ -67,6 +67,7 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
   }
   GameServices::setActive(loadingScreen, true, "LoadingManager: loadingScreen");
   if (loadingText) loadingText->setActive(showLoadingText);
+  if (waitsForAssets_) startRoutine(preloadAssets(true));
   while (waitsForAssets_ && !preloaded_) {
     showProgress(progress());
     co_await engine::nextFrame();
