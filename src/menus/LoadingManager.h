@@ -21,7 +21,8 @@ namespace Ravelin {
 /// asynchronously behind `loadingScreen`, which shows the progress. A name no scene is registered under logs one error line and opens the main menu.
 /// The main menu asks for the assets that come after the start (engine::DeferredAssets); a scene
 /// that draws a level (the gameplay scene, `levelScenes`) waits for them, its bar following the
-/// download, and for their decoding when they came during the wait.
+/// download, and, when they were not all there as the wait began, for the decoding of those that
+/// came.
 class LoadingManager : public engine::Component {
  public:
   engine::Ref<engine::GameObject> loadingScreen;  // inactive in the scene
