@@ -1,7 +1,7 @@
 // Keeps the game playable offline and quick to start once it has loaded. Installing keeps the
-// page, the game and its assets in a cache named after this build's version, taken from the
-// HTTP cache the page has just filled (the page registers the worker once the game runs), so
-// nothing downloads twice. Requests are answered from that cache without asking the network, so a
+// page, the game and its assets (both packs) in a cache named after this build's version, taken
+// from the HTTP cache the page has just filled (the page registers the worker once the game runs
+// and the levels' pack has come), so nothing downloads twice. Requests are answered from that cache without asking the network, so a
 // slow or stalled network starts the game as fast as none. Updating happens in the background: the
 // browser checks this file on each start, and a new build's file is a new worker with a cache of
 // its own, which the next start uses.
@@ -14,6 +14,7 @@ const FILES = [
   'curbside.js',
   'curbside.wasm',
   'curbside.data',
+  'curbside-levels.data',
   'manifest.webmanifest',
   'icon-192.png',
   'icon-512.png',

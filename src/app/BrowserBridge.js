@@ -93,6 +93,10 @@ Module['postRun'].push(function () {
     if (!visible) curbsideStore.flush();
   });
   window.addEventListener('pagehide', function () { curbsideStore.flush(); });
+  // A shared level's link opened in this tab while the game runs is taken as at the start.
+  window.addEventListener('hashchange', function () {
+    Module['ccall']('curbside_open_link', null, ['string'], [window.location.hash]);
+  });
   // A lost WebGL context (the GPU reset, or the browser took it back) comes back with nothing in
   // it: the game makes its GL objects again. A loss longer than a frame says so meanwhile.
   var canvas = Module['canvas'];
@@ -125,4 +129,6 @@ window['curbside'] = {
   syncPending: function () { return curbsideStore.pending(); },
   // What this tab may do with saved progress: {writer, readOnly, failed, storage}.
   storeState: function () { return curbsideStore.state(); },
+  // The share of the levels' assets downloaded, 0 to 1 (BrowserAssets.js).
+  levelAssets: function () { return Module['curbsideDeferredAssets'].progress(); },
 };

@@ -12,6 +12,7 @@
 #include "app/RunOptions.h"
 #include "foundation/PrefsConstants.h"
 #include "level/ShareCode.h"
+#include "platform/core/DeferredAssets.h"
 #include "platform/sdl_gl/Window.h"
 #include "platform/store/PrefStore.h"
 #include "scenes/SharedLevelLink.h"
@@ -36,6 +37,10 @@ EM_JS(void, copySavedValues, (char* out, int size), {
 EM_JS(void, copyLocationHash, (char* out, int size), {
   stringToUTF8(window.location.hash || '', out, size);
 });
+
+// The levels' assets, downloaded after the menu shows (BrowserAssets.js).
+EM_JS(void, fetchDeferredAssets, (), { Module.curbsideDeferredAssets.fetch(); });
+EM_JS(double, deferredAssetsProgress, (), { return Module.curbsideDeferredAssets.progress(); });
 
 EM_JS(int, pageIsTouchDevice, (), {
   return window.matchMedia && matchMedia('(pointer: coarse)').matches ? 1 : 0;
@@ -85,6 +90,9 @@ EMSCRIPTEN_KEEPALIVE void curbside_context_restored() {
   if (runner) runner->restoreGraphics();
 }
 
+/// Takes a link the page's address changed to while the game runs ("#level=CODE": a shared level).
+EMSCRIPTEN_KEEPALIVE void curbside_open_link(const char* link) { SharedLevelLink::follow(link); }
+
 /// Presses the back key for one frame.
 EMSCRIPTEN_KEEPALIVE void curbside_back() {
   if (runner) runner->back();
@@ -107,6 +115,8 @@ int main() {
   std::string hash(ShareCode::kMaxCodeChars + 64, '\0');
   copyLocationHash(hash.data(), static_cast<int>(hash.size()));
   SharedLevelLink::receive(hash.c_str());
+  engine::DeferredAssets::install(
+      {fetchDeferredAssets, [] { return static_cast<float>(deferredAssetsProgress()); }});
   runner = std::make_unique<BrowserRunner>(options, std::move(window));
   runner->start();
   return 0;

@@ -9,6 +9,7 @@
 #include "app/BrowserTiltSensor.h"
 #include "app/GameStart.h"
 #include "app/PrefSnapshot.h"
+#include "platform/core/DeferredAssets.h"
 #include "platform/core/Input.h"
 #include "platform/device/Application.h"
 #include "platform/device/UrlOpener.h"
@@ -92,6 +93,7 @@ void BrowserRunner::frame() {
   pageSafeInsets(insets);
   engine::Screen::setSafeInsets({insets[0], insets[1], insets[2], insets[3]});
   engine::Screen::setPixelsPerPoint(static_cast<float>(insets[4]) / 1000.0f);
+  engine::DeferredAssets::poll();  // what waited for the levels' pack, once it has come
   const double now = emscripten_get_now();
   engine_.frame((now - lastFrameMs_) / 1000.0);
   lastFrameMs_ = now;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/core/DeferredAssets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -48,7 +49,7 @@ std::shared_ptr<GameSettings> GameSettingsReader::read() {
   for (const std::string& complaint : outOfRange_) {
     engine::Log::error("Settings asset '" + file_ + "': " + complaint);
   }
-  loadSounds();
+  loadSounds(settings);
   return settings;
 }
 
@@ -128,11 +129,22 @@ void GameSettingsReader::field(const char* name, GameSettings::Clip& out) {
   sounds_.push_back({name, v->get<std::string>(), &out});
 }
 
-void GameSettingsReader::loadSounds() {
+void GameSettingsReader::loadSounds(const std::shared_ptr<GameSettings>& settings) {
   // A sound file that is there but can't be read has said so itself: one line either way.
   for (const SoundRequest& sound : sounds_) {
-    *sound.out = engine::Resources::loadRequired<engine::AudioClip>(
-        sound.resource, "\"" + std::string(sound.field) + "\" in '" + file_ + "' stays silent");
+    auto load = [resource = sound.resource, out = sound.out,
+                 standIn = "\"" + std::string(sound.field) + "\" in '" + file_ + "' stays silent"] {
+      *out = engine::Resources::loadRequired<engine::AudioClip>(resource, standIn);
+    };
+    if (engine::Resources::exists(sound.resource) || engine::DeferredAssets::arrived()) {
+      load();
+      continue;
+    }
+    // Still downloading (the browser's levels' pack): read once it has come, into these settings
+    // if they are still the run's.
+    engine::DeferredAssets::whenArrived([kept = std::weak_ptr<GameSettings>(settings), load] {
+      if (kept.lock()) load();
+    });
   }
 }
 

@@ -10,7 +10,8 @@
 namespace Ravelin {
 
 /// Reads JSON assets of kind "GameSettings". Every field is optional and keeps its default when
-/// absent; sounds are named by resource ("click" finds assets/click.wav) or null for none.
+/// absent; sounds are named by resource ("click" finds assets/click.wav) or null for none. A sound
+/// still downloading (engine::DeferredAssets) is silent until it has come.
 /// A field of the wrong type makes the whole asset unusable: one error line, and the caller falls
 /// back to the defaults, just as for a malformed file. A field out of its range (an empty scene
 /// name, a time scale or animation value the game can't run on) keeps its own default, with one
@@ -42,7 +43,8 @@ class GameSettingsReader {
   // Notes that `name` keeps its default `fallback` because `value` is not `allowed`.
   void keepDefault(const char* name, const nlohmann::json& value, const std::string& allowed,
                    const std::string& fallback);
-  void loadSounds();
+  // Loads the sounds into `settings`; one still downloading once it has come.
+  void loadSounds(const std::shared_ptr<GameSettings>& settings);
 
   const nlohmann::json& doc_;
   std::string file_;

@@ -3,6 +3,7 @@
 #include "foundation/VolumeSettings.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/DeferredAssets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -31,6 +32,20 @@ engine::AudioSource& keptPlayer() {
 
 void SceneMusic::start() {
   VolumeSettings::apply();
+  if (!track.empty() && !engine::DeferredAssets::arrived() && !engine::Resources::exists(track)) {
+    startRoutine(playOnArrival());
+    return;
+  }
+  play();
+}
+
+engine::Routine SceneMusic::playOnArrival() {
+  while (!engine::DeferredAssets::arrived() && !engine::Resources::exists(track)) co_await engine::nextFrame();
+  while (engine::Resources::loadSlice(track)) co_await engine::nextFrame();
+  play();
+}
+
+void SceneMusic::play() {
   engine::AudioSource& player = keptPlayer();
   std::shared_ptr<engine::AudioClip> clip =
       track.empty() ? nullptr : engine::Resources::loadRequired<engine::AudioClip>(track, "the music stays silent");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 namespace Ravelin {
 
@@ -11,7 +12,8 @@ namespace Ravelin {
 /// across scene loads) loops `track` on the music channel, switching only when the track
 /// differs, so the menus share one unbroken loop and the loading scene (which has none) carries
 /// the last one through. A switch crossfades: the old track fades out and the new one fades in,
-/// each over kFadeSeconds. An empty or missing track fades the music out.
+/// each over kFadeSeconds. An empty or missing track fades the music out; one still on its way
+/// (engine::DeferredAssets) starts once it is there, decoded a slice a frame.
 class SceneMusic : public engine::Component {
  public:
   /// Seconds a track takes to fade in or out.
@@ -23,6 +25,11 @@ class SceneMusic : public engine::Component {
   /// Fades the playing music out over kFadeSeconds (a level's end); the next scene's track then
   /// starts afresh, even when it is the same.
   static void fadeOut();
+
+ private:
+  void play();
+  // Routine: waits for the track's file, decodes it and plays it.
+  engine::Routine playOnArrival();
 };
 
 }  // namespace Ravelin

@@ -8,6 +8,7 @@
 #include "ads/AdsHandler.h"
 #include "foundation/GameServices.h"
 #include "foundation/PrefsConstants.h"
+#include "platform/core/DeferredAssets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -41,49 +42,75 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
     sceneName = PrefsConstants::MAIN_MENU_SCENE_NAME();
   }
   if (sceneName == PrefsConstants::MAIN_MENU_SCENE_NAME()) {
-    startRoutine(preloadAssets());
+    startRoutine(preloadAssets(false));
     waitStartedAt_ = engine::Time::time();
     waitSeconds_ = 2.0;
     co_await engine::waitSeconds(waitSeconds_);
+    engine::DeferredAssets::request();  // the levels' assets come while the menu shows
     engine.loadScene(sceneName);
     co_return;
+  }
+  if (drawsLevel(sceneName)) {
+    engine::DeferredAssets::request();
+    waitsForAssets_ = !engine::DeferredAssets::arrived();
   }
   if (sceneName == PrefsConstants::GAMEPLAY_SCENE_NAME()) {
     GameServices::placeAd(&AdsHandler::showLoadingAd, "loading ad");
-    startRoutine(preloadAssets());
+    startRoutine(preloadAssets(true));
     waitStartedAt_ = engine::Time::time();
     waitSeconds_ = 4.0;
     co_await engine::waitSeconds(waitSeconds_);
+    // A level never opens without its textures and sounds: the bar follows their download.
+    while (waitsForAssets_ && !preloaded_) co_await engine::nextFrame();
     engine.loadScene(sceneName);
     co_return;
   }
-  std::shared_ptr<engine::AsyncOperation> operation = engine.loadSceneAsync(sceneName);
-  operation_ = operation;
   GameServices::setActive(loadingScreen, true, "LoadingManager: loadingScreen");
   if (loadingText) loadingText->setActive(showLoadingText);
+  if (waitsForAssets_) startRoutine(preloadAssets(true));
+  while (waitsForAssets_ && !preloaded_) {
+    showProgress(progress());
+    co_await engine::nextFrame();
+  }
+  std::shared_ptr<engine::AsyncOperation> operation = engine.loadSceneAsync(sceneName);
+  operation_ = operation;
   while (true) {
-    showProgress(*operation);
+    showProgress(operation->progress());
     if (operation->isDone()) co_return;
     co_await engine::nextFrame();
   }
 }
 
-engine::Routine LoadingManager::preloadAssets() {
+bool LoadingManager::drawsLevel(const std::string& sceneName) const {
+  return sceneName == PrefsConstants::GAMEPLAY_SCENE_NAME() ||
+         std::find(levelScenes.begin(), levelScenes.end(), sceneName) != levelScenes.end();
+}
+
+engine::Routine LoadingManager::preloadAssets(bool withDeferred) {
   // One file a frame: the largest (a 512 x 512 texture) decodes in a few milliseconds.
   engine::AssetPreloader preloader;
   while (preloader.step()) co_await engine::nextFrame();
+  if (withDeferred && !engine::DeferredAssets::arrived()) {
+    while (!engine::DeferredAssets::arrived()) co_await engine::nextFrame();
+    engine::AssetPreloader arrivals = engine::AssetPreloader::since(preloader);
+    while (arrivals.step()) co_await engine::nextFrame();
+  }
   engine::RenderWarmup::request();  // the GPU copies and draw states, in the frames left
+  preloaded_ = true;
 }
 
 float LoadingManager::progress() const {
   if (operation_) return operation_->progress();
-  if (waitSeconds_ <= 0.0) return 0.0f;
-  return static_cast<float>(std::clamp((engine::Time::time() - waitStartedAt_) / waitSeconds_, 0.0, 1.0));
+  const bool downloading = waitsForAssets_ && !preloaded_;
+  if (waitSeconds_ <= 0.0 && !downloading) return 0.0f;
+  float shown = waitSeconds_ <= 0.0 ? 1.0f
+      : static_cast<float>(std::clamp((engine::Time::time() - waitStartedAt_) / waitSeconds_, 0.0, 1.0));
+  if (downloading) shown = std::min(shown, engine::DeferredAssets::progress());
+  return shown;
 }
 
-void LoadingManager::showProgress(const engine::AsyncOperation& operation) {
+void LoadingManager::showProgress(float progress) {
   // Both displays are optional: a loading screen may show no numbers at all.
-  const float progress = operation.progress();
   if (slider) {
     slider->setValue(slider->minValue() + progress * (slider->maxValue() - slider->minValue()));
   }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -18,6 +19,10 @@ namespace Ravelin {
 /// 4 s of scaled time, with the assets folder's textures, models and sounds decoded one a frame
 /// meanwhile (so the scene built at the end finds them cached); any other scene loads
 /// asynchronously behind `loadingScreen`, which shows the progress. A name no scene is registered under logs one error line and opens the main menu.
+/// The main menu asks for the assets that come after the start (engine::DeferredAssets); a scene
+/// that draws a level (the gameplay scene, `levelScenes`) waits for them, its bar following the
+/// download, and, when they were not all there as the wait began, for the decoding of those that
+/// came.
 class LoadingManager : public engine::Component {
  public:
   engine::Ref<engine::GameObject> loadingScreen;  // inactive in the scene
@@ -25,6 +30,7 @@ class LoadingManager : public engine::Component {
   engine::Ref<engine::Text> loadingPercentage;    // load progress, "90%"
   bool showLoadingText = false;
   engine::Ref<engine::GameObject> loadingText;  // shown with the screen when showLoadingText
+  std::vector<std::string> levelScenes;         // beside the gameplay scene, those drawing a level
 
   /// Decides the target and starts loading it.
   void start() override;
@@ -39,13 +45,17 @@ class LoadingManager : public engine::Component {
   float progress() const;
 
  private:
-  void showProgress(const engine::AsyncOperation& operation);
-  // Routine: decodes the assets into the run's caches, one file a frame.
-  engine::Routine preloadAssets();
+  void showProgress(float progress);
+  bool drawsLevel(const std::string& sceneName) const;
+  // Routine: decodes the assets into the run's caches, one file a frame; `withDeferred`: then
+  // waits for the deferred ones and decodes them too.
+  engine::Routine preloadAssets(bool withDeferred);
 
   double waitStartedAt_ = 0.0;  // scaled seconds
   double waitSeconds_ = 0.0;
   std::shared_ptr<engine::AsyncOperation> operation_;
+  bool waitsForAssets_ = false;  // the deferred assets were not there when the wait began
+  bool preloaded_ = false;
 };
 
 }  // namespace Ravelin

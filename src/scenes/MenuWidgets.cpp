@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "scenes/LevelEditorScene.h"
 #include "scenes/Showroom.h"
 #include "scenes/PhonePlacement.h"
 #include "ui/OnClickCanvasButton.h"
@@ -332,6 +333,7 @@ void loadingScene(const std::string& caption) {
   GameObject& root = GameObject::create("Managers");
   root.addComponent<Ravelin::AdsHandler>();
   auto& loader = root.addComponent<Ravelin::LoadingManager>();
+  loader.levelScenes = {kLevelEditorSceneName};
 
   showroom::backdrop();
   GameObject& ui = canvas("Canvas");

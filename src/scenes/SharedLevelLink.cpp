@@ -4,6 +4,7 @@
 
 #include "foundation/GameServices.h"
 #include "foundation/PrefsConstants.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunStatic.h"
 #include "platform/store/PrefStore.h"
@@ -21,6 +22,17 @@ void SharedLevelLink::receive(std::string_view link) {
   if (std::optional<std::string> code = LevelShare::codeInLink(link)) pending = std::move(code);
 }
 
+void SharedLevelLink::follow(std::string_view link) {
+  receive(link);
+  if (!pending->has_value()) return;
+  const std::string& scene = engine::Engine::current().activeScene().name();
+  if (scene == Ravelin::PrefsConstants::MAIN_MENU_SCENE_NAME() ||
+      scene == Ravelin::PrefsConstants::START_UP_LOADING_SCENE_NAME()) {
+    return;
+  }
+  Ravelin::GameServices::openAtNormalSpeed(Ravelin::PrefsConstants::MAIN_MENU_SCENE_NAME());
+}
+
 void SharedLevelLink::build(engine::GameObject& managers) {
   auto& opener = managers.addComponent<SharedLevelLink>();
   menu_widgets::Dialog shown = menu_widgets::hiddenDialog("SharedLevelDialog", "");
@@ -31,7 +43,11 @@ void SharedLevelLink::build(engine::GameObject& managers) {
   opener.message = engine::Ref<engine::Text>(shown.message);
 }
 
-void SharedLevelLink::start() {
+void SharedLevelLink::start() { openPending(); }
+
+void SharedLevelLink::update() { openPending(); }
+
+void SharedLevelLink::openPending() {
   if (!pending->has_value()) return;
   const std::string code = std::move(**pending);
   pending = std::nullopt;

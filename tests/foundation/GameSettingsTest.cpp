@@ -12,6 +12,7 @@
 
 #include "foundation/GameSettings.h"
 #include "foundation/PrefsConstants.h"
+#include "platform/core/DeferredAssets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/store/PrefStore.h"
@@ -224,6 +225,22 @@ TEST_F(GameSettingsTest, ASoundThatIsNotThereIsReportedAndTheRestStillApplies) {
   EXPECT_EQ(log.errorCount(), 1);
   EXPECT_EQ(log.countContaining("Asset 'nope' is missing"), 1);
   EXPECT_EQ(log.countContaining("\"buttonClickSound\""), 1);
+}
+
+TEST_F(GameSettingsTest, ASoundStillDownloadingIsReadOnceItHasComeAndOnlyThenReportedMissing) {
+  float downloaded = 0.2f;
+  engine::DeferredAssets::install({[] {}, [&downloaded] { return downloaded; }});
+  writeSettings(R"({"kind": "GameSettings", "successfulEventSound": "jingle",
+                    "unsuccessfulEventSound": "gone"})");
+  EXPECT_EQ(GameSettings::getSuccessfulEventSound(), nullptr);
+  EXPECT_TRUE(log.lines().empty()) << "nothing is missing while the download runs";
+  writeWav("jingle");
+  downloaded = 1.0f;
+  engine::DeferredAssets::poll();
+  ASSERT_NE(GameSettings::getSuccessfulEventSound(), nullptr);
+  EXPECT_EQ(GameSettings::getSuccessfulEventSound()->name(), "jingle");
+  EXPECT_EQ(GameSettings::getUnSuccessfulEventSound(), nullptr);
+  EXPECT_EQ(log.countContaining("Asset 'gone' is missing"), 1);
 }
 
 TEST_F(GameSettingsTest, ASoundThatCantBeReadIsReportedOnceByItsReader) {

@@ -9,6 +9,7 @@
 #include "app/ObjectPath.h"
 #include "menus/LoadingManager.h"
 #include "menus/MenuFixture.h"
+#include "platform/core/DeferredAssets.h"
 #include "platform/core/FileCache.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Texture.h"
@@ -85,6 +86,69 @@ TEST_F(LoadingManagerTest, TheWaitBeforeALevelDecodesEveryTextureBeforeTheLevelI
   EXPECT_GT(textures, 0u);
   EXPECT_EQ(texturesWhenBuilt, textures);
   EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
+}
+
+// The browser's levels' assets, still downloading: `downloaded` is the share there.
+class DeferredAssetsLoadingTest : public LoadingManagerTest {
+ protected:
+  void SetUp() override {
+    LoadingManagerTest::SetUp();
+    engine::DeferredAssets::install({[this] { ++fetches; }, [this] { return downloaded; }});
+  }
+  Ravelin::LoadingManager& loader() {
+    return *findObjectByPath("Managers")->getComponent<Ravelin::LoadingManager>();
+  }
+  int fetches = 0;
+  float downloaded = 0.0f;
+};
+
+TEST_F(DeferredAssetsLoadingTest, TheMainMenuAsksForThemAndOpensWithoutThem) {
+  open("StartupLoading");
+  runSeconds(1.9);
+  EXPECT_EQ(fetches, 0) << "nothing competes with the start's own download";
+  runSeconds(0.15);
+  EXPECT_EQ(sceneName(), "MainMenu");
+  EXPECT_EQ(fetches, 1);
+  EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
+}
+
+TEST_F(DeferredAssetsLoadingTest, ALevelWaitsPastItsFourSecondsUntilTheyAreThere) {
+  registerProbe("GamePlay");
+  openLoadingFor("GamePlay");
+  downloaded = 0.3f;
+  runSeconds(2.0);
+  EXPECT_FLOAT_EQ(loader().progress(), 0.3f) << "the bar shows the download when it is behind the time";
+  runSeconds(4.0);
+  EXPECT_EQ(sceneName(), "Loading");
+  EXPECT_FLOAT_EQ(loader().progress(), 0.3f);
+  downloaded = 1.0f;
+  runSeconds(0.5);
+  EXPECT_EQ(sceneName(), "GamePlay");
+  EXPECT_EQ(fetches, 1);
+}
+
+TEST_F(DeferredAssetsLoadingTest, ALevelWhoseAssetsCameDuringTheWaitOpensAtFourSeconds) {
+  registerProbe("GamePlay");
+  openLoadingFor("GamePlay");
+  runSeconds(1.0);
+  downloaded = 1.0f;
+  runSeconds(2.8);
+  EXPECT_EQ(sceneName(), "Loading");
+  runSeconds(0.3);
+  EXPECT_EQ(sceneName(), "GamePlay");
+}
+
+TEST_F(DeferredAssetsLoadingTest, TheEditorWaitsBehindTheLoadingScreenShowingTheDownload) {
+  registerProbe("LevelEditor");
+  openLoadingFor("LevelEditor");
+  downloaded = 0.5f;
+  runSeconds(1.0);
+  EXPECT_TRUE(active("Canvas/LoadingScreen"));
+  EXPECT_EQ(text("Canvas/LoadingScreen/PercentageText"), "50%");
+  EXPECT_EQ(sceneName(), "Loading");
+  downloaded = 1.0f;
+  runSeconds(0.5);
+  EXPECT_EQ(sceneName(), "LevelEditor");
 }
 
 TEST_F(LoadingManagerTest, TheWaitsRunOnScaledTime) {

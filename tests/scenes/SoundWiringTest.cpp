@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include "app/ObjectPath.h"
 #include "foundation/PrefsConstants.h"
 #include "foundation/SceneMusic.h"
 #include "level/GameController.h"
@@ -7,8 +10,10 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/DeferredAssets.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/Collision.h"
+#include "support/TempFolder.h"
 #include "support/game/GameFixture.h"
 
 namespace {
@@ -44,6 +49,30 @@ TEST_F(SoundWiringTest, MenusShareOneMusicLoopAndDrivingHasItsOwn) {
   drive(0);
   EXPECT_EQ(music().clip(), clip("music_driving"));
   EXPECT_GT(output.startedCount(), started);
+}
+
+// The browser's levels' pack, which carries the menu's music, still on its way: the menu opens
+// without music, saying nothing is missing, and the track starts once its file is there.
+TEST_F(SoundWiringTest, AMenuTrackStillDownloadingStartsOnceItsFileIsThere) {
+  const std::filesystem::path shipped = engine::Resources::root();
+  testing_support::TempFolder assets;
+  for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+    if (entry.path().filename() != "music_menu.ogg") {
+      std::filesystem::create_symlink(entry.path(), assets.path() / entry.path().filename());
+    }
+  }
+  engine::Resources::setRoot(assets.path());
+  engine::DeferredAssets::install({[] {}, [] { return 0.5f; }});
+  open(PrefsConstants::MAIN_MENU_SCENE_NAME());
+  runSeconds(0.5);
+  engine::GameObject* player = findObjectByPath("Music");
+  EXPECT_TRUE(!player || !player->getComponent<engine::AudioSource>()->isPlaying());
+  std::filesystem::create_symlink(shipped / "music_menu.ogg", assets.path() / "music_menu.ogg");
+  runSeconds(1.0);
+  ASSERT_TRUE(find("Music"));
+  EXPECT_TRUE(music().isPlaying());
+  EXPECT_EQ(music().clip(), clip("music_menu"));
+  EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
 }
 
 // The engine's pitch climbs with speed; a handbrake turn skids; a hard knock thuds louder than a

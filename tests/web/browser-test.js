@@ -21,6 +21,10 @@ const [webDir, outDir] = process.argv.slice(2);
 const chromium = process.env.CURBSIDE_CHROMIUM || '/usr/bin/chromium';
 const WIDTH = 1280;
 const HEIGHT = 720;
+// A shared level's code as an earlier build made it (LevelShare::code): links already shared must
+// keep opening. A gate, a nose-in bay and two cones; its objective:
+const SHARED_CODE = 'Q1MBPQEAAHbWh8T_eyJiYXkiOnv_ImF0IjpbMC73MCw2AEBdLCJl9250cgGAIm5vc_9lLWluIn0sIv9jaGVja3BvaSdudHMCsALCMwLBAtI_dmlyb25tA1ADMP9ncmVlbiIsIq9uYW1lAOBTAVAg_2J5IGEgRnJp92VuZAGQb2JqZe9jdGl2AeFBIGb-AWIgbWFkZSB0_2hpcyBvbmU6vgCQcm91Z2gAcGW_IGdhdGUsAJFu_yBwYXJrIGlu9AFiC7AuBNBwcm9wbAkhDFQtMwmQNDUMYjtraQbwOiJjBRAMIPACBAH_AfMA8HN0YXLWBKB7IgfQZQnQMTb-ArAidHdvIjoyTA6wEFB0aQ1BD4F9';
+const SHARED_OBJECTIVE = 'A friend made this one: through the gate, then park in the bay.';
 
 let step = 'starting';
 const started = Date.now();
@@ -256,8 +260,8 @@ function storedValue(page, key) {
 
 async function main() {
   if (!webDir || !outDir) throw new Error('usage: node tests/web/browser-test.js BUILD_WEB_DIR OUT_DIR');
-  for (const file of ['index.html', 'curbside.js', 'curbside.wasm', 'curbside.data', 'manifest.webmanifest',
-    'service-worker.js']) {
+  for (const file of ['index.html', 'curbside.js', 'curbside.wasm', 'curbside.data', 'curbside-levels.data',
+    'manifest.webmanifest', 'service-worker.js']) {
     if (!fs.existsSync(path.join(webDir, file))) throw new Error(`${file} is missing from ${webDir}: build it with scripts/web --build-only`);
   }
   fs.mkdirSync(outDir, { recursive: true });
@@ -273,6 +277,9 @@ async function main() {
   });
   const timings = {};
   const pageErrors = [];
+  // As a player who let the game read the clipboard once (the editor's Paste code).
+  await browser.defaultBrowserContext().overridePermissions(url.replace(/\/$/, ''),
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   try {
     const page = await browser.newPage();
     page.on('pageerror', (error) => pageErrors.push(String(error)));
@@ -493,6 +500,55 @@ async function main() {
     if (restoredVariety.colours < 32 || restoredVariety.commonest > 0.8) fail(`the menu was not drawn again after the context came back (${restoredShot})`);
     say(`context lost and restored: the menu drawn again, ${restoredVariety.colours} colours`);
 
+    // The editor's "Paste code" reads the page's clipboard (reading granted, as a player allows
+    // it once): a link copied in another app pastes its level into My Levels. "Copy code" writes
+    // the page's clipboard (the level marked as passing Check, which the test can't wait for).
+    step = 'pasting a shared link in the editor';
+    await second.page.bringToFront();
+    await second.tapUntil('Canvas/MainPanel/PlayButton', 'the level grid shown',
+      () => second.active('Canvas/LevelSelectionPanel/GameModesButton'));
+    await second.tapUntil('Canvas/LevelSelectionPanel/GameModesButton', 'the game modes shown',
+      () => second.active('Canvas/GameModePanel/CreateButton'));
+    await second.tapUntil('Canvas/GameModePanel/CreateButton', 'the editor open',
+      async () => (await second.scene()) === 'LevelEditor', 60);
+    await second.page.evaluate((link) => navigator.clipboard.writeText(link), `${url}#level=${SHARED_CODE}`);
+    const pasted = 'Pasted "Sent by a Friend" into My Levels';
+    await second.tapUntil('Canvas/PasteCodeButton', 'the code pasted',
+      async () => (await second.command('text Canvas/Message')).value === pasted);
+    step = 'copying the pasted level\'s code';
+    await second.page.evaluate(() => navigator.clipboard.writeText('something else'));
+    await second.command(`set MyLevelChecked${(await second.query('pref MyLevelNextId')) - 1} 1`);
+    await second.tapUntil('Canvas/CopyCodeButton', 'the code copied',
+      async () => /^Share code copied/.test((await second.command('text Canvas/Message')).value));
+    const copied = await second.page.evaluate(() => navigator.clipboard.readText());
+    if (copied !== SHARED_CODE) fail(`the page's clipboard holds ${JSON.stringify(copied.slice(0, 60))}, not the level's code`);
+    say('the editor pasted a link from the page\'s clipboard and copied its code back to it');
+    await second.tapUntil('Canvas/BackButton', 'the editor left', async () => (await second.scene()) !== 'LevelEditor');
+
+    // A shared level's link opens straight into that level's objective; the link opened again in
+    // the running tab (its address changed, no reload) leaves the level for the menu, which
+    // plays it again.
+    step = 'opening a shared level\'s link';
+    const shared = new Game(await browser.newPage());
+    lastGame = shared;
+    shared.page.on('pageerror', (error) => pageErrors.push(String(error)));
+    await shared.page.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+    await shared.attach();
+    await shared.page.goto(`${url}#level=${SHARED_CODE}`, { waitUntil: 'load', timeout: 120000 });
+    await shared.waitStarted(120);
+    const sharedObjective = async () => (await shared.scene()) === 'GamePlay' && (await shared.active('Canvas/ObjectivePanel'))
+      && (await shared.command('text Canvas/ObjectivePanel/ObjectiveText')).value === SHARED_OBJECTIVE;
+    await until('the shared level\'s objective', 60, sharedObjective);
+    say('a shared level\'s link: its objective shown');
+    step = 'the shared link opened again in the running tab';
+    await shared.page.evaluate(() => { window.location.hash = ''; });
+    await shared.page.evaluate((code) => { window.location.hash = `#level=${code}`; }, SHARED_CODE);
+    await until('the level left for the menu', 20, async () => (await shared.scene()) !== 'GamePlay');
+    await until('the shared level\'s objective again', 60, sharedObjective);
+    say('the link opened again in the running tab: the level played again');
+    await shared.page.close();
+    lastGame = second;
+
     // No IndexedDB at all (some private modes): the game still starts, on memory, and says so.
     step = 'a tab without IndexedDB';
     const bare = await browser.newPage();
@@ -512,6 +568,9 @@ async function main() {
     await reload(second, 'reloaded with the server stopped');
     timings.offlineToMainMenuSeconds = (Date.now() - offlineStart) / 1000;
     await expectKept(second, 'reloaded with the server stopped');
+    await until('the levels\' pack from the offline copy', 30,
+      () => second.page.evaluate(() => window.curbside.levelAssets() === 1));
+    say('offline: the levels\' pack came from the offline copy');
     if (pageErrors.length) fail(`the page reported errors:\n  ${pageErrors.join('\n  ')}`);
     fs.writeFileSync(path.join(outDir, 'timings.json'), JSON.stringify(timings, null, 2) + '\n');
     say(`timings ${JSON.stringify(timings)}`);

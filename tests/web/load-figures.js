@@ -1,7 +1,9 @@
 // Measures the browser build's start on a phone's slow link (1.6 Mbit/s down, 750 kbit/s up,
 // 150 ms round trip, CPU slowed 4×): a first visit, a repeat visit online, one with the network
 // stalled (every request hangs) and one offline (the server stopped), each to the main menu, with
-// the bytes the server sent. Prints one JSON object; docs/web.md keeps the figures.
+// the bytes the server sent; on the first visit also the bytes the page had received when the
+// menu showed and when the levels' pack (downloaded after the menu) had come. Prints one JSON object; docs/web.md
+// keeps the figures.
 //
 //   node tests/web/load-figures.js BUILD_WEB_DIR
 'use strict';
@@ -54,6 +56,15 @@ async function main() {
     await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
     await throttle(page, false, false);
     figures.firstVisitSeconds = await toMainMenu(page, url, false);
+    // The server hands each body to the throttled browser at once, so what the page had received
+    // by then is read from the page's own resource timings.
+    figures.firstVisitMenuBytes = await page.evaluate(() => performance.getEntriesByType('navigation')
+      .concat(performance.getEntriesByType('resource'))
+      .filter((entry) => entry.responseEnd > 0 && entry.responseEnd <= performance.now())
+      .reduce((sum, entry) => sum + entry.transferSize, 0));
+    const menuShown = Date.now();
+    await page.waitForFunction(() => window.curbside.levelAssets() === 1, { timeout: 180000, polling: 100 });
+    figures.levelAssetsSeconds = figures.firstVisitSeconds + (Date.now() - menuShown) / 1000;
     await page.evaluate(() => navigator.serviceWorker.ready);
     await sleep(3000);  // the worker's install, which must download nothing more
     figures.firstVisitBytes = sent();

@@ -169,6 +169,8 @@ std::shared_ptr<Asset> Resources::load(std::string_view name) {
   return keep(name, located->readers ? located->readers->read(located->file) : loadJson(located->file));
 }
 
+bool Resources::exists(std::string_view name) { return locate(name).has_value(); }
+
 bool Resources::loadSlice(std::string_view name) {
   if (run->loaded.find(name) != run->loaded.end()) return false;
   auto it = run->decoding.find(name);

@@ -47,6 +47,9 @@ class Resources {
     return std::dynamic_pointer_cast<T>(loadRequired(name, standIn));
   }
 
+  /// Returns whether a file load(name) would read is in the assets folder, without reading it.
+  static bool exists(std::string_view name);
+
   /// Loads `name` like load(), a slice a call when its file's reader works in slices (long
   /// sounds): returns true while slices are left, false once the asset is kept. A load() of it
   /// before then decodes the rest at once.

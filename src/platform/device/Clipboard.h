@@ -6,9 +6,9 @@
 
 namespace engine {
 
-/// The clipboard's text: the system's once a window installs it, until then (tests, headless
-/// runs) one of the run's own. A system clipboard that refuses a call leaves the run's own to
-/// answer, so a copy is never lost within the run.
+/// The clipboard's text: the system's once a window installs it (the desktop's, or the browser
+/// page's), until then (tests, headless runs) one of the run's own. A system clipboard that
+/// refuses a call leaves the run's own to answer, so a copy is never lost within the run.
 class Clipboard {
  public:
   struct System {
@@ -22,6 +22,16 @@ class Clipboard {
   static bool setText(const std::string& text);
   /// Returns the clipboard's text; empty when it holds none.
   static std::string text();
+
+#ifdef __EMSCRIPTEN__
+  /// Returns the page's clipboard (navigator.clipboard), reached as a page may without asking at
+  /// random moments: a copy is written through (writeText, else the older copy command); a paste
+  /// answers with what the page last knew it to hold: its own copy, the player's own paste
+  /// (Ctrl+V, the browser's Paste) or a read made as each tap or key starts, once the browser
+  /// lets the page read. Until then a paste asks the browser to read (it may show its prompt or
+  /// Paste button), and the next paste has the answer.
+  static System page();
+#endif
 };
 
 }  // namespace engine

@@ -38,6 +38,15 @@ AssetPreloader::AssetPreloader() {
   }
 }
 
+AssetPreloader AssetPreloader::since(const AssetPreloader& earlier) {
+  AssetPreloader later;
+  std::erase_if(later.files_, [&earlier](const File& file) {
+    return std::any_of(earlier.files_.begin(), earlier.files_.end(),
+                       [&file](const File& listed) { return listed.path == file.path; });
+  });
+  return later;
+}
+
 bool AssetPreloader::step() {
   if (done()) return false;
   const File& file = files_[next_];

@@ -14,6 +14,9 @@ class AssetPreloader {
  public:
   /// Lists the files under Resources::root().
   AssetPreloader();
+  /// Returns one listing the files under Resources::root() that `earlier` did not list (those
+  /// that came since it was made).
+  static AssetPreloader since(const AssetPreloader& earlier);
   /// Decodes the next file or slice of it (a broken file logs its error line, as its first load
   /// would); returns false when none was left.
   bool step();

@@ -45,7 +45,8 @@ EM_JS(void, pageSetFullScreen, (int on), {
 EM_JS(int, pageIsFullScreen, (), { return document.fullscreenElement ? 1 : 0; });
 #endif
 
-// SDL's clipboard: the desktop's; in the browser the page's own.
+#ifndef __EMSCRIPTEN__
+// SDL's clipboard: the desktop's (the browser build takes the page's, Clipboard::page).
 Clipboard::System sdlClipboard() {
   return {[](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; },
           []() -> std::optional<std::string> {
@@ -57,6 +58,7 @@ Clipboard::System sdlClipboard() {
             return copy;
           }};
 }
+#endif
 
 }  // namespace
 
@@ -134,7 +136,11 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
   Screen::setFullScreenSupported(true);
 #endif
   result->updateScreenSize();
+#ifdef __EMSCRIPTEN__
+  Clipboard::install(Clipboard::page());
+#else
   Clipboard::install(sdlClipboard());
+#endif
   result->focused_ = (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
   return result;
 }

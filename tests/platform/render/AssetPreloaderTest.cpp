@@ -85,4 +85,19 @@ TEST_F(AssetPreloaderTest, DecodesASoundReadInSlicesASliceAStep) {
   EXPECT_EQ(slices, 4) << "the scene's own load finds the decoded sound";
 }
 
+TEST_F(AssetPreloaderTest, OneMadeSinceAnotherListsOnlyTheFilesThatCameMeanwhile) {
+  AssetPreloader first;
+  while (first.step()) {
+  }
+  const auto png = TempFolder::readBytes(folder_.path() / "textures" / "wood.png");
+  TempFolder::writeBytes(folder_.path() / "textures" / "grass.png", png);
+  TempFolder::writeBytes(folder_.path() / "engine.tune", "vroom");
+  AssetPreloader later = AssetPreloader::since(first);
+  int steps = 0;
+  while (later.step()) ++steps;
+  EXPECT_EQ(steps, 2) << "the new texture and the new sound";
+  EXPECT_EQ(FileCache<Texture>::size(), 3u);
+  EXPECT_EQ(tunesRead_, 2);
+}
+
 }  // namespace
