@@ -16,5 +16,13 @@ inline constexpr std::size_t kMaxPropEntries = 500;
 inline constexpr std::size_t kMaxProps = 1000;  // placed, rows counted prop by prop
 inline constexpr std::size_t kMaxWaypoints = 100;
 inline constexpr std::size_t kMaxCommentChars = 200;
+inline constexpr std::size_t kMaxScenery = 200;
+inline constexpr std::size_t kMaxTagChars = 40;
+// Metres of drivable ground beyond the outermost placement; at most what the ground has left
+// round the farthest coordinate, fence included.
+inline constexpr double kMinAreaMargin = 6.0;
+inline constexpr double kMaxAreaMargin = 24.0;
+inline constexpr double kMinScenerySize = 1.0;  // metres tall
+inline constexpr double kMaxScenerySize = 12.0;
 
 }  // namespace level_file_limits
