@@ -60,6 +60,11 @@ struct SceneryPlacement {
   bool operator==(const SceneryPlacement&) const = default;
 };
 
+/// Seconds a spring's beat lasts when its level gives none.
+inline constexpr float kDefaultSpringGap = 1.5f;
+/// The kick a pusher or crawler gives when its level gives none (see PropPlacement::push).
+inline constexpr engine::Vector3 kDefaultPush{10.0f, 10.0f, 10.0f};
+
 /// The tag of what a checkpoint fires for when its level names none: the player's car.
 inline constexpr const char* kDefaultCheckpointTag = "Player";
 /// Metres the drivable area reaches beyond the outermost placement when a level names none: a

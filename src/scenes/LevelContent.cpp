@@ -142,7 +142,7 @@ void spring(GameObject& parent, const std::string& name, const PropPlacement& pr
   auto& handler = piston.addComponent<SpringHandler>();
   handler.minScale = 0.3f;
   handler.maxScale = 3.0f;
-  handler.gapTime = prop.gapSeconds > 0 ? prop.gapSeconds : 1.5f;
+  handler.gapTime = prop.gapSeconds > 0 ? prop.gapSeconds : kDefaultSpringGap;
 }
 
 // A spinning blade on a post, blowing along its facing: the draught is a trigger cone's box.

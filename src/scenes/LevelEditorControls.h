@@ -12,12 +12,13 @@
 #include "platform/core/Vector3.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "scenes/EditorInspector.h"
 #include "scenes/EditorMarkers.h"
 #include "scenes/LevelEditor.h"
 
 /// One entry of the editor's palette: what a tap on the ground places.
 struct PaletteEntry {
-  enum class What { Start, Checkpoint, Bay, Prop };
+  enum class What { Start, Checkpoint, Bay, Prop, Scenery };
   const char* caption;
   What what;
   PropKind kind = PropKind::Cone;  // for a prop
@@ -43,6 +44,7 @@ class LevelEditorControls : public engine::Component {
   engine::Ref<engine::Button> redoButton;
   engine::Ref<engine::Text> freeCaption;
   std::vector<engine::Ref<engine::Button>> paletteButtons;  // as editorPalette()
+  engine::Ref<EditorInspector> inspector;  // open on the selection while no palette entry is chosen
 
   void start() override;
   void update() override;
@@ -79,6 +81,10 @@ class LevelEditorControls : public engine::Component {
   void tapAt(engine::Vector3 ground);
   /// Returns the selection.
   std::optional<EditorPick> selected() const { return selected_; }
+  /// Clears the selection: the inspector closes and the palette shows again.
+  void deselect();
+  /// Draws the level and the selection's lines and inspector again, after an edit.
+  void redraw();
 
  private:
   struct Press {
@@ -90,7 +96,6 @@ class LevelEditorControls : public engine::Component {
   };
   std::optional<engine::Vector3> groundUnder(engine::Vector2 screen) const;
   void placeCamera();
-  void redraw();
   void turn(float degrees);
   void pointers();
   void keys();
