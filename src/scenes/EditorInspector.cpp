@@ -7,7 +7,10 @@
 #include "level/LevelFileLimits.h"
 #include "level/TagSelector.h"
 #include "menus/BackKeyTarget.h"
+#include "platform/core/Transform.h"
 #include "platform/core/Vector2.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/EditorSession.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PhonePlacement.h"
@@ -115,13 +118,27 @@ GameObject& notePart(GameObject& canvas, const std::string& name, const std::str
   };
   const auto [at, size] = placed(kNote.reference);
   const Vector2 built = fromCentre(kNote.reference.anchor, at);
-  GameObject& made = button ? menu_widgets::button(canvas, name, caption, built, size).gameObject()
-                            : menu_widgets::label(canvas, name, caption, built, size, 22).gameObject();
-  if (button) made.getComponentInChildren<engine::Text>()->setFontSize(22);
-  arrange(made, kNote.reference.anchor, placed(kNote.landscape), kNote.landscape.anchor, placed(kNote.portrait),
+  GameObject* made = nullptr;
+  if (isBox) {
+    // A dark field, the typed text on it filling it but its margins.
+    made = &menu_widgets::element(canvas, name, built, size);
+    auto& field = made->addComponent<engine::Image>();
+    field.setColor({0.08f, 0.1f, 0.12f, 0.85f});
+    engine::Text& typed = menu_widgets::label(*made, "Text", caption, {}, {}, 22);
+    auto& rect = *typed.gameObject().getComponent<engine::RectTransform>();
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({1, 1});
+    rect.setSizeDelta({-24, -12});
+  } else if (button) {
+    made = &menu_widgets::button(canvas, name, caption, built, size).gameObject();
+    made->getComponentInChildren<engine::Text>()->setFontSize(22);
+  } else {
+    made = &menu_widgets::label(canvas, name, caption, built, size, 22).gameObject();
+  }
+  arrange(*made, kNote.reference.anchor, placed(kNote.landscape), kNote.landscape.anchor, placed(kNote.portrait),
           kNote.portrait.anchor);
-  made.setActive(false);
-  return made;
+  made->setActive(false);
+  return *made;
 }
 
 Ref<engine::Button> buttonOf(GameObject& made) { return Ref<engine::Button>(*made.getComponent<engine::Button>()); }
@@ -188,13 +205,13 @@ EditorInspector& EditorInspector::build(GameObject& canvas) {
 
   GameObject& box = notePart(canvas, "NoteEntry", "", false, 0, true);
   auto& entry = box.addComponent<Ravelin::TextEntry>();
-  entry.display = textOf(box);
   entry.maxChars = level_file_limits::kMaxCommentChars;
   entry.onCommit.add(self, &EditorInspector::keepNote);
   entry.onCancel.add(self, &EditorInspector::closeNote);
   // The back key drops the note, and opens no dialog behind it.
   auto& back = box.addComponent<Ravelin::BackKeyTarget>();
   back.onBack.add(Ref<Ravelin::TextEntry>(entry), &Ravelin::TextEntry::cancel);
+  entry.display = Ref<engine::Text>(*box.transform().child(0)->gameObject().getComponent<engine::Text>());
   inspector.entry_ = Ref<Ravelin::TextEntry>(entry);
   GameObject& count = notePart(canvas, "NoteCount", "", false, -1);
   inspector.count_ = textOf(count);

@@ -11,7 +11,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "app/ObjectPath.h"
+#include "level/TagSelector.h"
 #include "scenes/EditorSession.h"
+#include "scenes/LevelEditorControls.h"
 #include "scenes/LevelEditorScene.h"
 #include "scenes/LevelShare.h"
 #include "scenes/MyLevels.h"
@@ -43,7 +46,85 @@ class LevelEditorSceneTest : public testing_support::GameFixture {
     runFrames(2);
   }
   std::size_t props() { return EditorSession::editor().level().props.size(); }
+  // Selects what stands at `ground` (metres) with no palette entry chosen: its inspector opens.
+  void select(engine::Vector3 ground) {
+    find("Managers")->getComponent<LevelEditorControls>()->tapAt(ground);
+    runFrames(1);
+  }
+  void key(const std::string& name) {
+    command("press " + name);
+    runFrames(1);
+    command("release " + name);
+    runFrames(1);
+  }
 };
+
+// Typing takes the note's text entry; Done makes it one edit, kept in the level's file.
+TEST_F(LevelEditorSceneTest, ANoteTypedInTheInspectorIsOneEditAndSurvivesSaveAndLoad) {
+  create();
+  select({0, 0, 30});  // the blank level's bay
+  ASSERT_TRUE(active("Canvas/InspectorNoteButton"));
+  EXPECT_FALSE(active("Canvas/Palette0")) << "the inspector stands where the palette was";
+  tap("Canvas/InspectorNoteButton");
+  command("type Back in slowly");
+  runFrames(1);
+  const float height = EditorSession::view().height;
+  command("press w");  // W zooms the view, but not while it types
+  command("type w");
+  runFrames(1);
+  command("release w");
+  runFrames(1);
+  key("backspace");
+  EXPECT_EQ(text("Canvas/NoteEntry/Text"), "Back in slowly|");
+  EXPECT_EQ(text("Canvas/NoteCount"), "14 / 200");
+  tap("Canvas/NoteDone");
+  EXPECT_EQ(EditorSession::view().height, height);
+  EXPECT_EQ(EditorSession::editor().level().parkingZone->comment, "Back in slowly");
+  EXPECT_FALSE(active("Canvas/NoteEntry"));
+  EXPECT_EQ(text("Canvas/InspectorNote"), "Note: Back in slowly");
+  tap("Canvas/UndoButton");
+  EXPECT_EQ(EditorSession::editor().level().parkingZone->comment, "");
+  tap("Canvas/RedoButton");
+  tap("Canvas/SaveButton");
+  std::string error;
+  const std::optional<LevelLayout> saved = MyLevels::load(MyLevels::ids().at(0), error);
+  ASSERT_TRUE(saved) << error;
+  EXPECT_EQ(saved->parkingZone->comment, "Back in slowly");
+
+  // The back key drops what was typed, and opens no exit dialog.
+  select({0, 0, 30});
+  tap("Canvas/InspectorNoteButton");
+  command("type , please");
+  runFrames(1);
+  key("escape");
+  EXPECT_FALSE(active("Canvas/NoteEntry"));
+  EXPECT_EQ(EditorSession::editor().level().parkingZone->comment, "Back in slowly");
+  EXPECT_EQ(findObjectByPath("ExitDialog"), nullptr);
+  EXPECT_EQ(sceneName(), kLevelEditorSceneName);
+}
+
+// A checkpoint's tag field opens a picker of the tags the level carries; a pick is one edit.
+TEST_F(LevelEditorSceneTest, TheTagPickerListsTheLevelsTagsAndSetsTheCheckpointsTag) {
+  create();
+  tap("Canvas/Palette1");  // Checkpoint
+  find("Managers")->getComponent<LevelEditorControls>()->tapAt({0, 0, 10});
+  tap("Canvas/Palette1");  // back to selecting: the new checkpoint's inspector
+  runFrames(1);
+  EXPECT_EQ(text("Canvas/InspectorChoice0/Label"), "Player");
+  tap("Canvas/InspectorChoice0");
+  const std::vector<std::string> tags = TagSelector::tagsInUse(*find("Level"));
+  EXPECT_EQ(tags, (std::vector<std::string>{"ParkingSensor", "Player", "Untagged"}));
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    EXPECT_EQ(text("Canvas/InspectorTag" + std::to_string(i) + "/Label"), tags[i]);
+  }
+  EXPECT_FALSE(active("Canvas/InspectorTag3"));
+  EXPECT_FALSE(active("Canvas/InspectorLabel0"));
+  tap("Canvas/InspectorTag0");
+  EXPECT_EQ(EditorSession::editor().checkpointTag(0), "ParkingSensor");
+  EXPECT_EQ(text("Canvas/InspectorChoice0/Label"), "ParkingSensor");
+  tap("Canvas/UndoButton");
+  EXPECT_EQ(EditorSession::editor().checkpointTag(0), "Player");
+}
 
 // The default view looks down on (0, 15) from 60 m: the screen's centre is that point.
 TEST_F(LevelEditorSceneTest, ATapPlacesThePalettesChoiceWhereTheFingerIsAndUndoTakesItBack) {
