@@ -192,7 +192,7 @@ EditorInspector& EditorInspector::build(GameObject& canvas) {
   });
   for (int t = 0; t <= kTags; ++t) {
     GameObject& made = element(canvas, t < kTags ? "InspectorTag" + std::to_string(t) : "InspectorTagCancel",
-                               t < kTags ? "" : "Cancel", true, 20,
+                               t < kTags ? "" : "Cancel", true, 18,
                                [t](const Cells& c) { return c.box(t / c.columns, t % c.columns); });
     if (t < kTags) {
       inspector.tags_[static_cast<std::size_t>(t)] = buttonOf(made);
@@ -301,7 +301,7 @@ void EditorInspector::refresh() {
     const InspectorField* field = open && !picking && i < fields.size() ? &fields[i] : nullptr;
     if (row.label) {
       row.label->gameObject().setActive(field != nullptr);
-      if (field) row.label->setText(field->label + "\n" + (field->kind == Kind::Number ? field->value : ""));
+      if (field) row.label->setText(field->kind == Kind::Number ? field->label + "\n" + field->value : field->label);
     }
     const bool number = field && field->kind == Kind::Number;
     activate(row.less, number);

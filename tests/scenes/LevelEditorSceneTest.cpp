@@ -272,29 +272,49 @@ TEST_F(LevelEditorSceneTest, LaysOutClearOfEachOtherAndTheBannerWithFingerSizedB
     ASSERT_LT(runUntilScene(kLevelEditorSceneName, 10.0), 10.0);
     runSeconds(0.5);
     const engine::Rect banner = find("AdOverlay/Banner")->getComponent<engine::RectTransform>()->screenRect();
-    std::vector<std::pair<std::string, engine::Rect>> shown;
-    const engine::Transform& canvas = find("Canvas")->transform();
-    for (int i = 0; i < canvas.childCount(); ++i) {
-      const engine::GameObject& element = canvas.child(i)->gameObject();
-      if (element.activeInHierarchy()) shown.emplace_back(element.name(), element.getComponent<engine::RectTransform>()->screenRect());
-    }
-    ASSERT_GE(shown.size(), 20u);
-    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
-      return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    // Checks what shows now, at least `least` elements, in `state` of the editor.
+    auto check = [&](const std::string& state, std::size_t least) {
+      const std::string at = where + ", " + state;
+      std::vector<std::pair<std::string, engine::Rect>> shown;
+      const engine::Transform& canvas = find("Canvas")->transform();
+      for (int i = 0; i < canvas.childCount(); ++i) {
+        const engine::GameObject& element = canvas.child(i)->gameObject();
+        if (element.activeInHierarchy()) shown.emplace_back(element.name(), element.getComponent<engine::RectTransform>()->screenRect());
+      }
+      ASSERT_GE(shown.size(), least) << at;
+      auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+      };
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto& [name, r] = shown[i];
+        EXPECT_TRUE(apart(r, banner)) << at << ": " << name << " under the banner";
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(screen.width) &&
+                    r.y + r.height <= static_cast<float>(screen.height))
+            << at << ": " << name << " leaves the screen";
+        if (screen.phone && find("Canvas/" + name)->getComponent<engine::Button>()) {
+          EXPECT_GE(std::min(r.width, r.height), 44.0f) << at << ": " << name;
+        }
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+          EXPECT_TRUE(apart(r, shown[j].second)) << at << ": " << name << " on " << shown[j].first;
+        }
+      }
     };
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-      const auto& [name, r] = shown[i];
-      EXPECT_TRUE(apart(r, banner)) << where << ": " << name << " under the banner";
-      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(screen.width) &&
-                  r.y + r.height <= static_cast<float>(screen.height))
-          << where << ": " << name << " leaves the screen";
-      if (screen.phone && find("Canvas/" + name)->getComponent<engine::Button>()) {
-        EXPECT_GE(std::min(r.width, r.height), 44.0f) << where << ": " << name;
-      }
-      for (std::size_t j = i + 1; j < shown.size(); ++j) {
-        EXPECT_TRUE(apart(r, shown[j].second)) << where << ": " << name << " on " << shown[j].first;
-      }
-    }
+    check("palette", 20);
+    // The inspector where the palette was: the start's, with the most fields.
+    find("Managers")->getComponent<LevelEditorControls>()->tapAt({0, 0, 0});
+    runFrames(1);
+    ASSERT_TRUE(active("Canvas/InspectorMore3")) << where;
+    check("inspector", 20);
+    tap("Canvas/InspectorNoteButton");
+    ASSERT_TRUE(active("Canvas/NoteDone")) << where;
+    check("typing a note", 20);
+    tap("Canvas/NoteCancel");
+    EditorSession::editor().placeCheckpoint({0, 0, 10});
+    find("Managers")->getComponent<LevelEditorControls>()->tapAt({0, 0, 10});
+    runFrames(1);
+    tap("Canvas/InspectorChoice0");
+    ASSERT_TRUE(active("Canvas/InspectorTagCancel")) << where;
+    check("picking a tag", 15);
   }
 }
 
