@@ -6,8 +6,8 @@
 /// unbounded work, and the editor makes no more, so that what it saves can be read back.
 namespace level_file_limits {
 
-// Metres from the start on either axis: the 700 m ground less the 14 m round the drivable area
-// and a few more, so nothing stands off the ground or puts the walls there.
+// Metres from the start on either axis: the 700 m ground less the widest margin round the drivable
+// area (kMaxAreaMargin) and its fence, so nothing stands off the ground or puts the walls there.
 inline constexpr double kMaxCoordinate = 320.0;
 inline constexpr double kMaxPush = 1000.0;  // per axis of a prop's push
 inline constexpr std::size_t kMaxCheckpoints = 50;
