@@ -1,6 +1,5 @@
 #include "scenes/EditorInspector.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "foundation/GameServices.h"
@@ -51,7 +50,8 @@ struct Cells {
   int noteRow() const { return (InspectorFields::kMax + fieldsPerRow() - 1) / fieldsPerRow(); }
 };
 
-// Phone cells are 64 units high: 45 points at 0.7 points a unit; a half cell is 65 wide.
+// The editor's phone cells (as LevelEditorScene's): 64 units high, 45 points at 0.7 points a
+// unit; a half cell is 65 wide.
 constexpr Vector2 kPhoneCell{134, 64};
 constexpr Vector2 kPhonePitch{138, 68};
 
@@ -76,7 +76,7 @@ const NoteForms kNote{{{0.5f, 0.5f}, {60, 100}, {440, 100}, {60, 10}, {140, 60},
                       {anchor::kBottom, {72, 290}, {490, 90}, {72, 200}, kPhoneCell, 138},
                       {anchor::kLowerLeft, {278, 800}, {540, 100}, {279, 700}, kPhoneCell, 138}};
 
-// Places `element`, built for the reference screen, at `reference` and, on phones, at the others.
+// Pins `element`, built for the reference screen, to `builtAnchor` and gives it its phone places.
 GameObject& arrange(GameObject& element, Vector2 builtAnchor, const std::pair<Vector2, Vector2>& landscape,
                     Vector2 landscapeAnchor, const std::pair<Vector2, Vector2>& portrait, Vector2 portraitAnchor) {
   menu_widgets::pin(element, builtAnchor);

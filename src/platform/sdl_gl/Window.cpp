@@ -59,7 +59,13 @@ EM_JS(void, pageTextInput, (int on), {
     // 16 px keeps iOS from zooming the page; off the visible area, but focusable.
     field.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0';
     document.body.appendChild(field);
+    // iOS shows the keyboard only for a focus given within a touch's own handler, which the
+    // game's request comes after: the next touch gives it while text input is on.
+    document.addEventListener('touchend', function () {
+      if (field.dataset.wanted === '1' && document.activeElement !== field) field.focus();
+    }, true);
   }
+  field.dataset.wanted = on ? '1' : '0';
   if (on) field.focus(); else { field.value = ''; field.blur(); }
 });
 
