@@ -24,6 +24,8 @@ using Kind = InspectorField::Kind;
 namespace {
 
 constexpr Vector2 kReference{1280, 720};
+constexpr std::size_t kNoteShown = 60;  // characters of a note its three-line cell has room for
+constexpr std::size_t kNoteTyped = 80;  // characters the entry's box has room for
 namespace anchor = screen_anchors;
 
 // Cells in the palette's place: the first one's centre `first` units from `anchor`, `columns`
@@ -206,6 +208,7 @@ EditorInspector& EditorInspector::build(GameObject& canvas) {
   GameObject& box = notePart(canvas, "NoteEntry", "", false, 0, true);
   auto& entry = box.addComponent<Ravelin::TextEntry>();
   entry.maxChars = level_file_limits::kMaxCommentChars;
+  entry.shownChars = kNoteTyped;
   entry.onCommit.add(self, &EditorInspector::keepNote);
   entry.onCancel.add(self, &EditorInspector::closeNote);
   // The back key drops the note, and opens no dialog behind it.
@@ -316,7 +319,7 @@ void EditorInspector::refresh() {
   if (note_) {
     note_->gameObject().setActive(open && !picking);
     const std::string note = open ? EditorSession::editor().commentOf(*pick_) : std::string();
-    note_->setText(note.empty() ? "No note" : "Note: " + note);
+    note_->setText(InspectorFields::notePreview(note, kNoteShown));
   }
   activate(noteButton_, open && !picking && !typing);
   activate(close_, open && !picking);

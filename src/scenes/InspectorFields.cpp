@@ -105,6 +105,17 @@ void sceneryFields(const SceneryPlacement& piece, int index, std::vector<Inspect
 
 }  // namespace
 
+std::string InspectorFields::notePreview(const std::string& note, std::size_t chars) {
+  if (note.empty()) return "No note";
+  std::size_t at = 0, counted = 0;
+  // Whole UTF-8 characters only: a continuation byte never starts one.
+  while (at < note.size() && (counted < chars || (static_cast<unsigned char>(note[at]) & 0xC0) == 0x80)) {
+    if ((static_cast<unsigned char>(note[at]) & 0xC0) != 0x80) ++counted;
+    ++at;
+  }
+  return "Note: " + note.substr(0, at) + (at < note.size() ? "..." : "");
+}
+
 const char* InspectorFields::sceneryName(SceneryKind kind) {
   switch (kind) {
     case SceneryKind::Tree: return "Tree";

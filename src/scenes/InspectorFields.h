@@ -40,6 +40,9 @@ class InspectorFields {
   static bool next(LevelEditor& editor, EditorPick pick, int field);
   /// Sets tag field `field` of `pick` to `tag` as one undoable edit.
   static bool setTag(LevelEditor& editor, EditorPick pick, int field, const std::string& tag);
+  /// Returns "Note: " and `note`'s first `chars` characters ("..." when it goes on), or "No note",
+  /// for a line with room for only so much.
+  static std::string notePreview(const std::string& note, std::size_t chars);
   /// Returns the name the palette and the inspector give `kind`.
   static const char* sceneryName(SceneryKind kind);
 };

@@ -39,6 +39,7 @@ constexpr float kPanShare = 0.8f;       // the view's height panned a second by 
 constexpr float kWheelZoom = 0.85f;     // height factor a wheel turn away from the user gives
 constexpr float kFreeStep = 5.0f;       // degrees a free turn takes
 constexpr float kSnapStep = LevelEditor::kSnapDegrees;
+constexpr std::size_t kNoteShown = 28;  // characters of the note the selection's line has room for
 constexpr engine::Color kChosenColor{0.1f, 0.5f, 0.25f, 1.0f};  // the palette entry a tap places
 
 const char* partName(const LevelLayout& level, EditorPick pick) {
@@ -98,7 +99,7 @@ std::string describe(const LevelEditor& editor, std::optional<EditorPick> pick) 
     }
   }
   const std::string note = editor.commentOf(*pick);
-  return std::string(line) + "\n" + (note.empty() ? "No note" : "Note: " + note);
+  return std::string(line) + "\n" + InspectorFields::notePreview(note, kNoteShown);
 }
 
 }  // namespace

@@ -22,6 +22,13 @@ std::size_t chars(const std::string& s) {
   return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !continuation(c); }));
 }
 
+// The byte where character `n` of `s` starts (its size past the last).
+std::size_t byteOf(const std::string& s, std::size_t n) {
+  std::size_t at = 0;
+  for (; at < s.size() && n > 0; at += charBytes(s, at)) --n;
+  return at;
+}
+
 }  // namespace
 
 std::size_t TextEntry::length() const { return chars(text_); }
@@ -105,7 +112,18 @@ void TextEntry::onDisable() { cancel(); }
 
 void TextEntry::show() {
   if (!display) return;
-  display->setText(focused_ ? text_.substr(0, caret_) + "|" + text_.substr(caret_) : text_);
+  std::size_t from = 0, to = text_.size();
+  if (shownChars > 0 && length() > shownChars) {
+    // The window ends at the caret, or starts at the text's start while the caret is near it.
+    const std::size_t caretChar = chars(text_.substr(0, caret_));
+    const std::size_t first = caretChar > shownChars ? caretChar - shownChars : 0;
+    from = byteOf(text_, first);
+    to = byteOf(text_, first + shownChars);
+  }
+  const std::string before = (from > 0 ? "..." : "") + text_.substr(from, caret_ - from);
+  const std::string after = caret_ < to ? text_.substr(caret_, to - caret_) : std::string();
+  const std::string more = to < text_.size() ? "..." : "";
+  display->setText(focused_ ? before + "|" + after + more : before + after + more);
 }
 
 }  // namespace Ravelin

@@ -19,6 +19,8 @@ class TextEntry : public engine::Component {
  public:
   engine::Ref<engine::Text> display;
   std::size_t maxChars = 200;
+  // At most this many characters show, those round the caret, "..." where more go on (0: all).
+  std::size_t shownChars = 0;
   engine::Event<const std::string&> onCommit;  // the text as it stands, once per commit
   engine::Event<> onCancel;
 

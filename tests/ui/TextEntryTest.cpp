@@ -78,6 +78,18 @@ TEST_F(TextEntryTest, RefusesTypingPastItsLimitInCharacters) {
   }
 }
 
+// A long text shows the characters round the caret, "..." where more go on.
+TEST_F(TextEntryTest, ShowsAWindowRoundTheCaretOfALongText) {
+  entry->maxChars = 20;
+  entry->shownChars = 4;
+  entry->begin("abcdéfgh");
+  EXPECT_EQ(shown(), "...éfgh|");
+  entry->moveCaret(-6);
+  EXPECT_EQ(shown(), "ab|cd...");
+  entry->commit();
+  EXPECT_EQ(shown(), "abcd...");
+}
+
 TEST_F(TextEntryTest, CancelDropsTheTypingAndHandsNothingOn) {
   entry->begin("note");
   type("s");
