@@ -195,7 +195,10 @@ EditorInspector& EditorInspector::build(GameObject& canvas) {
   for (int t = 0; t <= kTags; ++t) {
     GameObject& made = element(canvas, t < kTags ? "InspectorTag" + std::to_string(t) : "InspectorTagCancel",
                                t < kTags ? "" : "Cancel", true, 18,
-                               [t](const Cells& c) { return c.box(t / c.columns, t % c.columns); });
+                               [t](const Cells& c) {
+                                 // The tags fill the rows above the note; Cancel takes Edit note's cell.
+                                 return t < kTags ? c.box(t / c.columns, t % c.columns) : c.box(c.noteRow(), c.columns - 1);
+                               });
     if (t < kTags) {
       inspector.tags_[static_cast<std::size_t>(t)] = buttonOf(made);
       made.getComponent<engine::Button>()->onClick.add(self, &EditorInspector::pickTag, t);
@@ -317,9 +320,11 @@ void EditorInspector::refresh() {
     if (field && !number) caption(row.choice, field->value);
   }
   if (note_) {
-    note_->gameObject().setActive(open && !picking);
+    // While picking, the note's line says what the pick is for.
+    note_->gameObject().setActive(open);
     const std::string note = open ? EditorSession::editor().commentOf(*pick_) : std::string();
-    note_->setText(InspectorFields::notePreview(note, kNoteShown));
+    note_->setText(picking ? fields[static_cast<std::size_t>(*picking_)].label + ": pick a tag"
+                           : InspectorFields::notePreview(note, kNoteShown));
   }
   activate(noteButton_, open && !picking && !typing);
   activate(close_, open && !picking);
