@@ -98,6 +98,7 @@ const std::map<std::string, AutomationSession::Handler>& AutomationSession::hand
       {"capture", &AutomationSession::capture},   {"rect", &AutomationSession::rect},
       {"focus", &AutomationSession::focus},       {"touch", &AutomationSession::touch},
       {"lift", &AutomationSession::lift},         {"targets", &AutomationSession::targets},
+      {"type", &AutomationSession::type},
   };
   return table;
 }
@@ -319,6 +320,15 @@ bool parseFinger(const std::string& word, int& finger, std::string& error) {
 }
 
 }  // namespace
+
+bool AutomationSession::type(const AutomationCommand& c, std::string& error) {
+  if (c.text.empty()) {
+    error = "type needs the text to type";
+    return false;
+  }
+  engine_.input().typeText(c.text);
+  return true;
+}
 
 bool AutomationSession::touch(const AutomationCommand& c, std::string& error) {
   int finger = 0;

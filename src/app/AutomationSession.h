@@ -60,6 +60,7 @@ class AutomationSession {
   bool mouse(const AutomationCommand& c, std::string& error);
   bool wheel(const AutomationCommand& c, std::string& error);
   bool touch(const AutomationCommand& c, std::string& error);
+  bool type(const AutomationCommand& c, std::string& error);
   bool lift(const AutomationCommand& c, std::string& error);
   bool network(const AutomationCommand& c, std::string& error);
   bool focus(const AutomationCommand& c, std::string& error);

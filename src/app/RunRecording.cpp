@@ -54,6 +54,7 @@ json stepJson(const RunRecording::Step& s) {
     case InputKind::MouseMove: return {"mouse", e.x, e.y};
     case InputKind::Wheel: return {"wheel", e.x};
     case InputKind::ReleaseAll: return {"releaseall"};
+    case InputKind::Text: return {"type", e.text};
   }
   return json::array();
 }
@@ -93,6 +94,8 @@ RunRecording::Step parseStep(const json& j) {
     s.input = {InputKind::MouseMove, engine::Key::Count, {}, j.at(1).get<float>(), j.at(2).get<float>()};
   } else if (word == "releaseall") {
     s.input = {InputKind::ReleaseAll};
+  } else if (word == "type") {
+    s.input = {.kind = InputKind::Text, .text = j.at(1).get<std::string>()};
   } else if (word == "wheel") {
     s.input = {InputKind::Wheel, engine::Key::Count, {}, j.at(1).get<float>()};
   } else {

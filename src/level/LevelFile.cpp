@@ -125,6 +125,7 @@ T choice(const json& v, const std::string& path, Choices<T> choices) {
 using LevelFileNames::kEntries;
 using LevelFileNames::kEnvironments;
 using LevelFileNames::kPropKinds;
+using LevelFileNames::kSceneryKinds;
 
 const json& list(const json& v, const std::string& path, std::size_t max) {
   if (!v.is_array()) throw Invalid{path, "must be a list in [ ]"};
@@ -154,14 +155,16 @@ float yawOf(const Fields& fields) {
 }
 
 constexpr std::string_view kLevelFields[] = {"name", "environment", "time", "stars", "objective",
-                                             "hints", "checkpoints", "bay", "props", "waypoints", "comment"};
+                                             "hints", "checkpoints", "bay", "props", "waypoints", "scenery",
+                                             "margin", "comment"};
 constexpr std::string_view kStarFields[] = {"two", "three"};
 constexpr std::string_view kHintFields[] = {"step", "text"};
 constexpr std::string_view kBayFields[] = {"at", "yaw", "width", "length", "entry", "comment"};
 constexpr std::string_view kPropFields[] = {"kind", "at", "yaw", "push", "gap", "comment"};
 constexpr std::string_view kRowFields[] = {"kind", "from", "to", "count", "yaw", "push", "gap", "comment"};
 constexpr std::string_view kWaypointFields[] = {"at", "reverse"};
-constexpr std::string_view kCheckpointFields[] = {"at", "comment"};
+constexpr std::string_view kCheckpointFields[] = {"at", "tag", "comment"};
+constexpr std::string_view kSceneryFields[] = {"kind", "at", "yaw", "size", "comment"};
 
 // The maker's note an object's fields may hold; none: empty.
 std::string commentOf(const Fields& fields) {
@@ -188,7 +191,7 @@ BayPlacement bayOf(const json& v) {
   return bay;
 }
 
-// Each checkpoint is [x, z] or {"at": [x, z], "comment": "..."}.
+// Each checkpoint is [x, z] or {"at": [x, z], "tag": "...", "comment": "..."}.
 void checkpointsOf(const json& v, LevelLayout& layout) {
   const json& entries = list(v, "checkpoints", kMaxCheckpoints);
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -197,10 +200,18 @@ void checkpointsOf(const json& v, LevelLayout& layout) {
       const Fields fields(entries[i], path, kCheckpointFields);
       layout.checkpoints.push_back(point(fields.required("at"), fields.path("at")));
       layout.checkpointComments.push_back(commentOf(fields));
+      const json* tag = fields.optional("tag");
+      layout.checkpointTags.push_back(tag ? text(*tag, fields.path("tag"), 1, kMaxTagChars) : kDefaultCheckpointTag);
     } else {
       layout.checkpoints.push_back(point(entries[i], path));
       layout.checkpointComments.emplace_back();
+      layout.checkpointTags.emplace_back(kDefaultCheckpointTag);
     }
+  }
+  // A level whose checkpoints all fire for the car keeps no list, as a level built in code has none.
+  if (std::all_of(layout.checkpointTags.begin(), layout.checkpointTags.end(),
+                  [](const std::string& tag) { return tag == kDefaultCheckpointTag; })) {
+    layout.checkpointTags.clear();
   }
 }
 
@@ -275,6 +286,23 @@ std::vector<Waypoint> waypointsOf(const json& v) {
   return waypoints;
 }
 
+std::vector<SceneryPlacement> sceneryOf(const json& v) {
+  const json& entries = list(v, "scenery", kMaxScenery);
+  std::vector<SceneryPlacement> scenery;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Fields fields(entries[i], element("scenery", i), kSceneryFields);
+    SceneryPlacement& placed = scenery.emplace_back();
+    placed.kind = choice<SceneryKind>(fields.required("kind"), fields.path("kind"), kSceneryKinds);
+    placed.position = point(fields.required("at"), fields.path("at"));
+    placed.yawDegrees = yawOf(fields);
+    if (const json* size = fields.optional("size")) {
+      placed.size = static_cast<float>(number(*size, fields.path("size"), kMinScenerySize, kMaxScenerySize));
+    }
+    placed.comment = commentOf(fields);
+  }
+  return scenery;
+}
+
 LevelLayout layoutOf(const json& doc) {
   const Fields level(doc, "", kLevelFields);
   LevelLayout layout;
@@ -292,6 +320,10 @@ LevelLayout layoutOf(const json& doc) {
   if (const json* h = level.optional("hints")) layout.hints = hintsOf(*h, layout.checkpoints.size());
   if (const json* p = level.optional("props")) layout.props = propsOf(*p);
   if (const json* w = level.optional("waypoints")) layout.waypoints = waypointsOf(*w);
+  if (const json* s = level.optional("scenery")) layout.scenery = sceneryOf(*s);
+  if (const json* m = level.optional("margin")) {
+    layout.areaMargin = static_cast<float>(number(*m, "margin", kMinAreaMargin, kMaxAreaMargin));
+  }
   layout.comment = commentOf(level);
   return layout;
 }

@@ -20,6 +20,9 @@ constexpr std::pair<std::string_view, PropKind> kPropKinds[] = {
     {"turntable", PropKind::Turntable},    {"timed-barrier", PropKind::TimedBarrier},
     {"ramp", PropKind::Ramp},              {"cone", PropKind::Cone},
     {"barrier", PropKind::Barrier},        {"parked-car", PropKind::ParkedCar}};
+constexpr std::pair<std::string_view, SceneryKind> kSceneryKinds[] = {
+    {"tree", SceneryKind::Tree}, {"house", SceneryKind::House}, {"rock", SceneryKind::Rock},
+    {"cactus", SceneryKind::Cactus}};
 
 /// Returns the name `value` has in `choices` (every enumerator has one).
 template <class T, std::size_t N>

@@ -69,7 +69,6 @@ void setLevelFolder(std::filesystem::path folder) {
 }
 
 DrivableArea drivableArea(const LevelLayout& layout) {
-  constexpr float kMargin = 14.0f;  // metres beyond the outermost placement: a U-turn's width
   DrivableArea area{0, 0, 0, 0};    // the start marker sits at the origin
   auto include = [&area](const engine::Vector3& p) {
     area.minX = std::min(area.minX, p.x);
@@ -81,5 +80,6 @@ DrivableArea drivableArea(const LevelLayout& layout) {
   if (layout.parkingZone) include(layout.parkingZone->position);
   for (const PropPlacement& prop : layout.props) include(prop.position);
   for (const Waypoint& w : layout.waypoints) include(w.position);
-  return {area.minX - kMargin, area.maxX + kMargin, area.minZ - kMargin, area.maxZ + kMargin};
+  const float m = layout.areaMargin;
+  return {area.minX - m, area.maxX + m, area.minZ - m, area.maxZ + m};
 }

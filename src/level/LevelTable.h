@@ -44,6 +44,33 @@ struct PropPlacement {
   bool operator==(const PropPlacement&) const = default;
 };
 
+/// A piece of scenery a maker placed: drawn, with a solid block round it so nothing drives
+/// through it; it changes nothing else in play.
+enum class SceneryKind { Tree, House, Rock, Cactus };
+
+/// One placed piece of scenery: where (level-local metres), which way it faces (degrees about up)
+/// and how tall it stands (metres; 0: its kind's usual height).
+struct SceneryPlacement {
+  SceneryKind kind = SceneryKind::Tree;
+  engine::Vector3 position;
+  float yawDegrees = 0.0f;
+  float size = 0.0f;
+  std::string comment;  // the level maker's note
+
+  bool operator==(const SceneryPlacement&) const = default;
+};
+
+/// Seconds a spring's beat lasts when its level gives none.
+inline constexpr float kDefaultSpringGap = 1.5f;
+/// The kick a pusher or crawler gives when its level gives none (see PropPlacement::push).
+inline constexpr engine::Vector3 kDefaultPush{10.0f, 10.0f, 10.0f};
+
+/// The tag of what a checkpoint fires for when its level names none: the player's car.
+inline constexpr const char* kDefaultCheckpointTag = "Player";
+/// Metres the drivable area reaches beyond the outermost placement when a level names none: a
+/// U-turn's width.
+inline constexpr float kDefaultAreaMargin = 14.0f;
+
 /// A parking bay painted on the ground: its centre (level-local metres, on the ground), its axis
 /// (degrees about up from +z: a car parked nose-in faces along it), the inner size of its lines
 /// and the direction it demands. A parallel bay is one laid along the road between parked cars.
@@ -91,11 +118,16 @@ struct LevelLayout {
   std::vector<LevelHint> hints;
   std::vector<engine::Vector3> checkpoints;   // in order, level-local metres
   std::vector<std::string> checkpointComments;  // the maker's note on each checkpoint, as many
+  // The tag each checkpoint fires for (comparingTag), as many; none when every one fires for
+  // kDefaultCheckpointTag.
+  std::vector<std::string> checkpointTags;
   std::optional<BayPlacement> parkingZone;
   std::vector<PropPlacement> props;
   // The line the drivers take, in order, before they head for whatever objective shows: round
   // cones, into bays. Level-local metres; a player never sees them.
   std::vector<Waypoint> waypoints;
+  std::vector<SceneryPlacement> scenery;
+  float areaMargin = kDefaultAreaMargin;  // metres of drivable ground beyond the outermost placement
   std::string comment;  // the level maker's note on the whole level
 
   bool operator==(const LevelLayout&) const = default;

@@ -64,9 +64,21 @@ json bayOf(const BayPlacement& bay) {
 }
 
 json checkpointOf(const LevelLayout& layout, std::size_t i) {
-  const std::string* note = i < layout.checkpointComments.size() ? &layout.checkpointComments[i] : nullptr;
-  if (!note || note->empty()) return point(layout.checkpoints[i]);
-  return {{"at", point(layout.checkpoints[i])}, {"comment", *note}};
+  const std::string note = i < layout.checkpointComments.size() ? layout.checkpointComments[i] : std::string();
+  const std::string tag = i < layout.checkpointTags.size() ? layout.checkpointTags[i] : kDefaultCheckpointTag;
+  if (note.empty() && tag == kDefaultCheckpointTag) return point(layout.checkpoints[i]);
+  json entry = {{"at", point(layout.checkpoints[i])}};
+  if (tag != kDefaultCheckpointTag) entry["tag"] = tag;
+  comment(entry, note);
+  return entry;
+}
+
+json sceneryOf(const SceneryPlacement& piece) {
+  json entry = {{"kind", nameOf(LevelFileNames::kSceneryKinds, piece.kind)}, {"at", point(piece.position)}};
+  if (piece.yawDegrees != 0.0f) entry["yaw"] = figure(piece.yawDegrees);
+  if (piece.size != 0.0f) entry["size"] = figure(piece.size);
+  comment(entry, piece.comment);
+  return entry;
 }
 
 json waypointOf(const Waypoint& waypoint) {
@@ -99,6 +111,11 @@ json LevelWriter::toJson(const LevelLayout& layout) {
     json& waypoints = doc["waypoints"] = json::array();
     for (const Waypoint& waypoint : layout.waypoints) waypoints.push_back(waypointOf(waypoint));
   }
+  if (!layout.scenery.empty()) {
+    json& scenery = doc["scenery"] = json::array();
+    for (const SceneryPlacement& piece : layout.scenery) scenery.push_back(sceneryOf(piece));
+  }
+  if (layout.areaMargin != kDefaultAreaMargin) doc["margin"] = figure(layout.areaMargin);
   comment(doc, layout.comment);
   return doc;
 }

@@ -7,6 +7,7 @@
 #include "foundation/GameServices.h"
 #include "level/LevelWriter.h"
 #include "platform/core/Log.h"
+#include "platform/device/TextInput.h"
 #include "scenes/CheckpointClearance.h"
 #include "scenes/EditorSession.h"
 #include "scenes/LevelChecker.h"
@@ -31,12 +32,10 @@ std::string joined(const std::vector<std::string>& reasons) {
 
 }  // namespace
 
-void EditorCheckPanel::start() {
-  if (panel) panel->setActive(false);
-  if (useButton) useButton->gameObject().setActive(false);
-}
+void EditorCheckPanel::start() { place(); }
 
 void EditorCheckPanel::update() {
+  place();
   LevelChecker* checker = LevelChecker::installed();
   if (!running_ || !checker) return;
   const LevelChecker::State state = checker->poll();
@@ -63,8 +62,9 @@ void EditorCheckPanel::onDestroy() {
 
 void EditorCheckPanel::check() {
   GameServices::playClickSound();
-  if (panel) panel->setActive(true);
-  if (useButton) useButton->gameObject().setActive(false);
+  panelShown_ = true;
+  useShown_ = false;
+  place();
   const LevelLayout& level = EditorSession::editor().level();
   checked_ = level;
   verdict_.reset();
@@ -93,7 +93,8 @@ void EditorCheckPanel::useTimes() {
   if (!verdict_ || !verdict_->fair() || !checked_) return;
   if (withTimesOf(editor.level(), *checked_) != *checked_) {
     show("The level changed since its check: check it again", 0.0);
-    if (useButton) useButton->gameObject().setActive(false);
+    useShown_ = false;
+    place();
     return;
   }
   editor.setTimes(verdict_->time, StarTimes{verdict_->twoStars, verdict_->threeStars});
@@ -107,7 +108,8 @@ void EditorCheckPanel::useTimes() {
                 static_cast<double>(verdict_->threeStars),
                 kept ? "Saved and checked: Copy code shares it" : message.c_str());
   show(line, 1.0);
-  if (useButton) useButton->gameObject().setActive(false);
+  useShown_ = false;
+  place();
 }
 
 void EditorCheckPanel::show(const std::string& text, double progress) {
@@ -128,5 +130,13 @@ void EditorCheckPanel::showVerdict(const CheckVerdict& verdict) {
                 static_cast<double>(verdict.time), static_cast<double>(verdict.twoStars),
                 static_cast<double>(verdict.threeStars), below.c_str());
   show(line, 1.0);
-  if (useButton) useButton->gameObject().setActive(true);
+  useShown_ = true;
+  place();
+}
+
+void EditorCheckPanel::place() {
+  // A note's entry takes the view's top, where the panel stands on a phone held across.
+  const bool typing = engine::TextInput::active();
+  if (panel) panel->setActive(panelShown_ && !typing);
+  if (useButton) useButton->gameObject().setActive(useShown_ && !typing);
 }

@@ -41,8 +41,12 @@ class EditorCheckPanel : public engine::Component {
  private:
   void show(const std::string& text, double progress);
   void showVerdict(const CheckVerdict& verdict);
+  // Shows the panel and "Use times" as wanted, both hidden while a note is typed.
+  void place();
 
   std::optional<LevelLayout> checked_;  // the level as the check saw it
   std::optional<CheckVerdict> verdict_;
   bool running_ = false;
+  bool panelShown_ = false;  // since the first Check
+  bool useShown_ = false;    // with a fair verdict not yet used
 };

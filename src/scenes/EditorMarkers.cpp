@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "level/ParkingSensor.h"
 #include "platform/core/Color.h"
 #include "platform/core/Transform.h"
+#include "scenes/LevelDressing.h"
 #include "scenes/SceneShapes.h"
 
 using engine::Color;
@@ -37,7 +39,34 @@ Look lookOf(PropKind kind) {
   return {{1, 1, 1}, {1, 1, 1, 1}};
 }
 
+Look lookOf(const SceneryPlacement& piece) {
+  const float s = piece.size > 0.0f ? piece.size : LevelDressing::usualSize(piece.kind);
+  switch (piece.kind) {
+    case SceneryKind::Tree: return {{s * 0.5f, s, s * 0.5f}, {0.12f, 0.4f, 0.15f, 1}};
+    case SceneryKind::House: return {{s * 1.6f, s, s * 1.3f}, {0.85f, 0.78f, 0.62f, 1}};
+    case SceneryKind::Rock: return {{s, s * 0.8f, s * 0.9f}, {0.55f, 0.5f, 0.45f, 1}};
+    case SceneryKind::Cactus: return {{s * 0.3f, s, s * 0.3f}, {0.3f, 0.55f, 0.25f, 1}};
+  }
+  return {{1, 1, 1}, {1, 1, 1, 1}};
+}
+
 constexpr float kGridHalf = 100.0f;  // metres each way the grid lines reach
+
+// The drivable area's edge as four dark strips on the ground.
+void outline(GameObject& root, const DrivableArea& area) {
+  auto paint = SceneShapes::paint("Area Edge", {0.15f, 0.15f, 0.18f, 1});
+  constexpr float kWidth = 0.4f;
+  const float midX = (area.minX + area.maxX) / 2, midZ = (area.minZ + area.maxZ) / 2;
+  const float spanX = area.maxX - area.minX, spanZ = area.maxZ - area.minZ;
+  for (const float z : {area.minZ, area.maxZ}) {
+    SceneShapes::flat(SceneShapes::shape(&root, "Area Edge", SceneShapes::Primitive::Cube, paint, {midX, 0.03f, z},
+                                         {spanX + kWidth, 0.02f, kWidth}));
+  }
+  for (const float x : {area.minX, area.maxX}) {
+    SceneShapes::flat(SceneShapes::shape(&root, "Area Edge", SceneShapes::Primitive::Cube, paint, {x, 0.03f, midZ},
+                                         {kWidth, 0.02f, spanZ + kWidth}));
+  }
+}
 
 }  // namespace
 
@@ -59,6 +88,7 @@ void EditorMarkers::show(const LevelLayout& level, std::optional<EditorPick> sel
     SceneShapes::flat(SceneShapes::shape(&root, "Grid", SceneShapes::Primitive::Cube, line, {0, 0.01f, at},
                                          {2 * kGridHalf, 0.02f, width}));
   }
+  outline(root, drivableArea(level));
   auto block = [&](EditorPick pick, const std::string& name, Vector3 at, Look look, float yaw) {
     GameObject& holder = GameObject::create(name, &root.transform());
     holder.transform().setPosition(at);
@@ -75,8 +105,12 @@ void EditorMarkers::show(const LevelLayout& level, std::optional<EditorPick> sel
                                            {ring, 0.02f, ring}));
     }
     blocks_.emplace_back(pick, engine::Ref<GameObject>(holder));
+    return &holder;
   };
-  block({Part::Start, 0}, "Start", Vector3::zero(), {{1.9f, 1.2f, 4.2f}, {0.15f, 0.75f, 0.95f, 1}}, 0);
+  // The start stands for the car, and carries its tags: the tag pickers offer them.
+  GameObject* start = block({Part::Start, 0}, "Start", Vector3::zero(), {{1.9f, 1.2f, 4.2f}, {0.15f, 0.75f, 0.95f, 1}}, 0);
+  start->setTag(kDefaultCheckpointTag);
+  GameObject::create("Parking Sensor", &start->transform()).setTag(ParkingSensor::kTag);
   for (std::size_t i = 0; i < level.checkpoints.size(); ++i) {
     block({Part::Checkpoint, static_cast<int>(i)}, "Checkpoint" + std::to_string(i + 1), level.checkpoints[i],
           {{5, 0.3f + 0.3f * static_cast<float>(i), 1}, {1, 0.85f, 0.1f, 1}}, 0);
@@ -89,6 +123,11 @@ void EditorMarkers::show(const LevelLayout& level, std::optional<EditorPick> sel
     const PropPlacement& prop = level.props[i];
     block({Part::Prop, static_cast<int>(i)}, "Prop" + std::to_string(i), prop.position, lookOf(prop.kind),
           prop.yawDegrees);
+  }
+  for (std::size_t i = 0; i < level.scenery.size(); ++i) {
+    const SceneryPlacement& piece = level.scenery[i];
+    block({Part::Scenery, static_cast<int>(i)}, "Scenery" + std::to_string(i), piece.position, lookOf(piece),
+          piece.yawDegrees);
   }
 }
 
@@ -116,5 +155,6 @@ std::optional<EditorPick> EditorMarkers::pickAt(const LevelEditor& editor, Vecto
   for (std::size_t i = 0; i < level.checkpoints.size(); ++i) consider({Part::Checkpoint, static_cast<int>(i)});
   if (level.parkingZone) consider({Part::Bay, 0});
   for (std::size_t i = 0; i < level.props.size(); ++i) consider({Part::Prop, static_cast<int>(i)});
+  for (std::size_t i = 0; i < level.scenery.size(); ++i) consider({Part::Scenery, static_cast<int>(i)});
   return best;
 }

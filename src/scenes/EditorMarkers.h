@@ -9,9 +9,10 @@
 #include "platform/core/Ref.h"
 #include "scenes/LevelEditor.h"
 
-/// The editor's picture of a level: its ground, a grid every 10 m, and a block for the start,
-/// each checkpoint, the bay and each prop, under this component's object; the selected one
-/// stands on a bright ring.
+/// The editor's picture of a level: its ground, a grid every 10 m, the drivable area's edge, and a
+/// block for the start, each checkpoint, the bay, each prop and each piece of scenery, under this
+/// component's object; the selected one stands on a bright ring. The start's block carries the
+/// car's tags (the player's and its parking sensor's).
 class EditorMarkers : public engine::Component {
  public:
   /// Draws `level` afresh, `selected` ringed; replaces what was drawn.

@@ -67,7 +67,7 @@ void playSound(const char* name) {
 }
 
 // A checkpoint gate: a wide trigger whose relay reports to the collector once.
-void checkpoint(GameObject& collector, int number, Vector3 position,
+void checkpoint(GameObject& collector, int number, Vector3 position, const std::string& tag,
                 const Ref<Ravelin::Utilities::CheckPointCollectorManager>& manager) {
   const Vector3 size = prop_sizes::kCheckpointGate;
   auto& gate = SceneShapes::cube(&collector, "Checkpoint " + std::to_string(number), position, size,
@@ -75,7 +75,7 @@ void checkpoint(GameObject& collector, int number, Vector3 position,
   gate.transform().translate({0, size.y / 2, 0});
   LevelDressing::frameCheckpoint(gate, size);
   auto& relay = gate.addComponent<Ravelin::Utilities::CollisionAndTriggerHandler>();
-  relay.comparingTag = kPlayerTag;
+  relay.comparingTag = tag;
   relay.isTriggerToBeCalled = true;
   relay.triggerCallBack.add(manager, &Ravelin::Utilities::CheckPointCollectorManager::CheckpointCovered);
   relay.triggerCallBack.add(manager, [] { playSound("checkpoint"); });
@@ -145,7 +145,7 @@ void spring(GameObject& parent, const std::string& name, const PropPlacement& pr
   auto& handler = piston.addComponent<SpringHandler>();
   handler.minScale = 0.3f;
   handler.maxScale = 3.0f;
-  handler.gapTime = prop.gapSeconds > 0 ? prop.gapSeconds : 1.5f;
+  handler.gapTime = prop.gapSeconds > 0 ? prop.gapSeconds : kDefaultSpringGap;
 }
 
 // A spinning blade on a post, blowing along its facing: the draught is a trigger cone's box.
@@ -324,7 +324,8 @@ LevelInfo LevelContent::build(GameObject& parent, int index, const LevelLayout& 
     collector.checkPointCountTextTag = GameplayHud::kCheckpointCounterTag;
     Ref<Ravelin::Utilities::CheckPointCollectorManager> manager(collector);
     for (std::size_t i = 0; i < layout.checkpoints.size(); ++i) {
-      checkpoint(collectorObject, static_cast<int>(i), layout.checkpoints[i], manager);
+      checkpoint(collectorObject, static_cast<int>(i), layout.checkpoints[i],
+                 i < layout.checkpointTags.size() ? layout.checkpointTags[i] : kDefaultCheckpointTag, manager);
     }
     if (zone) {
       zone->setActive(false);

@@ -150,12 +150,12 @@ void tree(GameObject& parent, Vector3 at, float height, bool dark) {
   }
 }
 
-void house(GameObject& parent, Vector3 at, float yaw, Scatter& random) {
+// A house of `w` × `d` metres, `h` high to the eaves.
+void house(GameObject& parent, Vector3 at, float yaw, float w, float d, float h) {
   const WorldMaterials& m = WorldMaterials::get();
   auto& house = GameObject::create("House", &parent.transform());
   house.transform().setLocalPosition(at);
   house.transform().setLocalEulerAngles({0, yaw, 0});
-  const float w = random.between(7, 11), d = random.between(6, 9), h = random.between(4, 7);
   SceneShapes::shape(&house, "Walls", Primitive::Cube, m.building, {0, h / 2, 0}, {w, h, d});
   SceneShapes::shape(&house, "Roof", Primitive::Cube, m.roof, {0, h + 0.4f, 0}, {w + 0.6f, 0.8f, d + 0.6f});
   for (const float side : {-1.0f, 1.0f}) {
@@ -198,14 +198,51 @@ void scenery(GameObject& root, const DrivableArea& area, Environment_Type enviro
       if (i % 3 == 0) cactus(group, at, random.between(2.0f, 3.5f));
       else rock(group, at, random.between(1.5f, 5.0f), yaw);
     } else if (i % 6 == 5 && out > 14.0f) {
-      house(group, at, side < 2 ? 0.0f : 90.0f, random);
+      const float w = random.between(7, 11), d = random.between(6, 9), h = random.between(4, 7);
+      house(group, at, side < 2 ? 0.0f : 90.0f, w, d, h);
     } else {
       tree(group, at, random.between(4.0f, 8.0f), i % 2 == 0);
     }
   }
 }
 
+// What a maker placed, each with an unseen solid block round it so the car can't pass through.
+void placedScenery(GameObject& root, const std::vector<SceneryPlacement>& pieces) {
+  if (pieces.empty()) return;
+  auto& group = GameObject::create("Placed Scenery", &root.transform());
+  for (const SceneryPlacement& piece : pieces) {
+    const float size = piece.size > 0.0f ? piece.size : LevelDressing::usualSize(piece.kind);
+    const Vector3 at = piece.position;
+    Vector3 solid{size * 0.15f, size, size * 0.15f};  // a trunk or a stem
+    switch (piece.kind) {
+      case SceneryKind::Tree: tree(group, at, size, false); break;
+      case SceneryKind::House:
+        house(group, at, piece.yawDegrees, size * 1.6f, size * 1.3f, size);
+        solid = {size * 1.6f, size, size * 1.3f};
+        break;
+      case SceneryKind::Rock:
+        rock(group, at, size, piece.yawDegrees);
+        solid = {size * 0.9f, size * 0.8f * 0.6f, size * 0.9f};
+        break;
+      case SceneryKind::Cactus: cactus(group, at, size); break;
+    }
+    solid = {std::max(solid.x, 0.5f), solid.y, std::max(solid.z, 0.5f)};
+    SceneShapes::cube(&group, "Solid", at + Vector3{0, solid.y / 2, 0}, solid, nullptr, SceneShapes::Body::Static,
+                      piece.yawDegrees);
+  }
+}
+
 }  // namespace
+
+float LevelDressing::usualSize(SceneryKind kind) {
+  switch (kind) {
+    case SceneryKind::Tree: return 6.0f;
+    case SceneryKind::House: return 5.0f;
+    case SceneryKind::Rock: return 3.0f;
+    case SceneryKind::Cactus: return 2.8f;
+  }
+  return 1.0f;
+}
 
 void LevelDressing::dress(GameObject& root, const LevelLayout& layout, unsigned seed) {
   const DrivableArea area = drivableArea(layout);
@@ -214,6 +251,7 @@ void LevelDressing::dress(GameObject& root, const LevelLayout& layout, unsigned 
   fence(dressing, area);
   routeLine(dressing, layout);
   scenery(dressing, area, layout.environment, seed);
+  placedScenery(dressing, layout.scenery);
 }
 
 void LevelDressing::frameCheckpoint(GameObject& gate, Vector3 size) {

@@ -46,6 +46,7 @@ bool LevelEditor::exists(EditorPick pick) const {
     case Part::Checkpoint: return pick.index >= 0 && at(pick.index) < level_.checkpoints.size();
     case Part::Bay: return level_.parkingZone.has_value();
     case Part::Prop: return pick.index >= 0 && at(pick.index) < level_.props.size();
+    case Part::Scenery: return pick.index >= 0 && at(pick.index) < level_.scenery.size();
   }
   return false;
 }
@@ -57,11 +58,21 @@ std::optional<EditorPick> LevelEditor::placeProp(PropKind kind, Vector3 where) {
   return EditorPick{Part::Prop, static_cast<int>(level_.props.size()) - 1};
 }
 
+std::optional<EditorPick> LevelEditor::placeScenery(SceneryKind kind, Vector3 where) {
+  if (level_.scenery.size() >= level_file_limits::kMaxScenery) return std::nullopt;
+  SceneryPlacement piece;
+  piece.kind = kind;
+  piece.position = onGround(where);
+  change([&](LevelLayout& l) { l.scenery.push_back(piece); });
+  return EditorPick{Part::Scenery, static_cast<int>(level_.scenery.size()) - 1};
+}
+
 std::optional<EditorPick> LevelEditor::placeCheckpoint(Vector3 where) {
   if (level_.checkpoints.size() >= level_file_limits::kMaxCheckpoints) return std::nullopt;
   change([&](LevelLayout& l) {
     l.checkpoints.push_back(onGround(where));
     l.checkpointComments.emplace_back();
+    if (!l.checkpointTags.empty()) l.checkpointTags.emplace_back(kDefaultCheckpointTag);
   });
   return EditorPick{Part::Checkpoint, static_cast<int>(level_.checkpoints.size()) - 1};
 }
@@ -85,11 +96,13 @@ bool LevelEditor::move(EditorPick pick, Vector3 where) {
         if (l.parkingZone) l.parkingZone->position = onGround(l.parkingZone->position + shift);
         for (PropPlacement& p : l.props) p.position = onGround(p.position + shift);
         for (Waypoint& w : l.waypoints) w.position = onGround(w.position + shift);
+        for (SceneryPlacement& s : l.scenery) s.position = onGround(s.position + shift);
         break;
       }
       case Part::Checkpoint: l.checkpoints[at(pick.index)] = to; break;
       case Part::Bay: l.parkingZone->position = to; break;
       case Part::Prop: l.props[at(pick.index)].position = to; break;
+      case Part::Scenery: l.scenery[at(pick.index)].position = to; break;
     }
   });
   return true;
@@ -98,7 +111,9 @@ bool LevelEditor::move(EditorPick pick, Vector3 where) {
 bool LevelEditor::rotate(EditorPick pick, float degrees, bool free) {
   if (!exists(pick) || pick.part == Part::Start || pick.part == Part::Checkpoint) return false;
   change([&](LevelLayout& l) {
-    float& yaw = pick.part == Part::Bay ? l.parkingZone->yawDegrees : l.props[at(pick.index)].yawDegrees;
+    float& yaw = pick.part == Part::Bay       ? l.parkingZone->yawDegrees
+                 : pick.part == Part::Scenery ? l.scenery[at(pick.index)].yawDegrees
+                                              : l.props[at(pick.index)].yawDegrees;
     yaw = turned(yaw, degrees, free);
   });
   return true;
@@ -114,12 +129,14 @@ bool LevelEditor::remove(EditorPick pick) {
       case Part::Checkpoint: {
         l.checkpoints.erase(l.checkpoints.begin() + pick.index);
         l.checkpointComments.erase(l.checkpointComments.begin() + pick.index);
+        if (at(pick.index) < l.checkpointTags.size()) l.checkpointTags.erase(l.checkpointTags.begin() + pick.index);
         // A hint for a step that no longer exists shows at the last one instead.
         for (LevelHint& h : l.hints) h.step = std::min(h.step, static_cast<int>(l.checkpoints.size()));
         break;
       }
       case Part::Bay: l.parkingZone.reset(); break;
       case Part::Prop: l.props.erase(l.props.begin() + pick.index); break;
+      case Part::Scenery: l.scenery.erase(l.scenery.begin() + pick.index); break;
       case Part::Start: break;
     }
   });
@@ -134,8 +151,35 @@ bool LevelEditor::setComment(EditorPick pick, const std::string& text) {
       case Part::Checkpoint: l.checkpointComments[at(pick.index)] = text; break;
       case Part::Bay: l.parkingZone->comment = text; break;
       case Part::Prop: l.props[at(pick.index)].comment = text; break;
+      case Part::Scenery: l.scenery[at(pick.index)].comment = text; break;
     }
   });
+  return true;
+}
+
+bool LevelEditor::setCheckpointTag(int index, const std::string& tag) {
+  if (!exists({Part::Checkpoint, index}) || tag.empty() || tag.size() > level_file_limits::kMaxTagChars) return false;
+  return apply([&](LevelLayout& l) {
+    l.checkpointTags.resize(l.checkpoints.size(), kDefaultCheckpointTag);
+    l.checkpointTags[at(index)] = tag;
+    // A level whose checkpoints all fire for the car keeps no list, as its file gives none.
+    if (std::all_of(l.checkpointTags.begin(), l.checkpointTags.end(),
+                    [](const std::string& t) { return t == kDefaultCheckpointTag; })) {
+      l.checkpointTags.clear();
+    }
+  });
+}
+
+std::string LevelEditor::checkpointTag(int index) const {
+  if (!exists({Part::Checkpoint, index})) return {};
+  return at(index) < level_.checkpointTags.size() ? level_.checkpointTags[at(index)] : kDefaultCheckpointTag;
+}
+
+bool LevelEditor::apply(const std::function<void(LevelLayout&)>& edit) {
+  LevelLayout edited = level_;
+  edit(edited);
+  if (edited == level_) return false;
+  change([&](LevelLayout& l) { l = std::move(edited); });
   return true;
 }
 
@@ -170,6 +214,7 @@ std::optional<Vector3> LevelEditor::positionOf(EditorPick pick) const {
     case Part::Checkpoint: return level_.checkpoints[at(pick.index)];
     case Part::Bay: return level_.parkingZone->position;
     case Part::Prop: return level_.props[at(pick.index)].position;
+    case Part::Scenery: return level_.scenery[at(pick.index)].position;
   }
   return std::nullopt;
 }
@@ -181,6 +226,7 @@ std::string LevelEditor::commentOf(EditorPick pick) const {
     case Part::Checkpoint: return level_.checkpointComments[at(pick.index)];
     case Part::Bay: return level_.parkingZone->comment;
     case Part::Prop: return level_.props[at(pick.index)].comment;
+    case Part::Scenery: return level_.scenery[at(pick.index)].comment;
   }
   return {};
 }

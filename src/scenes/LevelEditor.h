@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,9 +10,9 @@
 #include "scenes/EditHistory.h"
 
 /// One thing in a level the editor can pick: the start (the level's origin), checkpoint `index`,
-/// the bay or prop `index`.
+/// the bay, prop `index` or piece of scenery `index`.
 struct EditorPick {
-  enum class Part { Start, Checkpoint, Bay, Prop };
+  enum class Part { Start, Checkpoint, Bay, Prop, Scenery };
   Part part = Part::Start;
   int index = 0;
 
@@ -39,6 +40,9 @@ class LevelEditor {
   /// Adds a checkpoint at `at` after the others; returns its pick, or nothing when the level holds
   /// as many checkpoints as a level file may.
   std::optional<EditorPick> placeCheckpoint(engine::Vector3 at);
+  /// Places a piece of scenery of `kind` at `at`; returns its pick, or nothing when the level
+  /// holds as much scenery as a level file may.
+  std::optional<EditorPick> placeScenery(SceneryKind kind, engine::Vector3 at);
   /// Puts the bay at `at` (there is at most one); returns its pick.
   EditorPick placeBay(engine::Vector3 at);
   /// Moves `pick` to `at`. Moving the start moves everything else the other way, as the start
@@ -52,6 +56,13 @@ class LevelEditor {
   /// Sets the maker's note on `pick` (the start's is the whole level's); a note longer than a
   /// level file takes changes nothing.
   bool setComment(EditorPick pick, const std::string& text);
+  /// Sets the tag checkpoint `index` fires for (1 to 40 characters); anything else changes nothing.
+  bool setCheckpointTag(int index, const std::string& tag);
+  /// Returns the tag checkpoint `index` fires for; empty when it isn't there.
+  std::string checkpointTag(int index) const;
+  /// Makes `edit` one undoable edit of the level: kept and recorded only when it changes
+  /// something. The caller keeps within the level file's limits (the inspector's steppers do).
+  bool apply(const std::function<void(LevelLayout&)>& edit);
   /// Sets which way the car must stand in the bay.
   bool setBayEntry(BayEntry entry);
   /// Sets the countdown and the star times, seconds; times a level file refuses (a countdown

@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Clipboard.h"
+#include "platform/device/TextInput.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiEventSystem.h"
@@ -38,6 +39,7 @@ constexpr float kPanShare = 0.8f;       // the view's height panned a second by 
 constexpr float kWheelZoom = 0.85f;     // height factor a wheel turn away from the user gives
 constexpr float kFreeStep = 5.0f;       // degrees a free turn takes
 constexpr float kSnapStep = LevelEditor::kSnapDegrees;
+constexpr std::size_t kNoteShown = 28;  // characters of the note the selection's line has room for
 constexpr engine::Color kChosenColor{0.1f, 0.5f, 0.25f, 1.0f};  // the palette entry a tap places
 
 const char* partName(const LevelLayout& level, EditorPick pick) {
@@ -45,6 +47,7 @@ const char* partName(const LevelLayout& level, EditorPick pick) {
     case Part::Start: return "Start";
     case Part::Checkpoint: return "Checkpoint";
     case Part::Bay: return "Bay";
+    case Part::Scenery: return InspectorFields::sceneryName(level.scenery[static_cast<std::size_t>(pick.index)].kind);
     case Part::Prop: break;
   }
   const PropKind kind = level.props[static_cast<std::size_t>(pick.index)].kind;
@@ -87,13 +90,16 @@ std::string describe(const LevelEditor& editor, std::optional<EditorPick> pick) 
       break;
     }
     case Part::Prop:
+    case Part::Scenery: {
+      const auto i = static_cast<std::size_t>(pick->index);
+      const float yaw = pick->part == Part::Prop ? level.props[i].yawDegrees : level.scenery[i].yawDegrees;
       std::snprintf(line, sizeof line, "%s at (%.1f, %.1f), facing %.0f°", partName(level, *pick),
-                    static_cast<double>(at.x), static_cast<double>(at.z),
-                    static_cast<double>(level.props[static_cast<std::size_t>(pick->index)].yawDegrees));
+                    static_cast<double>(at.x), static_cast<double>(at.z), static_cast<double>(yaw));
       break;
+    }
   }
   const std::string note = editor.commentOf(*pick);
-  return std::string(line) + "\n" + (note.empty() ? "No note" : "Note: " + note);
+  return std::string(line) + "\n" + InspectorFields::notePreview(note, kNoteShown);
 }
 
 }  // namespace
@@ -115,6 +121,7 @@ const std::vector<PaletteEntry>& editorPalette() {
       {"Pusher", What::Prop, PropKind::PushingObstacle},
       {"Timed barrier", What::Prop, PropKind::TimedBarrier},
       {"Gate", What::Prop, PropKind::HingedGate},
+      {"Scenery", What::Scenery},
   };
   return palette;
 }
@@ -219,6 +226,7 @@ void LevelEditorControls::pointers() {
 }
 
 void LevelEditorControls::keys() {
+  if (engine::TextInput::active()) return;  // the keys are typing a note
   const engine::InputState& input = engine::Engine::current().input();
   EditorSession::View& view = EditorSession::view();
   const float step = kPanShare * view.height * engine::Time::unscaledDeltaTime();
@@ -249,6 +257,7 @@ void LevelEditorControls::tapAt(Vector3 ground) {
     case What::Checkpoint: placed(editor.placeCheckpoint(ground)); break;
     case What::Bay: selected_ = editor.placeBay(ground); break;
     case What::Prop: placed(editor.placeProp(entry.kind, ground)); break;
+    case What::Scenery: placed(editor.placeScenery(SceneryKind::Tree, ground)); break;
   }
   redraw();
 }
@@ -396,6 +405,11 @@ void LevelEditorControls::say(const std::string& text) {
   if (message) message->setText(text);
 }
 
+void LevelEditorControls::deselect() {
+  selected_.reset();
+  redraw();
+}
+
 void LevelEditorControls::redraw() {
   LevelEditor& editor = EditorSession::editor();
   if (selected_ && !editor.positionOf(*selected_)) selected_.reset();
@@ -405,8 +419,12 @@ void LevelEditorControls::redraw() {
   if (status) status->setText(describe(editor, selected_));
   if (undoButton) undoButton->setInteractable(editor.canUndo());
   if (redoButton) redoButton->setInteractable(editor.canRedo());
+  // The inspector takes the palette's place while it is open.
+  const bool inspecting = selected_ && !tool_;
+  if (inspector) inspector->show(inspecting ? selected_ : std::nullopt);
   for (std::size_t i = 0; i < paletteButtons.size(); ++i) {
     if (!paletteButtons[i]) continue;
+    paletteButtons[i]->gameObject().setActive(!inspecting);
     auto* image = paletteButtons[i]->gameObject().getComponent<engine::Image>();
     const bool chosen = tool_ && *tool_ == static_cast<int>(i);
     if (image) image->setColor(chosen ? kChosenColor : builtColor_);

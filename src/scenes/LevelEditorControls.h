@@ -12,12 +12,13 @@
 #include "platform/core/Vector3.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "scenes/EditorInspector.h"
 #include "scenes/EditorMarkers.h"
 #include "scenes/LevelEditor.h"
 
 /// One entry of the editor's palette: what a tap on the ground places.
 struct PaletteEntry {
-  enum class What { Start, Checkpoint, Bay, Prop };
+  enum class What { Start, Checkpoint, Bay, Prop, Scenery };
   const char* caption;
   What what;
   PropKind kind = PropKind::Cone;  // for a prop
@@ -43,6 +44,7 @@ class LevelEditorControls : public engine::Component {
   engine::Ref<engine::Button> redoButton;
   engine::Ref<engine::Text> freeCaption;
   std::vector<engine::Ref<engine::Button>> paletteButtons;  // as editorPalette()
+  engine::Ref<EditorInspector> inspector;  // open on the selection while no palette entry is chosen
 
   void start() override;
   void update() override;
@@ -79,7 +81,9 @@ class LevelEditorControls : public engine::Component {
   void tapAt(engine::Vector3 ground);
   /// Returns the selection.
   std::optional<EditorPick> selected() const { return selected_; }
-  /// Draws the level again and brings the buttons and lines up to date after an edit.
+  /// Clears the selection: the inspector closes and the palette shows again.
+  void deselect();
+  /// Draws the level and the selection's lines and inspector again, after an edit.
   void redraw();
 
  private:

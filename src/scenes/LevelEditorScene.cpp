@@ -66,11 +66,16 @@ const Forms kTopRightRow{{anchor::kTopRight, {-405, -45}, 3, {160, 0}, {150, 60}
 const Forms kPalette{{anchor::kLeft, {80, 180}, 2, {148, 66}, {140, 60}},
                      {anchor::kLowerLeft, {72, 314}, 3, kPhonePitch, kPhoneCell},
                      {anchor::kLowerLeft, {72, 246}, 4, kPhonePitch, kPhoneCell}};
+// The palette's last entry: under the others, and on a phone held across at the end of its
+// bottom row, where the three columns are full.
+const Forms kLastPaletteEntry{kPalette.reference,
+                              {anchor::kLowerLeft, {72 + 3 * kPhonePitch.x, 42 + 5 * kPhonePitch.y}, 3, kPhonePitch, kPhoneCell},
+                              kPalette.portrait};
 const Forms kTools{{anchor::kRight, {-85, 150}, 1, {0, 66}, {150, 60}},
                    {anchor::kLowerRight, {-210, 314}, 2, kPhonePitch, kPhoneCell},
                    {anchor::kLowerLeft, {72, 382}, 4, kPhonePitch, kPhoneCell}};
 const Forms kStatus{{anchor::kBottom, {0, 60}, 1, {}, {640, 80}},
-                    {anchor::kBottom, {70, 60}, 1, {}, {490, 96}},
+                    {anchor::kBottom, {136, 60}, 1, {}, {358, 96}},
                     {anchor::kLowerLeft, {278, 470}, 1, {}, {540, 80}}};
 const Forms kMessage{{anchor::kBottom, {0, 125}, 1, {}, {640, 36}},
                      {anchor::kBottom, {70, 130}, 1, {}, {490, 40}},
@@ -192,7 +197,8 @@ void buildLevelEditorScene() {
   const std::vector<PaletteEntry>& palette = editorPalette();
   for (std::size_t i = 0; i < palette.size(); ++i) {
     const int slot = static_cast<int>(i);
-    engine::Button& button = cell(ui, "Palette" + std::to_string(i), palette[i].caption, kPalette, slot);
+    const Forms& forms = i + 1 < palette.size() ? kPalette : kLastPaletteEntry;
+    engine::Button& button = cell(ui, "Palette" + std::to_string(i), palette[i].caption, forms, slot);
     button.onClick.add(target, &LevelEditorControls::choose, slot);
     controls.paletteButtons.push_back(Ref<engine::Button>(button));
   }
@@ -214,6 +220,12 @@ void buildLevelEditorScene() {
   engine::Text& status = line(ui, "Status", kStatus, 22);
   controls.status = Ref<engine::Text>(status);
   controls.message = Ref<engine::Text>(line(ui, "Message", kMessage, 22));
+
+  EditorInspector& inspector = EditorInspector::build(ui);
+  inspector.level = Ref<GameObject>(controls.markers->gameObject());
+  inspector.onEdited.add(target, &LevelEditorControls::redraw);
+  inspector.onClosed.add(target, &LevelEditorControls::deselect);
+  controls.inspector = Ref<EditorInspector>(inspector);
 }
 
 void openLevelEditor(LevelLayout layout, std::optional<int> id) {

@@ -77,6 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"GapTooShort", R"("count": 3)", R"("count": 3, "gap": 0.2)", "props[0].gap: must be 0.5 to 10"},
         BadFile{"EmptyNote", "[[0, 30]]", R"([{"at": [0, 30], "comment": ""}])",
                 "checkpoints[0].comment: must be 1 to 200 characters"},
+        BadFile{"UnknownScenery", R"("checkpoints")", R"("scenery": [{"kind": "palm", "at": [9, 9]}], "checkpoints")",
+                "scenery[0].kind: must be one of \"tree\""},
+        BadFile{"HugeScenery", R"("checkpoints")", R"("scenery": [{"kind": "rock", "at": [9, 9], "size": 13}], "checkpoints")",
+                "scenery[0].size: must be 1 to 12"},
+        BadFile{"WideMargin", R"("checkpoints")", R"("margin": 30, "checkpoints")", "margin: must be 6 to 24"},
+        BadFile{"EmptyTag", "[[0, 30]]", R"([{"at": [0, 30], "tag": ""}])", "checkpoints[0].tag: must be 1 to 40 characters"},
         BadFile{"NotAnObject", kLevel.c_str(), "[1, 2]", "must be a JSON object"}),
     [](const auto& info) { return std::string(info.param.name); });
 

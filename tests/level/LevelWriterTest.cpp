@@ -40,6 +40,10 @@ LevelLayout everyField() {
                  {PropKind::TimedBarrier, {0, 0, 50}, 359.9f}};
   level.props[1].comment = "blocks the short way";
   level.waypoints = {{{4, 0, 60}, false}, {{3.3f, 0, 75}, true}};
+  level.checkpointTags = {"Player", "ParkingSensor"};
+  level.scenery = {{SceneryKind::House, {-30.5f, 0, 12}, 90, 0, "the old farm"},
+                   {SceneryKind::Rock, {40, 0, -7.25f}, 0, 4.5f, ""}};
+  level.areaMargin = 22;
   level.comment = "made on a train";
   return level;
 }

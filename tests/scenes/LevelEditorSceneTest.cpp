@@ -11,9 +11,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "app/ObjectPath.h"
+#include "level/TagSelector.h"
 #include "scenes/EditorCheckPanel.h"
 #include "scenes/EditorSession.h"
 #include "scenes/LevelChecker.h"
+#include "scenes/LevelEditorControls.h"
 #include "scenes/LevelEditorScene.h"
 #include "scenes/LevelShare.h"
 #include "scenes/MyLevels.h"
@@ -77,7 +80,85 @@ class LevelEditorSceneTest : public testing_support::GameFixture {
     runFrames(2);
   }
   std::size_t props() { return EditorSession::editor().level().props.size(); }
+  // Selects what stands at `ground` (metres) with no palette entry chosen: its inspector opens.
+  void select(engine::Vector3 ground) {
+    find("Managers")->getComponent<LevelEditorControls>()->tapAt(ground);
+    runFrames(1);
+  }
+  void key(const std::string& name) {
+    command("press " + name);
+    runFrames(1);
+    command("release " + name);
+    runFrames(1);
+  }
 };
+
+// Typing takes the note's text entry; Done makes it one edit, kept in the level's file.
+TEST_F(LevelEditorSceneTest, ANoteTypedInTheInspectorIsOneEditAndSurvivesSaveAndLoad) {
+  create();
+  select({0, 0, 30});  // the blank level's bay
+  ASSERT_TRUE(active("Canvas/InspectorNoteButton"));
+  EXPECT_FALSE(active("Canvas/Palette0")) << "the inspector stands where the palette was";
+  tap("Canvas/InspectorNoteButton");
+  command("type Back in slowly");
+  runFrames(1);
+  const float height = EditorSession::view().height;
+  command("press w");  // W zooms the view, but not while it types
+  command("type w");
+  runFrames(1);
+  command("release w");
+  runFrames(1);
+  key("backspace");
+  EXPECT_EQ(text("Canvas/NoteEntry/Text"), "Back in slowly|");
+  EXPECT_EQ(text("Canvas/NoteCount"), "14 / 200");
+  tap("Canvas/NoteDone");
+  EXPECT_EQ(EditorSession::view().height, height);
+  EXPECT_EQ(EditorSession::editor().level().parkingZone->comment, "Back in slowly");
+  EXPECT_FALSE(active("Canvas/NoteEntry"));
+  EXPECT_EQ(text("Canvas/InspectorNote"), "Note: Back in slowly");
+  tap("Canvas/UndoButton");
+  EXPECT_EQ(EditorSession::editor().level().parkingZone->comment, "");
+  tap("Canvas/RedoButton");
+  tap("Canvas/SaveButton");
+  std::string error;
+  const std::optional<LevelLayout> saved = MyLevels::load(MyLevels::ids().at(0), error);
+  ASSERT_TRUE(saved) << error;
+  EXPECT_EQ(saved->parkingZone->comment, "Back in slowly");
+
+  // The back key drops what was typed, and opens no exit dialog.
+  select({0, 0, 30});
+  tap("Canvas/InspectorNoteButton");
+  command("type , please");
+  runFrames(1);
+  key("escape");
+  EXPECT_FALSE(active("Canvas/NoteEntry"));
+  EXPECT_EQ(EditorSession::editor().level().parkingZone->comment, "Back in slowly");
+  EXPECT_EQ(findObjectByPath("ExitDialog"), nullptr);
+  EXPECT_EQ(sceneName(), kLevelEditorSceneName);
+}
+
+// A checkpoint's tag field opens a picker of the tags the level carries; a pick is one edit.
+TEST_F(LevelEditorSceneTest, TheTagPickerListsTheLevelsTagsAndSetsTheCheckpointsTag) {
+  create();
+  tap("Canvas/Palette1");  // Checkpoint
+  find("Managers")->getComponent<LevelEditorControls>()->tapAt({0, 0, 10});
+  tap("Canvas/Palette1");  // back to selecting: the new checkpoint's inspector
+  runFrames(1);
+  EXPECT_EQ(text("Canvas/InspectorChoice0/Label"), "Player");
+  tap("Canvas/InspectorChoice0");
+  const std::vector<std::string> tags = TagSelector::tagsInUse(*find("Level"));
+  EXPECT_EQ(tags, (std::vector<std::string>{"ParkingSensor", "Player", "Untagged"}));
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    EXPECT_EQ(text("Canvas/InspectorTag" + std::to_string(i) + "/Label"), tags[i]);
+  }
+  EXPECT_FALSE(active("Canvas/InspectorTag3"));
+  EXPECT_FALSE(active("Canvas/InspectorLabel0"));
+  tap("Canvas/InspectorTag0");
+  EXPECT_EQ(EditorSession::editor().checkpointTag(0), "ParkingSensor");
+  EXPECT_EQ(text("Canvas/InspectorChoice0/Label"), "ParkingSensor");
+  tap("Canvas/UndoButton");
+  EXPECT_EQ(EditorSession::editor().checkpointTag(0), "Player");
+}
 
 // The default view looks down on (0, 15) from 60 m: the screen's centre is that point.
 TEST_F(LevelEditorSceneTest, ATapPlacesThePalettesChoiceWhereTheFingerIsAndUndoTakesItBack) {
@@ -277,29 +358,51 @@ TEST_F(LevelEditorSceneTest, LaysOutClearOfEachOtherAndTheBannerWithFingerSizedB
     runFrames(2);
     ASSERT_TRUE(active("Canvas/UseTimesButton"));
     const engine::Rect banner = find("AdOverlay/Banner")->getComponent<engine::RectTransform>()->screenRect();
-    std::vector<std::pair<std::string, engine::Rect>> shown;
-    const engine::Transform& canvas = find("Canvas")->transform();
-    for (int i = 0; i < canvas.childCount(); ++i) {
-      const engine::GameObject& element = canvas.child(i)->gameObject();
-      if (element.activeInHierarchy()) shown.emplace_back(element.name(), element.getComponent<engine::RectTransform>()->screenRect());
-    }
-    ASSERT_GE(shown.size(), 20u);
-    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
-      return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    // Checks what shows now, at least `least` elements, in `state` of the editor.
+    auto check = [&](const std::string& state, std::size_t least) {
+      const std::string at = where + ", " + state;
+      std::vector<std::pair<std::string, engine::Rect>> shown;
+      const engine::Transform& canvas = find("Canvas")->transform();
+      for (int i = 0; i < canvas.childCount(); ++i) {
+        const engine::GameObject& element = canvas.child(i)->gameObject();
+        if (element.activeInHierarchy()) shown.emplace_back(element.name(), element.getComponent<engine::RectTransform>()->screenRect());
+      }
+      ASSERT_GE(shown.size(), least) << at;
+      auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+      };
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto& [name, r] = shown[i];
+        EXPECT_TRUE(apart(r, banner)) << at << ": " << name << " under the banner";
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(screen.width) &&
+                    r.y + r.height <= static_cast<float>(screen.height))
+            << at << ": " << name << " leaves the screen";
+        if (screen.phone && find("Canvas/" + name)->getComponent<engine::Button>()) {
+          EXPECT_GE(std::min(r.width, r.height), 44.0f) << at << ": " << name;
+        }
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+          EXPECT_TRUE(apart(r, shown[j].second)) << at << ": " << name << " on " << shown[j].first;
+        }
+      }
     };
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-      const auto& [name, r] = shown[i];
-      EXPECT_TRUE(apart(r, banner)) << where << ": " << name << " under the banner";
-      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(screen.width) &&
-                  r.y + r.height <= static_cast<float>(screen.height))
-          << where << ": " << name << " leaves the screen";
-      if (screen.phone && find("Canvas/" + name)->getComponent<engine::Button>()) {
-        EXPECT_GE(std::min(r.width, r.height), 44.0f) << where << ": " << name;
-      }
-      for (std::size_t j = i + 1; j < shown.size(); ++j) {
-        EXPECT_TRUE(apart(r, shown[j].second)) << where << ": " << name << " on " << shown[j].first;
-      }
-    }
+    check("palette", 20);
+    // The inspector where the palette was: the start's, with the most fields.
+    find("Managers")->getComponent<LevelEditorControls>()->tapAt({0, 0, 0});
+    runFrames(1);
+    ASSERT_TRUE(active("Canvas/InspectorMore3")) << where;
+    check("inspector", 20);
+    tap("Canvas/InspectorNoteButton");
+    ASSERT_TRUE(active("Canvas/NoteDone")) << where;
+    runFrames(1);  // Check's panel steps aside for the typing
+    EXPECT_FALSE(active("Canvas/CheckResult")) << where;
+    check("typing a note", 20);
+    tap("Canvas/NoteCancel");
+    EditorSession::editor().placeCheckpoint({0, 0, 10});
+    find("Managers")->getComponent<LevelEditorControls>()->tapAt({0, 0, 10});
+    runFrames(1);
+    tap("Canvas/InspectorChoice0");
+    ASSERT_TRUE(active("Canvas/InspectorTagCancel")) << where;
+    check("picking a tag", 15);
   }
 }
 

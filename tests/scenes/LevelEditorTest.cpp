@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scenes/InspectorFields.h"
 #include "scenes/LevelEditor.h"
 #include "level/LevelFile.h"
 #include "level/LevelWriter.h"
@@ -133,6 +134,37 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const LevelLayout& l) {
                    EXPECT_EQ(l.levelTime, 40.0f);
                    EXPECT_EQ(l.stars, (StarTimes{30, 20}));
+                 }},
+        // Each step of the inspector is one edit; one at a field's bound records nothing.
+        EditCase{"InspectorStepsKeepToTheFilesLimits", 17,
+                 [](LevelEditor& e) {
+                   InspectorFields::step(e, {Part::Bay, 0}, 0, 1);
+                   for (int i = 0; i < 20; ++i) InspectorFields::step(e, {Part::Bay, 0}, 1, 1);
+                   for (int i = 0; i < 5; ++i) InspectorFields::step(e, {Part::Start, 0}, 3, -1);
+                 },
+                 [](const LevelLayout& l) {
+                   EXPECT_EQ(l.parkingZone->width, 3.4f);  // on the step's grid, not 3.4000001
+                   EXPECT_EQ(l.parkingZone->length, 12.0f);
+                   EXPECT_EQ(l.areaMargin, 6.0f);
+                 }},
+        EditCase{"InspectorChoicesTagsAndScenery", 7,
+                 [](LevelEditor& e) {
+                   InspectorFields::next(e, {Part::Bay, 0}, 2);
+                   InspectorFields::setTag(e, {Part::Checkpoint, 0}, 0, "ParkingSensor");
+                   InspectorFields::setTag(e, {Part::Checkpoint, 0}, 0, "ParkingSensor");  // no change
+                   InspectorFields::setTag(e, {Part::Checkpoint, 0}, 0, std::string(41, 't'));  // too long
+                   const EditorPick rock = *e.placeScenery(SceneryKind::Rock, {30, 0, 5});
+                   InspectorFields::next(e, rock, 0);
+                   InspectorFields::step(e, rock, 1, 1);
+                   const EditorPick pusher = *e.placeProp(PropKind::PushingObstacle, {6, 0, 12});
+                   InspectorFields::step(e, pusher, 0, 1);
+                 },
+                 [](const LevelLayout& l) {
+                   EXPECT_EQ(l.parkingZone->entry, BayEntry::NoseIn);
+                   EXPECT_EQ(l.checkpointTags, std::vector<std::string>{"ParkingSensor"});
+                   EXPECT_EQ(l.scenery[0].kind, SceneryKind::Cactus);
+                   EXPECT_EQ(l.scenery[0].size, 3.5f);  // the cactus's 2.8 m, stepped onto the grid
+                   EXPECT_EQ(l.props.back().push, (Vector3{15, 10, 10}));
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -34,6 +34,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKe
     "tab",
     "rightshift",
     "c",
+    "backspace",
 };
 static_assert(!kKeyNames.back().empty(), "every Key needs its name");
 constexpr std::string_view kMouseX = "Mouse X";
@@ -86,6 +87,10 @@ void InputState::scrollWheel(float amount) {
   if (listener_) listener_({.kind = InputEvent::Kind::Wheel, .x = amount});
   pendingWheel_ += amount;
 }
+void InputState::typeText(const std::string& utf8) {
+  if (listener_) listener_({.kind = InputEvent::Kind::Text, .text = utf8});
+  pendingTyped_ += utf8;
+}
 void InputState::setPointer(float x, float y, bool down, int id) {
   if (listener_) listener_({InputEvent::Kind::Pointer, Key::Count, {}, x, y, down, id});
   setPendingPointer({id, {x, y}, down, false, false});
@@ -114,6 +119,7 @@ void InputState::feed(const InputEvent& e) {
     case InputEvent::Kind::MouseMove: return moveMouse(e.x, e.y);
     case InputEvent::Kind::Wheel: return scrollWheel(e.x);
     case InputEvent::Kind::ReleaseAll: return releaseAll();
+    case InputEvent::Kind::Text: return typeText(e.text);
   }
 }
 
@@ -139,6 +145,7 @@ void InputState::beginFrame() {
   mouseX_ = std::exchange(pendingMouseX_, 0.0f);
   mouseY_ = std::exchange(pendingMouseY_, 0.0f);
   wheel_ = std::exchange(pendingWheel_, 0.0f);
+  typed_ = std::exchange(pendingTyped_, std::string());
 }
 
 void InputState::applyPendingPointers() {

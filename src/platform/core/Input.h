@@ -37,6 +37,7 @@ enum class Key {
   Tab,    // moves the menu focus; with Shift back
   RightShift,
   C,  // the keyboard's C and a gamepad's Y: the next camera view
+  Backspace,
   Count
 };
 
@@ -47,7 +48,7 @@ Key keyFromName(std::string_view name);
 
 /// One input fed to an InputState, as a recorded run keeps it.
 struct InputEvent {
-  enum class Kind { Press, Release, Axis, Pointer, MouseMove, Wheel, ReleaseAll };
+  enum class Kind { Press, Release, Axis, Pointer, MouseMove, Wheel, ReleaseAll, Text };
   Kind kind = Kind::Press;
   Key key = Key::Count;  // Press, Release
   std::string axis{};    // Axis
@@ -55,6 +56,7 @@ struct InputEvent {
   float y = 0.0f;        // Pointer: y; MouseMove: dy
   bool down = false;     // Pointer
   int pointer = Pointer::kMouse;  // Pointer: which one
+  std::string text{};              // Text: the characters typed, UTF-8
 };
 
 /// Key, pointer and axis state of one frame. Runners, tests and the window feed events between
@@ -78,6 +80,9 @@ class InputState {
   /// Lets go of everything for the next frame: every key up, every pointer up where it is, every
   /// axis back to 0 (the window lost focus, so no release would ever arrive).
   void releaseAll();
+  /// Adds `utf8`, characters the keyboard typed (a text input event), to the next frame's
+  /// typedText().
+  void typeText(const std::string& utf8);
   /// Feeds `event` as the call of its kind would.
   void feed(const InputEvent& event);
   /// Calls `listener` with every event fed from now on, from any source (null: none).
@@ -91,6 +96,8 @@ class InputState {
   float axis(std::string_view name) const;
   /// Returns whether the axis `name` was ever set in this run (a device that gives it).
   bool hasAxis(std::string_view name) const { return axes_.contains(std::string(name)); }
+  /// Returns the characters typed since the last frame, UTF-8; empty in a frame without any.
+  const std::string& typedText() const { return typed_; }
   /// Returns this frame's pointers in the order they were pressed: the mouse first while it is
   /// not held, then each one held or lifted this frame.
   const std::vector<Pointer>& pointers() const { return pointers_; }
@@ -127,6 +134,8 @@ class InputState {
   float mouseX_ = 0.0f;
   float mouseY_ = 0.0f;
   float wheel_ = 0.0f;
+  std::string pendingTyped_;
+  std::string typed_;
   std::function<void(const InputEvent&)> listener_;
 };
 

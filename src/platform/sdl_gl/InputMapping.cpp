@@ -32,6 +32,7 @@ std::optional<Key> keyForScancode(SDL_Scancode scancode) {
     case SDL_SCANCODE_I: return Key::I;
     case SDL_SCANCODE_O: return Key::O;
     case SDL_SCANCODE_C: return Key::C;
+    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
     default: return std::nullopt;
   }
 }

@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/device/Clipboard.h"
+#include "platform/device/TextInput.h"
 #include "platform/device/TiltSensor.h"
 #include "platform/sdl_gl/DriverCodePages.h"
 #include "platform/sdl_gl/InputMapping.h"
@@ -43,6 +44,41 @@ EM_JS(void, pageSetFullScreen, (int on), {
 });
 
 EM_JS(int, pageIsFullScreen, (), { return document.fullscreenElement ? 1 : 0; });
+
+// A phone's browser shows its keyboard only for a focused text field: a hidden one takes the
+// focus while text input is on. A key a desktop keyboard types reaches SDL as before (SDL takes
+// it, so the field stays empty); what an on-screen keyboard composes lands in the field, and
+// pageTypedInto hands it over.
+EM_JS(void, pageTextInput, (int on), {
+  var field = document.getElementById('curbside-text');
+  if (!field) {
+    field = document.createElement('input');
+    field.id = 'curbside-text';
+    field.type = 'text';
+    field.autocomplete = 'off';
+    field.setAttribute('aria-hidden', 'true');
+    // 16 px keeps iOS from zooming the page; off the visible area, but focusable.
+    field.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0';
+    document.body.appendChild(field);
+    // iOS shows the keyboard only for a focus given within a touch's own handler, which the
+    // game's request comes after: the next touch gives it while text input is on.
+    document.addEventListener('touchend', function () {
+      if (field.dataset.wanted === '1' && document.activeElement !== field) field.focus();
+    }, true);
+  }
+  field.dataset.wanted = on ? '1' : '0';
+  if (on) field.focus(); else { field.value = ''; field.blur(); }
+});
+
+// Moves the hidden field's text into `buffer` (UTF-8, at most `size` bytes with its NUL) and
+// empties the field; returns the bytes written.
+EM_JS(int, pageTypedInto, (char* buffer, int size), {
+  var field = document.getElementById('curbside-text');
+  if (!field || !field.value) return 0;
+  var text = field.value;
+  field.value = '';
+  return stringToUTF8(text, buffer, size);
+});
 #endif
 
 #ifndef __EMSCRIPTEN__
@@ -141,12 +177,20 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
 #else
   Clipboard::install(sdlClipboard());
 #endif
+  // SDL starts with text input on; a text entry switches it on when it takes the focus.
+  TextInput::install([](bool on) {
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+    pageTextInput(on ? 1 : 0);
+#endif
+  });
   result->focused_ = (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
   return result;
 }
 
 Window::~Window() {
   Clipboard::install({});
+  TextInput::install({});
   for (SDL_GameController* pad : controllers_) SDL_GameControllerClose(pad);
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_SetRelativeMouseMode(SDL_FALSE);
@@ -197,6 +241,9 @@ bool Window::pumpEvents(InputState& input) {
         if (auto key = keyForScancode(event.key.keysym.scancode)) {
           event.type == SDL_KEYDOWN ? input.pressKey(*key) : input.releaseKey(*key);
         }
+        break;
+      case SDL_TEXTINPUT:
+        input.typeText(event.text.text);
         break;
       case SDL_MOUSEMOTION: {
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger, seen as a finger
@@ -263,6 +310,12 @@ bool Window::pumpEvents(InputState& input) {
         break;
     }
   }
+#ifdef __EMSCRIPTEN__
+  if (TextInput::active()) {
+    char typed[256];
+    if (pageTypedInto(typed, sizeof typed) > 0) input.typeText(typed);
+  }
+#endif
   TiltSensor::feed(input);
   applyCursor();
   applyFullScreen();
