@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/BrowserLevelChecker.h"
 #include "app/BrowserRunner.h"
 #include "app/GameStart.h"
 #include "app/PrefSnapshot.h"
@@ -14,6 +15,7 @@
 #include "level/ShareCode.h"
 #include "platform/sdl_gl/Window.h"
 #include "platform/store/PrefStore.h"
+#include "scenes/LevelChecker.h"
 #include "scenes/SharedLevelLink.h"
 
 namespace {
@@ -107,6 +109,7 @@ int main() {
   std::string hash(ShareCode::kMaxCodeChars + 64, '\0');
   copyLocationHash(hash.data(), static_cast<int>(hash.size()));
   SharedLevelLink::receive(hash.c_str());
+  LevelChecker::install(std::make_shared<BrowserLevelChecker>());  // the editor's Check, in a Web Worker
   runner = std::make_unique<BrowserRunner>(options, std::move(window));
   runner->start();
   return 0;
