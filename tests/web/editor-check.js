@@ -1,8 +1,9 @@
 // The editor's Check in the browser build: level selection → Game Modes → Create opens the editor
 // on a new level; Check first meets a page whose workers can't start and one whose worker can't
 // load the game (each must give its one line), then runs for real in its Web Worker while the
-// page keeps drawing, until the verdict shows. Prints the check's time and the page's frames
-// meanwhile.
+// page keeps drawing and nothing more downloads, until the verdict shows; then once more with the
+// server stopped and the page reloaded from the service worker. Prints the check's time and the
+// page's frames meanwhile.
 //
 //   node tests/web/editor-check.js BUILD_WEB_DIR
 'use strict';
@@ -21,7 +22,7 @@ const say = (text) => console.log(`editor-check: [${((Date.now() - started) / 10
 
 async function main() {
   if (!webDir) throw new Error('usage: node tests/web/editor-check.js BUILD_WEB_DIR');
-  const { server, url } = await serve(webDir);
+  const { server, url, sent } = await serve(webDir);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'curbside-check-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CURBSIDE_CHROMIUM || '/usr/bin/chromium', headless: true, userDataDir: profile,
@@ -65,14 +66,18 @@ async function main() {
       }, seconds);
     };
 
+    // Loads the page's game (already loading) and opens the editor on a new level.
+    const openEditor = async () => {
+      await until('the game started', () => page.evaluate(() => !!(window.curbside && window.curbside.started)), 120);
+      await until('the main menu', async () => (await scene()) === 'MainMenu', 60);
+      if ((await command('active WelcomeBonusDialog/Panel/ClaimButton')).value) await tapNamed('ClaimButton');
+      await tapNamed('PlayButton');
+      await tapNamed('GameModesButton');
+      await tapNamed('CreateButton');
+      await until('the editor', async () => (await scene()) === 'LevelEditor', 60);
+    };
     await page.goto(url, { waitUntil: 'load', timeout: 120000 });
-    await until('the game started', () => page.evaluate(() => !!(window.curbside && window.curbside.started)), 120);
-    await until('the main menu', async () => (await scene()) === 'MainMenu', 60);
-    if ((await command('active WelcomeBonusDialog/Panel/ClaimButton')).value) await tapNamed('ClaimButton');
-    await tapNamed('PlayButton');
-    await tapNamed('GameModesButton');
-    await tapNamed('CreateButton');
-    await until('the editor', async () => (await scene()) === 'LevelEditor', 60);
+    await openEditor();
     say('the editor is open on a new level');
 
     // A page whose workers can't be made.
@@ -94,40 +99,58 @@ async function main() {
     if (!/^The check failed: the check stopped: \S/.test(broken)) throw new Error(`with the game's code missing the panel says ${JSON.stringify(broken)}`);
     say(`the game's code missing: "${broken.replace(/\n/g, ' ')}"`);
     await page.evaluate(() => { Object.assign(curbsideFiles, window.realFiles); });
+    pageErrors.splice(0, pageErrors.length, ...pageErrors.filter((line) => !/CompileError/.test(line)));
 
-    // The real check, the page's frames counted meanwhile.
-    await page.evaluate(() => {
-      const count = { frames: 0, longest: 0, last: performance.now(), running: true };
-      const tick = (now) => {
-        if (!count.running) return;
-        count.longest = Math.max(count.longest, now - count.last);
-        count.last = now;
-        ++count.frames;
+    // The real check, the page's frames counted meanwhile and the server's bytes: the worker
+    // loads the files the page has already loaded.
+    const realCheck = async (how) => {
+      await page.evaluate(() => {
+        const count = { frames: 0, longest: 0, last: performance.now(), running: true };
+        const tick = (now) => {
+          if (!count.running) return;
+          count.longest = Math.max(count.longest, now - count.last);
+          count.last = now;
+          ++count.frames;
+          requestAnimationFrame(tick);
+        };
         requestAnimationFrame(tick);
-      };
-      requestAnimationFrame(tick);
-      window.checkFrames = count;
-    });
-    const checkStart = Date.now();
-    let sawProgress = false;
-    await tapNamed('CheckButton');
-    const verdict = await until('the check\'s verdict', async () => {
-      const text = await query(RESULT);
-      if (/^Checking: .* [1-9]\d?%$/.test(text)) sawProgress = true;
-      return text && !text.startsWith('Checking') ? text : undefined;
-    }, 240);
-    const seconds = (Date.now() - checkStart) / 1000;
-    const frames = await page.evaluate(() => {
-      window.checkFrames.running = false;
-      return window.checkFrames;
-    });
-    say(`verdict after ${seconds.toFixed(1)} s: "${verdict.replace(/\n/g, ' / ')}"`);
-    say(`the page drew ${frames.frames} frames meanwhile (${(1000 * seconds / Math.max(frames.frames, 1)).toFixed(0)} ms each, the longest ${frames.longest.toFixed(0)} ms)`);
-    if (!/^Fair: [\d.]+ s, stars [\d.]+ \/ [\d.]+ s/.test(verdict)) throw new Error(`the new level's check says ${JSON.stringify(verdict)}`);
-    if (!sawProgress) throw new Error('the progress bar never moved before the verdict');
-    await command('frames 2');
-    if (!((await command('targets')).value || []).some((t) => t.path.endsWith('/UseTimesButton'))) throw new Error('no "Use times" with a fair verdict');
-    if (frames.frames < 10) throw new Error(`the page drew only ${frames.frames} frames while the check ran`);
+        window.checkFrames = count;
+      });
+      const target = await until('the Check button', async () =>
+        ((await command('targets')).value || []).find((t) => t.path.endsWith('/CheckButton')), 60);
+      const sentBefore = sent();
+      const checkStart = Date.now();
+      let sawProgress = false;
+      await query(`tap ${target.path}`);
+      const verdict = await until('the check\'s verdict', async () => {
+        const text = await query(RESULT);
+        if (/^Checking: .* [1-9]\d?%$/.test(text)) sawProgress = true;
+        return text && !text.startsWith('Checking') ? text : undefined;
+      }, 240);
+      const seconds = (Date.now() - checkStart) / 1000;
+      const frames = await page.evaluate(() => {
+        window.checkFrames.running = false;
+        return window.checkFrames;
+      });
+      say(`${how}: verdict after ${seconds.toFixed(1)} s: "${verdict.replace(/\n/g, ' / ')}"`);
+      say(`${how}: the page drew ${frames.frames} frames meanwhile (${(1000 * seconds / Math.max(frames.frames, 1)).toFixed(0)} ms each, the longest ${frames.longest.toFixed(0)} ms); the server sent ${sent() - sentBefore} bytes`);
+      if (!/^Fair: [\d.]+ s, stars [\d.]+ \/ [\d.]+ s/.test(verdict)) throw new Error(`${how}: the new level's check says ${JSON.stringify(verdict)}`);
+      if (!sawProgress) throw new Error(`${how}: the progress bar never moved before the verdict`);
+      await command('frames 2');
+      if (!((await command('targets')).value || []).some((t) => t.path.endsWith('/UseTimesButton'))) throw new Error(`${how}: no "Use times" with a fair verdict`);
+      if (frames.frames < 10) throw new Error(`${how}: the page drew only ${frames.frames} frames while the check ran`);
+      if (sent() !== sentBefore) throw new Error(`${how}: the check downloaded ${sent() - sentBefore} bytes`);
+      return verdict;
+    };
+    const online = await realCheck('online');
+
+    // Offline: the server stopped, the page reloaded from the service worker, the same check.
+    await until('the offline copy ready', () => page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active)), 60);
+    server.kill();
+    await page.reload({ waitUntil: 'load', timeout: 120000 });
+    await openEditor();
+    const offline = await realCheck('offline');
+    if (offline !== online) throw new Error(`offline the check says ${JSON.stringify(offline)}, online ${JSON.stringify(online)}`);
     if (pageErrors.length) throw new Error(`the page reported errors:\n  ${pageErrors.join('\n  ')}`);
   } finally {
     await browser.close().catch(() => {});
