@@ -101,21 +101,31 @@ async function main() {
     await page.evaluate(() => { Object.assign(curbsideFiles, window.realFiles); });
     pageErrors.splice(0, pageErrors.length, ...pageErrors.filter((line) => !/CompileError/.test(line)));
 
+    // Counts the page's frames from now, and the longest, until stopCounting() returns them.
+    const countFrames = () => page.evaluate(() => {
+      const count = { frames: 0, longest: 0, last: performance.now(), running: true };
+      const tick = (now) => {
+        if (!count.running) return;
+        count.longest = Math.max(count.longest, now - count.last);
+        count.last = now;
+        ++count.frames;
+        requestAnimationFrame(tick);
+      };
+      requestAnimationFrame(tick);
+      window.checkFrames = count;
+    });
+    const stopCounting = () => page.evaluate(() => {
+      window.checkFrames.running = false;
+      return window.checkFrames;
+    });
     // The real check, the page's frames counted meanwhile and the server's bytes: the worker
     // loads the files the page has already loaded.
     const realCheck = async (how) => {
-      await page.evaluate(() => {
-        const count = { frames: 0, longest: 0, last: performance.now(), running: true };
-        const tick = (now) => {
-          if (!count.running) return;
-          count.longest = Math.max(count.longest, now - count.last);
-          count.last = now;
-          ++count.frames;
-          requestAnimationFrame(tick);
-        };
-        requestAnimationFrame(tick);
-        window.checkFrames = count;
-      });
+      // The editor's frames for 2 s first, for the frames during the check to compare with.
+      await countFrames();
+      await sleep(2000);
+      const idle = await stopCounting();
+      await countFrames();
       const target = await until('the Check button', async () =>
         ((await command('targets')).value || []).find((t) => t.path.endsWith('/CheckButton')), 60);
       const sentBefore = sent();
@@ -128,12 +138,9 @@ async function main() {
         return text && !text.startsWith('Checking') ? text : undefined;
       }, 240);
       const seconds = (Date.now() - checkStart) / 1000;
-      const frames = await page.evaluate(() => {
-        window.checkFrames.running = false;
-        return window.checkFrames;
-      });
+      const frames = await stopCounting();
       say(`${how}: verdict after ${seconds.toFixed(1)} s: "${verdict.replace(/\n/g, ' / ')}"`);
-      say(`${how}: the page drew ${frames.frames} frames meanwhile (${(1000 * seconds / Math.max(frames.frames, 1)).toFixed(0)} ms each, the longest ${frames.longest.toFixed(0)} ms); the server sent ${sent() - sentBefore} bytes`);
+      say(`${how}: the page drew ${frames.frames} frames meanwhile (${(1000 * seconds / Math.max(frames.frames, 1)).toFixed(0)} ms each, the longest ${frames.longest.toFixed(0)} ms; ${(2000 / Math.max(idle.frames, 1)).toFixed(0)} ms each before); the server sent ${sent() - sentBefore} bytes`);
       if (!/^Fair: [\d.]+ s, stars [\d.]+ \/ [\d.]+ s/.test(verdict)) throw new Error(`${how}: the new level's check says ${JSON.stringify(verdict)}`);
       if (!sawProgress) throw new Error(`${how}: the progress bar never moved before the verdict`);
       await command('frames 2');
