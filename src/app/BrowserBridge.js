@@ -72,7 +72,8 @@ var curbsideStarted;
 var curbsideReady = new Promise(function (resolve) { curbsideStarted = resolve; });
 
 Module['postRun'] = [].concat(Module['postRun'] || []);
-Module['postRun'].push(function () {
+// The page's own: the check's worker (BrowserCheckWorker.js) has no window.
+if (typeof window !== 'undefined') Module['postRun'].push(function () {
   // Android's back key walks the page's history: keep one entry in hand and turn each step back
   // into the game's back key.
   if (!history.state || !history.state.curbside) {
@@ -115,7 +116,7 @@ Module['postRun'].push(function () {
   curbsideStarted();
 });
 
-window['curbside'] = {
+if (typeof window !== 'undefined') window['curbside'] = {
   // Whether main() has run: the game is in its first frames and answers commands.
   started: false,
   // Resolves once the game has started.

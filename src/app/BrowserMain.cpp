@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/BrowserLevelChecker.h"
 #include "app/BrowserRunner.h"
 #include "app/GameStart.h"
 #include "app/PrefSnapshot.h"
@@ -15,6 +16,7 @@
 #include "platform/core/DeferredAssets.h"
 #include "platform/sdl_gl/Window.h"
 #include "platform/store/PrefStore.h"
+#include "scenes/LevelChecker.h"
 #include "scenes/SharedLevelLink.h"
 
 namespace {
@@ -117,6 +119,7 @@ int main() {
   SharedLevelLink::receive(hash.c_str());
   engine::DeferredAssets::install(
       {fetchDeferredAssets, [] { return static_cast<float>(deferredAssetsProgress()); }});
+  LevelChecker::install(std::make_shared<BrowserLevelChecker>());  // the editor's Check, in a Web Worker
   runner = std::make_unique<BrowserRunner>(options, std::move(window));
   runner->start();
   return 0;

@@ -267,7 +267,8 @@ var curbsideStore = (function () {
 Module['curbsideStore'] = curbsideStore;
 
 Module['preRun'] = [].concat(Module['preRun'] || []);
-Module['preRun'].push(function () {
+// The page's own: the check's worker (BrowserCheckWorker.js) keeps no store.
+if (typeof window !== 'undefined') Module['preRun'].push(function () {
   FS.mkdir('/store');
   addRunDependency('curbside-store');
   curbsideStore.load(function (legacy) {

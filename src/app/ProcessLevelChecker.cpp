@@ -140,16 +140,7 @@ void ProcessLevelChecker::drain() {
 
 void ProcessLevelChecker::handle(const std::string& line) {
   std::string error;
-  CheckLine read = CheckVerdict::read(line, error);
-  if (read.progress) {
-    state_.progress = *read.progress;
-  } else if (read.verdict) {
-    state_.verdict = std::move(read.verdict);
-    state_.progress = 1.0;
-    finish("");
-  } else {
-    finish(error);
-  }
+  if (state_.take(line, error)) finish(error);
 }
 
 void ProcessLevelChecker::finish(const std::string& error) {

@@ -18,6 +18,10 @@ class LevelChecker {
     double progress = 0.0;               // share done, 0 … 1
     std::optional<CheckVerdict> verdict;  // once it finished
     std::string error;                    // why it stopped without a verdict; empty otherwise
+
+    /// Takes one line of the worker's output: its progress, or its verdict (progress 1). Returns
+    /// whether the check has ended, with `why` set when the line was neither.
+    bool take(const std::string& line, std::string& why);
   };
 
   virtual ~LevelChecker() = default;
