@@ -132,7 +132,8 @@ void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   const engine::Vector2 bottom{0.5f, 0};
   place(at(hud, "ResetButton"), Placement({-185, -50}, 1.0f, topRight),
         Placement({-80, -140}, 1.0f, topRight).belowTheBanner());
-  place(at(hud, "ChangeControlsButton"), Placement({80, -50}, 1.0f, topLeft),
+  // Across, both left buttons narrowed so that the shortest phones keep them clear of the banner.
+  place(at(hud, "ChangeControlsButton"), Placement({72, -50}, 1.0f, topLeft).sized({128, 70}),
         Placement({80, -45}, 1.0f, topLeft).belowTheBanner());
   // Upright, the readouts in rows under the banner between the buttons: the countdown beside the
   // pause button, the checkpoints between View and Reset, scratches and guidance under them.
@@ -146,8 +147,10 @@ void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   placeUpright(at(hud, "GuidancePlate"), Placement({-60, -230}, 0.6f, topRight).belowTheBanner());
   placeUpright(at(hud, "ParkingIndicator"), Placement({-60, -325}, 0.6f, topRight).belowTheBanner());
   placeUpright(at(hud, "Hint"), Placement({0, -305}, 0.6f, top).belowTheBanner());
-  place(at(hud, "CameraButton"), Placement({240, -50}, 1.0f, topLeft),
+  place(at(hud, "CameraButton"), Placement({208, -50}, 1.0f, topLeft).sized({124, 70}),
         Placement({80, -140}, 1.0f, topLeft).belowTheBanner());
+  place(at(hud, "CameraButton/Icon"), Placement({-36, 0}), Placement({-31.5f, 0}));
+  place(at(hud, "CameraButton/Label"), Placement({22, 0}).sized({72, 70}), Placement({28, 0}));
   place(at(hud, "Speedometer"), Placement({0, 98}, 1.0f, bottom), Placement({0, 200}, 0.6f, bottom));
   GameObject& touch = at(canvas, "Touch Controls");
   const engine::Vector2 lowerLeft{0, 0};
@@ -158,13 +161,14 @@ void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   place(at(touch, "Gas"), Placement({-40, 40}, 1.0f, lowerRight), Placement({-15, 15}, 0.55f, lowerRight));
   place(at(touch, "Brake"), Placement({-230, 40}, 1.0f, lowerRight), Placement({-15, 151}, 0.55f, lowerRight));
   place(at(objective, "Box"), Placement({0, -10}).sized({980, 350}), Placement({0, 60}).sized({370, 560}));
-  // Across, the caption in the box's corner, clear of the banner over its middle.
-  place(at(objective, "Caption"), Placement({-380, 135}, 0.8f), Placement({0, 300}, 0.8f));
-  place(at(objective, "DetailsText"), Placement({0, 95}), Placement({0, 235}).sized({340, 80}));
-  place(at(objective, "ObjectiveText"), Placement({0, 30}).sized({900, 80}), Placement({0, 110}).sized({340, 160}));
-  place(at(objective, "StarConditions"), Placement({0, -45}, 0.8f), Placement({0, -40}, 0.58f));
+  // Across, the caption in the box's corner, clear of the banner over its middle, and the lines
+  // under the banner's band even on the shortest phones (800 × 360 points less the insets).
+  place(at(objective, "Caption"), Placement({-370, 128}, 0.8f).sized({280, 80}), Placement({0, 300}, 0.8f).sized({400, 80}));
+  place(at(objective, "DetailsText"), Placement({0, 62}), Placement({0, 235}).sized({340, 80}));
+  place(at(objective, "ObjectiveText"), Placement({0, 8}).sized({900, 70}), Placement({0, 110}).sized({340, 160}));
+  place(at(objective, "StarConditions"), Placement({0, -62}, 0.7f), Placement({0, -40}, 0.58f));
   // Drive between Right and Brake across, above Brake upright: clear of the touch controls.
-  place(at(objective, "OkButton"), Placement({0, -125}).sized({240, 66}), Placement({0, -160}));
+  place(at(objective, "OkButton"), Placement({0, -135}).sized({240, 66}), Placement({0, -160}));
   place(at(objective, "OkButton/Icon"), Placement({-76, 0}), Placement({-116, 0}));
   place(at(objective, "OkButton/Label"), Placement({32, 0}).sized({176, 66}), Placement({32, 0}).sized({256, 80}));
 }

@@ -123,7 +123,7 @@ void phoneLayout(GameObject& ui) {
   place(at("BackButton"), Placement({100, -45}, 1.0f, topLeft), Placement({95, -45}, 1.0f, topLeft).belowTheBanner());
   placeUpright(at("Heading"), Placement({0, -150}, 1.0f, top).sized({370, 110}).belowTheBanner());
   placeUpright(at("Title"), Placement({0, -125}, 0.8f, top).belowTheBanner());
-  placeUpright(at("VehicleName"), Placement({0, -175}, 0.8f, top).belowTheBanner());
+  placeUpright(at("VehicleName"), Placement({0, -175}, 0.8f, top).sized({440, 50}).belowTheBanner());
   place(at("StatBars"), Placement({275, -70}, 0.8f, {0.0f, 0.5f}), Placement({0, -385}, 0.9f, top));
   place(at("PrevButton"), Placement({60, 0}, 1.0f, {0.0f, 0.5f}), Placement({50, 0}, 0.8f, {0.0f, 0.5f}));
   place(at("NextButton"), Placement({-60, 0}, 1.0f, {1.0f, 0.5f}), Placement({-50, 0}, 0.8f, {1.0f, 0.5f}));
@@ -169,9 +169,9 @@ void purchaseDialogs(GarageManager& garage, Ref<Ravelin::SoundManager> sounds) {
   menu_widgets::Dialog purchase = menu_widgets::hiddenDialog("PurchaseDialog", "");
   garage.purchaseDialogText = Ref<engine::Text>(purchase.message);
   garage.purchaseDialogPrice = Ref<engine::Text>(price(purchase.panel, {0, 0}, 40));
-  menu_widgets::button(purchase.panel, "YesButton", "Yes", {-140, -95}, {220, 80})
+  menu_widgets::answerButton(purchase, "YesButton", "Yes", menu_widgets::Answer::Left, -95)
       .onClick.add(target, &GarageManager::purchaseDialogYesBtn);
-  engine::Button& no = menu_widgets::button(purchase.panel, "NoButton", "No", {140, -95}, {220, 80});
+  engine::Button& no = menu_widgets::answerButton(purchase, "NoButton", "No", menu_widgets::Answer::Right, -95);
   no.onClick.add(target, &GarageManager::purchaseDialogNoBtn);
   menu_widgets::closesOnBack(purchase.root, no);
   garage.purchaseDialog = Ref<GameObject>(purchase.root);

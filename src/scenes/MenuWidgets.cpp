@@ -75,9 +75,9 @@ engine::Prefab exitDialog(Ravelin::ExitDialogScene exitTo) {
     auto& handler = dialogParts.root.addComponent<Ravelin::ExitDialogButtonHandler>();
     handler.exitDialogScene = exitTo;
     Ref<Ravelin::ExitDialogButtonHandler> target(handler);
-    button(dialogParts.panel, "YesButton", "Yes", {-140, -70}, {220, 80})
+    answerButton(dialogParts, "YesButton", "Yes", Answer::Left, -70)
         .onClick.add(target, &Ravelin::ExitDialogButtonHandler::ExitYesPressed);
-    engine::Button& no = button(dialogParts.panel, "NoButton", "No", {140, -70}, {220, 80});
+    engine::Button& no = answerButton(dialogParts, "NoButton", "No", Answer::Right, -70);
     no.onClick.add(target, &Ravelin::ExitDialogButtonHandler::ExitNoPressed);
     closesOnBack(dialogParts.root, no);
     return dialogParts.root;
@@ -245,6 +245,17 @@ Dialog hiddenDialog(const std::string& name, const std::string& message) {
   return parts;
 }
 
+engine::Button& answerButton(const Dialog& dialog, const std::string& name, const std::string& caption,
+                             Answer side, float y) {
+  const float sign = side == Answer::Left ? -1.0f : 1.0f;
+  engine::Button& answer = button(dialog.panel, name, caption, {sign * 140.0f, y}, {220, 80});
+  using Ravelin::Placement;
+  phone_placement::place(answer, Placement({sign * 140.0f, y}), Placement({sign * 90.0f, y}).sized({160, 80}));
+  phone_placement::place(answer.gameObject().transform().find("Label")->gameObject(), Placement(),
+                         Placement().sized({160, 80}));
+  return answer;
+}
+
 void closesOnBack(GameObject& dialogOrPanel, engine::Button& close) {
   Ref<engine::Button> button(close);
   dialogOrPanel.addComponent<Ravelin::BackKeyTarget>().onBack.add(
@@ -290,7 +301,7 @@ void pausePhoneLayout(GameObject& screen) {
   using Ravelin::Placement;
   auto at = [&screen](const char* name) -> GameObject& { return screen.transform().find(name)->gameObject(); };
   phone_placement::place(at("Box"), Placement({0, -20}).sized({760, 330}), Placement({0, -20}).sized({370, 520}));
-  phone_placement::place(at("Title"), Placement({0, 95}), Placement({0, 185}));
+  phone_placement::place(at("Title"), Placement({0, 95}), Placement({0, 185}).sized({360, 70}));
   phone_placement::place(at("ResumeButton"), Placement({-170, 10}), Placement({0, 100}));
   phone_placement::place(at("RestartButton"), Placement({170, 10}), Placement({0, 5}));
   phone_placement::place(at("SettingsButton"), Placement({-170, -90}), Placement({0, -90}));
@@ -341,6 +352,8 @@ void loadingScene(const std::string& caption) {
   GameObject& title = pinBelowBanner(element(ui, "Title", {0, 260}, {900, 120}));
   label(title, "Text", caption, {50, 0}, {700, 120}, 56);
   picture(title, "Logo", "Logo", {-330, 0}, {96, 96});
+  // Upright on a phone, drawn small enough to fit across.
+  phone_placement::placeUpright(title, Ravelin::Placement({0, -100}, 0.45f, {0.5f, 1}).belowTheBanner());
   GameObject& screen = element(ui, "LoadingScreen", {0, -180}, {900, 160});
   auto& slider = element(screen, "Slider", {0, 20}, {800, 30}).addComponent<engine::Slider>();
   loader.slider = Ref<engine::Slider>(slider);

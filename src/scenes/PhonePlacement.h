@@ -18,6 +18,10 @@ engine::GameObject& placeUpright(engine::GameObject& element, const Ravelin::Pla
 /// forms keep theirs. Returns `element`.
 engine::GameObject& placeOnTablet(engine::GameObject& element, const Ravelin::Placement& tablet);
 
+/// Places a page's title (a level grid's, a menu page's): across a phone in the top-left corner
+/// beside the banner, upright under it. Returns `title`.
+engine::GameObject& placeTitle(engine::GameObject& title);
+
 /// Same as place() for a widget (a button, a text); returns `widget`.
 template <class Widget>
 Widget& place(Widget& widget, const Ravelin::Placement& landscape, const Ravelin::Placement& portrait) {

@@ -120,9 +120,9 @@ GameObject& resetDialog(const Ref<SettingsHandler>& handler) {
       "Reset all progress?\nCoins, unlocked levels, bought vehicles, best times, stars and ghosts "
       "are lost. Settings stay.");
   dialog.message.setFontSize(26);
-  menu_widgets::button(dialog.panel, "YesButton", "Reset", {-140, -100}, {220, 80})
+  menu_widgets::answerButton(dialog, "YesButton", "Reset", menu_widgets::Answer::Left, -100)
       .onClick.add(handler, &SettingsHandler::resetProgressYes);
-  engine::Button& no = menu_widgets::button(dialog.panel, "NoButton", "Keep", {140, -100}, {220, 80});
+  engine::Button& no = menu_widgets::answerButton(dialog, "NoButton", "Keep", menu_widgets::Answer::Right, -100);
   no.onClick.add(handler, &SettingsHandler::resetProgressNo);
   menu_widgets::closesOnBack(dialog.root, no);
   return dialog.root;
