@@ -118,7 +118,7 @@ Dialog hiddenDialog(const std::string& name, const std::string& message);
 enum class Answer { Left, Right };
 /// Creates one of the two side-by-side answer buttons (220 × 80 units, 140 units either side of
 /// the centre, at height `y`) on `dialog`'s panel; upright on a phone the pair narrows to fit the
-/// narrow box, 20 units apart.
+/// narrow box, 20 units apart, low in it.
 engine::Button& answerButton(const Dialog& dialog, const std::string& name, const std::string& caption,
                              Answer side, float y);
 

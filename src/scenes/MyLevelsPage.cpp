@@ -39,9 +39,10 @@ void placeCard(engine::Button& card, GameObject& face, int slot) {
   phone_placement::place(card, Placement({-400.0f + 200.0f * column, 51.0f - 102.0f * row}).sized(kAcrossCard),
                          Placement({-95.0f + 190.0f * uprightColumn, 280.0f - 140.0f * uprightRow}).sized(kUprightCard));
   auto part = [&face](const char* name) -> GameObject& { return face.transform().find(name)->gameObject(); };
-  phone_placement::place(part("Name"), Placement({0, 24}).sized({184, 44}), Placement({0, 30}).sized({170, 70}));
-  phone_placement::place(part("Stars"), Placement({0, -12}, 0.6f), Placement({0, -24}, 0.8f));
-  phone_placement::place(part("Best"), Placement({0, -35}).sized({184, 24}), Placement({0, -50}).sized({170, 26}));
+  // Across, the name takes up to three lines over one of the stars beside the best time.
+  phone_placement::place(part("Name"), Placement({0, 14}).sized({186, 62}), Placement({0, 30}).sized({170, 70}));
+  phone_placement::place(part("Stars"), Placement({-62, -33}, 0.55f), Placement({0, -24}, 0.8f));
+  phone_placement::place(part("Best"), Placement({32, -33}, 0.9f).sized({140, 26}), Placement({0, -50}).sized({170, 26}));
 }
 
 std::string bestTimeLine(int id) {

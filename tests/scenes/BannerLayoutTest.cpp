@@ -24,14 +24,16 @@ struct ScreenShape {
   float pixelsPerPoint = 1.0f;
   int inset = 0;  // pixels on every edge
 };
-// The phones: the shortest ones held across and upright, 800 × 360 points at 3 pixels a point,
-// with 47-point insets (a notch and rounded corners on every side), so their own layout forms.
+// The phones: the shortest ones held across and upright, 800 × 360 points with 47-point insets (a
+// notch and rounded corners on every side), so their own layout forms. Drawn at a pixel a point,
+// as the browser's layout check draws them, the banner's 320 × 50 pixels are a device banner's
+// 320 × 50 points.
 constexpr ScreenShape kScreens[] = {{"16:9", 1280, 720},
                                     {"19.5:9", 2340, 1080},
                                     {"4:3", 1024, 768},
                                     {"portrait", 1080, 1920},
-                                    {"phone across", 2400, 1080, 3.0f, 141},
-                                    {"phone upright", 1080, 2400, 3.0f, 141}};
+                                    {"phone across", 800, 360, 1.0f, 47},
+                                    {"phone upright", 360, 800, 1.0f, 47}};
 
 // What a player reads or taps: shown texts and everything that takes taps.
 bool isInformation(const GameObject& object) {
@@ -123,6 +125,15 @@ TEST_P(BannerLayoutTest, TheGarageWithItsPickerAndTheLevelScreensKeepItFree) {
   open(PrefsConstants::LEVEL_SELECTION_SCENE_NAME());
   tap("Canvas/LevelSelectionPanel/GameModesButton");
   expectClearOfTheBanner("game modes");
+}
+
+TEST_P(BannerLayoutTest, TheLevelEndScreensKeepItFree) {
+  open(PrefsConstants::GAME_COMPLETE_SCENE_NAME());
+  for (const char* screen : {"Canvas/LevelCompleteScreen", "Canvas/LevelFailedScreen"}) {
+    find(screen)->setActive(true);
+    expectClearOfTheBanner(screen);
+    find(screen)->setActive(false);
+  }
 }
 
 TEST_P(BannerLayoutTest, TheHudKeepsTheCountdownAndCountersInSight) {

@@ -149,10 +149,10 @@ async function main() {
     await until('the main menu', async () => (await scene()) === 'MainMenu');
     await until('the welcome bonus', async () => (await command('active WelcomeBonusDialog/Panel/ClaimButton')).value);
     await page.evaluate(() => Module.curbsideRenderScale.pin(1));  // quicker frames; layout is in CSS px
-    await check('link-error');
-    await tapAt('SharedLevelDialog/Panel/OkButton');
     await check('welcome-bonus');
     await tapNamed('ClaimButton');
+    await check('link-error');
+    await tapAt('SharedLevelDialog/Panel/OkButton');
     await check('main-menu');
     await back();
     await check('exit-dialog');
