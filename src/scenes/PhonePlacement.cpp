@@ -24,6 +24,11 @@ engine::GameObject& placeOnTablet(engine::GameObject& element, const Ravelin::Pl
   return element;
 }
 
+engine::GameObject& placeAcross(engine::GameObject& element, const Ravelin::Placement& landscape) {
+  placementOf(element).set(Ravelin::LayoutForm::PhoneLandscape, landscape);
+  return element;
+}
+
 engine::GameObject& placeUpright(engine::GameObject& element, const Ravelin::Placement& portrait) {
   placementOf(element).set(Ravelin::LayoutForm::PhonePortrait, portrait);
   return element;

@@ -1,6 +1,6 @@
 // Checks the screen layout a phone sees: at every stop through the game (a shared link that can't
 // be opened, the welcome bonus, the main menu and its exit dialog, settings and its reset dialog,
-// the garage with its purchase and not-enough-coins dialogs, the level grid, Game Modes, the level
+// the garage on a vehicle it has and one to buy, with the purchase and not-enough-coins dialogs, the level grid, Game Modes, the level
 // editor, My Levels with a full page of cards, a level's objective, driving, the pause screen,
 // the result with its stars and, after a second try left to run out, the failure screen) the page
 // is turned through 390×844, 844×390, 360×800, 800×360 and 1024×768 CSS px with 47 px safe-area
@@ -168,6 +168,7 @@ async function main() {
     await sceneIs('Garage');
     await check('garage');
     await tapAt('Canvas/NextButton');
+    await check('garage-locked');
     await tapAt('Canvas/PurchaseButton');
     await check('purchase-dialog');
     await tapAt('PurchaseDialog/Panel/YesButton');
