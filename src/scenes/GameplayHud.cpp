@@ -122,7 +122,6 @@ namespace {
 // objective's box tall and narrow.
 void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   using phone_placement::place;
-  using phone_placement::placeUpright;
   using Ravelin::Placement;
   auto at = [](GameObject& parent, const char* path) -> GameObject& {
     return parent.transform().find(path)->gameObject();
@@ -135,23 +134,38 @@ void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   // Across, both left buttons narrowed so that the shortest phones keep them clear of the banner.
   place(at(hud, "ChangeControlsButton"), Placement({72, -50}, 1.0f, topLeft).sized({128, 70}),
         Placement({80, -45}, 1.0f, topLeft).belowTheBanner());
-  // Upright, the readouts in rows under the banner between the buttons: the countdown beside the
-  // pause button, the checkpoints between View and Reset, scratches and guidance under them.
+  // Across, the readouts in one row under the banner's band, over the touch controls: the
+  // checkpoints and scratches on the left, the countdown in the middle, the bay's fill and the
+  // guidance on the right left of Gas; the hint in two lines between Right and Brake, over the
+  // smaller speedometer. Upright, the readouts in rows under the banner between the buttons: the
+  // countdown beside the pause button, the checkpoints between View and Reset, scratches and
+  // guidance under them.
   const engine::Vector2 top{0.5f, 1};
-  placeUpright(at(hud, "TimerText"), Placement({0, -20}, 0.5f, top).belowTheBanner());
-  placeUpright(at(hud, "TimerPlate"), Placement({0, -41}, 0.52f, top).belowTheBanner());
-  placeUpright(at(hud, "CheckpointCount"), Placement({0, -140}, 0.6f, top).belowTheBanner());
-  placeUpright(at(hud, "CheckpointPlate"), Placement({0, -140}, 0.6f, top).belowTheBanner());
-  placeUpright(at(hud, "Scratches"), Placement({95, -220}, 0.8f, topLeft).belowTheBanner());
-  placeUpright(at(hud, "Guidance"), Placement({-60, -230}, 0.6f, topRight).belowTheBanner());
-  placeUpright(at(hud, "GuidancePlate"), Placement({-60, -230}, 0.6f, topRight).belowTheBanner());
-  placeUpright(at(hud, "ParkingIndicator"), Placement({-60, -325}, 0.6f, topRight).belowTheBanner());
-  placeUpright(at(hud, "Hint"), Placement({0, -305}, 0.6f, top).belowTheBanner());
+  place(at(hud, "TimerText"), Placement({0, -10}, 0.6f, top).belowTheBanner(),
+        Placement({0, -20}, 0.5f, top).belowTheBanner());
+  place(at(hud, "TimerPlate"), Placement({0, -35}, 0.62f, top).belowTheBanner(),
+        Placement({0, -41}, 0.52f, top).belowTheBanner());
+  place(at(hud, "CheckpointCount"), Placement({105, -40}, 1.0f, topLeft).belowTheBanner(),
+        Placement({0, -140}, 0.6f, top).belowTheBanner());
+  place(at(hud, "CheckpointPlate"), Placement({105, -40}, 1.0f, topLeft).belowTheBanner(),
+        Placement({0, -140}, 0.6f, top).belowTheBanner());
+  place(at(hud, "Scratches"), Placement({264, -40}, 0.8f, topLeft).belowTheBanner(),
+        Placement({95, -220}, 0.8f, topLeft).belowTheBanner());
+  place(at(hud, "Guidance"), Placement({-250, -50}, 0.6f, topRight).belowTheBanner(),
+        Placement({-60, -230}, 0.6f, topRight).belowTheBanner());
+  place(at(hud, "GuidancePlate"), Placement({-250, -50}, 0.6f, topRight).belowTheBanner(),
+        Placement({-60, -230}, 0.6f, topRight).belowTheBanner());
+  place(at(hud, "ParkingIndicator"), Placement({-360, -50}, 0.6f, topRight).belowTheBanner(),
+        Placement({-60, -325}, 0.6f, topRight).belowTheBanner());
+  place(at(hud, "Hint"), Placement({0, -93}, 0.6f, top).sized({400, 70}).belowTheBanner(),
+        Placement({0, -305}, 0.6f, top).belowTheBanner());
+  place(at(hud, "Hint/Chip"), Placement().sized({400, 70}), Placement());
+  place(at(hud, "Hint/Chip/Text"), Placement().sized({400, 70}), Placement());
   place(at(hud, "CameraButton"), Placement({208, -50}, 1.0f, topLeft).sized({124, 70}),
         Placement({80, -140}, 1.0f, topLeft).belowTheBanner());
   place(at(hud, "CameraButton/Icon"), Placement({-36, 0}), Placement({-31.5f, 0}));
   place(at(hud, "CameraButton/Label"), Placement({22, 0}).sized({72, 70}), Placement({28, 0}));
-  place(at(hud, "Speedometer"), Placement({0, 98}, 1.0f, bottom), Placement({0, 200}, 0.6f, bottom));
+  place(at(hud, "Speedometer"), Placement({0, 80}, 0.75f, bottom), Placement({0, 200}, 0.6f, bottom));
   GameObject& touch = at(canvas, "Touch Controls");
   const engine::Vector2 lowerLeft{0, 0};
   const engine::Vector2 lowerRight{1, 0};
