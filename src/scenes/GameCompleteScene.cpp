@@ -104,7 +104,7 @@ void phoneLayout(GameObject& complete, GameObject& failed) {
   });
   placeParts(failed, {
       {"Box", Placement({0, 0}).sized({900, 360}), Placement({0, 0}).sized({370, 620})},
-      {"Title", Placement({-350, 130}, 0.8f).sized({320, 70}), Placement({0, 240}, 0.7f).sized({520, 70})},
+      {"Title", Placement({-330, 130}, 0.7f).sized({320, 70}), Placement({0, 240}, 0.7f).sized({520, 70})},
       {"Message", Placement({0, 75}), Placement({0, 170}).sized({350, 50})},
       {"Reason", Placement({0, 35}), Placement({0, 110}).sized({350, 90})},
       {"RestartButton", Placement({-200, -80}), Placement({0, -20}, 0.85f)},

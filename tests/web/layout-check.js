@@ -1,13 +1,14 @@
-// Checks the screen layout a phone sees: at every stop through the game (a shared link that can't
-// be opened, the welcome bonus, the main menu and its exit dialog, settings and its reset dialog,
-// the garage on a vehicle it has and one to buy, with the purchase and not-enough-coins dialogs, the level grid, Game Modes, the level
-// editor, My Levels with a full page of cards, a level's objective, driving, the pause screen,
-// the result with its stars and, after a second try left to run out, the failure screen) the page
-// is turned through 390×844, 844×390, 360×800, 800×360 and 1024×768 CSS px with 47 px safe-area
-// insets on every edge, and every element a finger can reach (the `targets` query) must be at
-// least 44 CSS px each way, overlap no other and stay out of the insets. While driving, the HUD's
-// readouts must also stay out of the banner. Captures of each stop in both phone orientations go
-// to OUT_DIR. Exits 1 on a violation.
+// Checks the screen layout a phone sees: at every stop through the game (the welcome bonus over
+// the error dialog of a level link that can't be opened, then that dialog, the main menu and its
+// exit dialog, settings and their reset dialog, the garage on its own vehicle and on one to buy,
+// the purchase and not-enough-coins dialogs, the level grid, Game Modes, the level editor, My
+// Levels with a full page of cards, a level's objective, driving, the pause screen, the result
+// with its stars and, after a second try left to run out, the failure screen) the page is turned
+// through 390×844, 844×390, 360×800, 800×360 and 1024×768 CSS px with 47 px safe-area insets on
+// every edge, and every element a finger can reach (the `targets` query) must be at least 44 CSS
+// px each way, overlap no other, stay out of the insets and out from under the banner; the
+// objective's and the HUD's readouts must stay out of the insets and the banner too. Captures of
+// each stop in the four phone viewports go to OUT_DIR. Exits 1 on a violation.
 //
 //   node tests/web/layout-check.js BUILD_WEB_DIR OUT_DIR
 'use strict';
