@@ -137,30 +137,30 @@ void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   // Across, the readouts in one row under the banner's band, over the touch controls: the
   // checkpoints and scratches on the left, the countdown in the middle, the bay's fill and the
   // guidance on the right left of Gas; the hint in two lines between Right and Brake, over the
-  // smaller speedometer. Upright, the readouts in rows under the banner between the buttons: the
-  // countdown beside the pause button, the checkpoints between View and Reset, scratches and
-  // guidance under them.
+  // smaller speedometer. Upright, rows under the banner that fit a 360-point phone: the
+  // checkpoints between Wheel and Pause, View and Reset, the countdown, scratches and guidance,
+  // then the hint beside the bay's fill.
   const engine::Vector2 top{0.5f, 1};
   place(at(hud, "TimerText"), Placement({0, -10}, 0.6f, top).belowTheBanner(),
-        Placement({0, -20}, 0.5f, top).belowTheBanner());
+        Placement({0, -185}, 0.5f, top).belowTheBanner());
   place(at(hud, "TimerPlate"), Placement({0, -35}, 0.62f, top).belowTheBanner(),
-        Placement({0, -41}, 0.52f, top).belowTheBanner());
+        Placement({0, -206}, 0.52f, top).belowTheBanner());
   place(at(hud, "CheckpointCount"), Placement({105, -40}, 1.0f, topLeft).belowTheBanner(),
-        Placement({0, -140}, 0.6f, top).belowTheBanner());
+        Placement({0, -45}, 0.5f, top).belowTheBanner());
   place(at(hud, "CheckpointPlate"), Placement({105, -40}, 1.0f, topLeft).belowTheBanner(),
-        Placement({0, -140}, 0.6f, top).belowTheBanner());
+        Placement({0, -45}, 0.5f, top).belowTheBanner());
   place(at(hud, "Scratches"), Placement({264, -40}, 0.8f, topLeft).belowTheBanner(),
-        Placement({95, -220}, 0.8f, topLeft).belowTheBanner());
+        Placement({95, -280}, 0.8f, topLeft).belowTheBanner());
   place(at(hud, "Guidance"), Placement({-250, -50}, 0.6f, topRight).belowTheBanner(),
-        Placement({-60, -230}, 0.6f, topRight).belowTheBanner());
+        Placement({-60, -285}, 0.6f, topRight).belowTheBanner());
   place(at(hud, "GuidancePlate"), Placement({-250, -50}, 0.6f, topRight).belowTheBanner(),
-        Placement({-60, -230}, 0.6f, topRight).belowTheBanner());
+        Placement({-60, -285}, 0.6f, topRight).belowTheBanner());
   place(at(hud, "ParkingIndicator"), Placement({-360, -50}, 0.6f, topRight).belowTheBanner(),
-        Placement({-60, -325}, 0.6f, topRight).belowTheBanner());
+        Placement({-60, -360}, 0.6f, topRight).belowTheBanner());
   place(at(hud, "Hint"), Placement({0, -93}, 0.6f, top).sized({400, 70}).belowTheBanner(),
-        Placement({0, -305}, 0.6f, top).belowTheBanner());
-  place(at(hud, "Hint/Chip"), Placement().sized({400, 70}), Placement());
-  place(at(hud, "Hint/Chip/Text"), Placement().sized({400, 70}), Placement());
+        Placement({131, -345}, 0.6f, topLeft).sized({400, 70}).belowTheBanner());
+  place(at(hud, "Hint/Chip"), Placement().sized({400, 70}), Placement().sized({400, 70}));
+  place(at(hud, "Hint/Chip/Text"), Placement().sized({400, 70}), Placement().sized({400, 70}));
   place(at(hud, "CameraButton"), Placement({208, -50}, 1.0f, topLeft).sized({124, 70}),
         Placement({80, -140}, 1.0f, topLeft).belowTheBanner());
   place(at(hud, "CameraButton/Icon"), Placement({-36, 0}), Placement({-31.5f, 0}));

@@ -105,6 +105,7 @@ async function main() {
   const closeInterstitial = async () => {
     if ((await command('active AdOverlay/Interstitial')).value) await tapAt('AdOverlay/Interstitial/CloseButton');
   };
+  const began = Date.now();
   const report = {};
   let failures = 0;
   let reportedOnly = 0;
@@ -135,7 +136,7 @@ async function main() {
       const size = `${width}x${height}`;
       report[`${stop} ${size}`] = found;
       if (REPORTED_ONLY.has(stop)) reportedOnly += found.length; else failures += found.length;
-      console.log(`layout-check: ${stop} at ${size}: ${shown.length} targets, ${found.length ? found.join('; ') : 'fine'}`);
+      console.log(`layout-check: [${((Date.now() - began) / 1000).toFixed(1)} s] ${stop} at ${size}: ${shown.length} targets, ${found.length ? found.join('; ') : 'fine'}`);
       if (CAPTURED.includes(size)) {
         const shot = await client.send('Page.captureScreenshot', { format: 'png' });
         fs.writeFileSync(path.join(outDir, `${stop}-${size}.png`), Buffer.from(shot.data, 'base64'));
