@@ -106,6 +106,9 @@ async function main() {
     if ((await command('active AdOverlay/Interstitial')).value) await tapAt('AdOverlay/Interstitial/CloseButton');
   };
   const began = Date.now();
+  // Between stops the page is drawn small: the frames of taps, loads and drives cost less, and
+  // each stop still turns from one size to the next without a reload.
+  const drawSmall = () => page.setViewport({ width: 200, height: 100, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
   const report = {};
   let failures = 0;
   let reportedOnly = 0;
@@ -142,6 +145,7 @@ async function main() {
         fs.writeFileSync(path.join(outDir, `${stop}-${size}.png`), Buffer.from(shot.data, 'base64'));
       }
     }
+    await drawSmall();
   };
   try {
     await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
@@ -212,11 +216,17 @@ async function main() {
     await tapNamed('OkButton');
     await command('hold throttle 0.5');
     await command('frames 30');
+    await command('hold throttle 0');
     await check('driving', ['Canvas/Hud/TimerText', 'Canvas/Hud/CheckpointCount', 'Canvas/Hud/Scratches', 'Canvas/Hud/Guidance']);
     await tapNamed('PauseButton');
     await check('pause');
-    await tapNamed('ResumeButton');
-    await command('hold throttle 0');
+    // The page's own frames ran the countdown on while the drive was checked (many seconds on a
+    // slow machine): the bot drives a fresh start.
+    await tapAt('PauseCanvas/PauseScreen/RestartButton');
+    await until('the level again', async () => (await scene()) === 'GamePlay' &&
+      (await command('active Canvas/ObjectivePanel/OkButton')).value, 90);
+    await closeInterstitial();
+    await tapAt('Canvas/ObjectivePanel/OkButton');
     const driven = await command('drive 120');
     if (driven.error) throw new Error(`drive: ${driven.error}`);
     await sceneIs('GameComplete', 180);
@@ -226,12 +236,11 @@ async function main() {
       await check('rate-dialog');
       await tapNamed('NotNowButton');
     }
-    // Again, left standing until the time runs out, drawn small meanwhile (frames are quicker).
+    // Again, left standing until the time runs out.
     await tapAt('Canvas/LevelCompleteScreen/RestartButton');
     await sceneIs('GamePlay');
     await closeInterstitial();
     await tapAt('Canvas/ObjectivePanel/OkButton');
-    await page.setViewport({ width: 200, height: 100, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
     await until('the time running out', async () => {
       await command('frames 300');
       return (await scene()) === 'GameComplete';
