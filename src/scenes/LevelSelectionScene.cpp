@@ -11,6 +11,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/LevelEditor.h"
 #include "scenes/LevelEditorScene.h"
 #include "scenes/MenuWidgets.h"
@@ -51,6 +52,19 @@ void placeCard(GameObject& card, int slot) {
   phone_placement::place(card, Placement({-244.0f + 122.0f * across, 52.0f - 104.0f * acrossRow}, 0.6f),
                          Placement({-66.0f + 132.0f * upright, 212.0f - 106.0f * uprightRow}, 0.62f));
 }
+// On a phone the cards are drawn small: their number, drawn 1.6 times larger, would be 8 points
+// high. Its stars and sign keep their size and place.
+void enlargeNumber(GameObject& label) {
+  constexpr float kScale = 1.6f;
+  const Placement number = Placement({0, 0}, kScale).sized({kButtonSize.x / kScale, kButtonSize.y / kScale});
+  phone_placement::place(label, number, number);
+  for (const char* part : {"Stars", "Environment"}) {
+    GameObject& child = label.transform().find(part)->gameObject();
+    const Placement kept(child.getComponent<engine::RectTransform>()->anchoredPosition() / kScale, 1.0f / kScale);
+    phone_placement::place(child, kept, kept);
+  }
+}
+
 // Cards take their environment's colour (grass green, desert clay), dark enough for white numbers
 // and both kinds of star to read on them.
 constexpr engine::Color kGreenCard{0.086f, 0.396f, 0.204f, 1.0f};
@@ -100,6 +114,7 @@ GameObject& levelButtons(GameObject& panel, LevelManager& levels, Ravelin::Newes
     // Under the label, so the lock (child 1) covers them on a locked level.
     GameObject& label = button.gameObject().transform().child(0)->gameObject();
     menu_widgets::starRow(label, "Stars", {0, -50}, 34).level = i;
+    enlargeNumber(label);
     auto& lock = menu_widgets::element(button.gameObject(), "Lock", {0, 0}, kButtonSize).addComponent<engine::Image>();
     lock.setColor(kLockColor);
     lock.setCornerRadius(button.gameObject().getComponent<engine::Image>()->cornerRadius());
