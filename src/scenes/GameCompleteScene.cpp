@@ -38,10 +38,9 @@ engine::Prefab rateUsDialog() {
         menu_widgets::dialog("RateUsDialog", "Enjoying Curbside?\nRate us in the store!");
     Ref<Ravelin::RateDialogButtonHandler> target(
         dialog.root.addComponent<Ravelin::RateDialogButtonHandler>());
-    menu_widgets::button(dialog.panel, "RateButton", "Rate", {-140, -90}, {220, 80})
+    menu_widgets::answerButton(dialog, "RateButton", "Rate", menu_widgets::Answer::Left, -90)
         .onClick.add(target, &Ravelin::RateDialogButtonHandler::rateUsButtonClicked);
-    engine::Button& notNow =
-        menu_widgets::button(dialog.panel, "NotNowButton", "Not Now", {140, -90}, {220, 80});
+    engine::Button& notNow = menu_widgets::answerButton(dialog, "NotNowButton", "Not Now", menu_widgets::Answer::Right, -90);
     notNow.onClick.add(target, &Ravelin::RateDialogButtonHandler::notNowButtonClicked);
     menu_widgets::closesOnBack(dialog.root, notNow);
     return dialog.root;
@@ -84,12 +83,12 @@ void placeParts(GameObject& screen, std::initializer_list<PhonePlace> parts) {
   }
 }
 
-// On a phone held across, the result on the left and the buttons in a column on the right;
-// upright, one tall column.
+// On a phone held across, the result on the left and the buttons in a column on the right, the
+// titles in the top-left corner beside the banner; upright, one tall column.
 void phoneLayout(GameObject& complete, GameObject& failed) {
   placeParts(complete, {
       {"Box", Placement({0, 0}).sized({990, 372}), Placement({0, 10}).sized({370, 760})},
-      {"Title", Placement({-360, 150}, 0.6f), Placement({0, 330}, 0.65f)},
+      {"Title", Placement({-350, 150}, 0.6f).sized({400, 70}), Placement({0, 330}, 0.65f).sized({540, 70})},
       {"Stars", Placement({-300, 85}, 0.8f), Placement({0, 260})},
       {"NewBestText", Placement({-80, 85}, 0.8f), Placement({0, 200}, 0.8f)},
       {"TimeText", Placement({-240, 35}).sized({460, 40}), Placement({0, 150}).sized({350, 40})},
@@ -105,7 +104,7 @@ void phoneLayout(GameObject& complete, GameObject& failed) {
   });
   placeParts(failed, {
       {"Box", Placement({0, 0}).sized({900, 360}), Placement({0, 0}).sized({370, 620})},
-      {"Title", Placement({0, 130}, 0.8f), Placement({0, 240}, 0.7f)},
+      {"Title", Placement({-330, 130}, 0.7f).sized({320, 70}), Placement({0, 240}, 0.7f).sized({520, 70})},
       {"Message", Placement({0, 75}), Placement({0, 170}).sized({350, 50})},
       {"Reason", Placement({0, 35}), Placement({0, 110}).sized({350, 90})},
       {"RestartButton", Placement({-200, -80}), Placement({0, -20}, 0.85f)},
@@ -179,6 +178,7 @@ void buildGameCompleteScene() {
   // Over both screens and outside them, so it can float before its screen is shown.
   engine::Text& reward = menu_widgets::label(ui, "RewardText", "", {360, -80}, {300, 80}, 44);
   reward.gameObject().setActive(false);
+  phone_placement::place(reward, Placement({300, -80}), Placement({0, -80}));
   handler.animateText =
       Ref<Ravelin::AnimateText>(reward.gameObject().addComponent<Ravelin::AnimateText>());
   rewardEffects(ui, complete, run, wallet);

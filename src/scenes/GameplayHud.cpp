@@ -122,7 +122,6 @@ namespace {
 // objective's box tall and narrow.
 void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   using phone_placement::place;
-  using phone_placement::placeUpright;
   using Ravelin::Placement;
   auto at = [](GameObject& parent, const char* path) -> GameObject& {
     return parent.transform().find(path)->gameObject();
@@ -132,23 +131,41 @@ void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   const engine::Vector2 bottom{0.5f, 0};
   place(at(hud, "ResetButton"), Placement({-185, -50}, 1.0f, topRight),
         Placement({-80, -140}, 1.0f, topRight).belowTheBanner());
-  place(at(hud, "ChangeControlsButton"), Placement({80, -50}, 1.0f, topLeft),
+  // Across, both left buttons narrowed so that the shortest phones keep them clear of the banner.
+  place(at(hud, "ChangeControlsButton"), Placement({72, -50}, 1.0f, topLeft).sized({128, 70}),
         Placement({80, -45}, 1.0f, topLeft).belowTheBanner());
-  // Upright, the readouts in rows under the banner between the buttons: the countdown beside the
-  // pause button, the checkpoints between View and Reset, scratches and guidance under them.
+  // Across, the readouts in one row under the banner's band, over the touch controls: the
+  // checkpoints and scratches on the left, the countdown in the middle, the bay's fill and the
+  // guidance on the right left of Gas; the hint in two lines between Right and Brake, over the
+  // smaller speedometer. Upright, rows under the banner that fit a 360-point phone: the
+  // checkpoints between Wheel and Pause, View and Reset, the countdown, scratches and guidance,
+  // then the hint beside the bay's fill.
   const engine::Vector2 top{0.5f, 1};
-  placeUpright(at(hud, "TimerText"), Placement({0, -20}, 0.5f, top).belowTheBanner());
-  placeUpright(at(hud, "TimerPlate"), Placement({0, -41}, 0.52f, top).belowTheBanner());
-  placeUpright(at(hud, "CheckpointCount"), Placement({0, -140}, 0.6f, top).belowTheBanner());
-  placeUpright(at(hud, "CheckpointPlate"), Placement({0, -140}, 0.6f, top).belowTheBanner());
-  placeUpright(at(hud, "Scratches"), Placement({95, -220}, 0.8f, topLeft).belowTheBanner());
-  placeUpright(at(hud, "Guidance"), Placement({-60, -230}, 0.6f, topRight).belowTheBanner());
-  placeUpright(at(hud, "GuidancePlate"), Placement({-60, -230}, 0.6f, topRight).belowTheBanner());
-  placeUpright(at(hud, "ParkingIndicator"), Placement({-60, -325}, 0.6f, topRight).belowTheBanner());
-  placeUpright(at(hud, "Hint"), Placement({0, -305}, 0.6f, top).belowTheBanner());
-  place(at(hud, "CameraButton"), Placement({240, -50}, 1.0f, topLeft),
+  place(at(hud, "TimerText"), Placement({0, -10}, 0.6f, top).belowTheBanner(),
+        Placement({0, -185}, 0.5f, top).belowTheBanner());
+  place(at(hud, "TimerPlate"), Placement({0, -35}, 0.62f, top).belowTheBanner(),
+        Placement({0, -206}, 0.52f, top).belowTheBanner());
+  place(at(hud, "CheckpointCount"), Placement({105, -40}, 1.0f, topLeft).belowTheBanner(),
+        Placement({0, -45}, 0.5f, top).belowTheBanner());
+  place(at(hud, "CheckpointPlate"), Placement({105, -40}, 1.0f, topLeft).belowTheBanner(),
+        Placement({0, -45}, 0.5f, top).belowTheBanner());
+  place(at(hud, "Scratches"), Placement({264, -40}, 0.8f, topLeft).belowTheBanner(),
+        Placement({95, -280}, 0.8f, topLeft).belowTheBanner());
+  place(at(hud, "Guidance"), Placement({-250, -50}, 0.6f, topRight).belowTheBanner(),
+        Placement({-60, -285}, 0.6f, topRight).belowTheBanner());
+  place(at(hud, "GuidancePlate"), Placement({-250, -50}, 0.6f, topRight).belowTheBanner(),
+        Placement({-60, -285}, 0.6f, topRight).belowTheBanner());
+  place(at(hud, "ParkingIndicator"), Placement({-360, -50}, 0.6f, topRight).belowTheBanner(),
+        Placement({-60, -360}, 0.6f, topRight).belowTheBanner());
+  place(at(hud, "Hint"), Placement({0, -93}, 0.6f, top).sized({400, 70}).belowTheBanner(),
+        Placement({131, -345}, 0.6f, topLeft).sized({400, 70}).belowTheBanner());
+  place(at(hud, "Hint/Chip"), Placement().sized({400, 70}), Placement().sized({400, 70}));
+  place(at(hud, "Hint/Chip/Text"), Placement().sized({400, 70}), Placement().sized({400, 70}));
+  place(at(hud, "CameraButton"), Placement({208, -50}, 1.0f, topLeft).sized({124, 70}),
         Placement({80, -140}, 1.0f, topLeft).belowTheBanner());
-  place(at(hud, "Speedometer"), Placement({0, 98}, 1.0f, bottom), Placement({0, 200}, 0.6f, bottom));
+  place(at(hud, "CameraButton/Icon"), Placement({-36, 0}), Placement({-31.5f, 0}));
+  place(at(hud, "CameraButton/Label"), Placement({22, 0}).sized({72, 70}), Placement({28, 0}));
+  place(at(hud, "Speedometer"), Placement({0, 80}, 0.75f, bottom), Placement({0, 200}, 0.6f, bottom));
   GameObject& touch = at(canvas, "Touch Controls");
   const engine::Vector2 lowerLeft{0, 0};
   const engine::Vector2 lowerRight{1, 0};
@@ -158,13 +175,14 @@ void phoneLayout(GameObject& canvas, GameObject& hud, GameObject& objective) {
   place(at(touch, "Gas"), Placement({-40, 40}, 1.0f, lowerRight), Placement({-15, 15}, 0.55f, lowerRight));
   place(at(touch, "Brake"), Placement({-230, 40}, 1.0f, lowerRight), Placement({-15, 151}, 0.55f, lowerRight));
   place(at(objective, "Box"), Placement({0, -10}).sized({980, 350}), Placement({0, 60}).sized({370, 560}));
-  // Across, the caption in the box's corner, clear of the banner over its middle.
-  place(at(objective, "Caption"), Placement({-380, 135}, 0.8f), Placement({0, 300}, 0.8f));
-  place(at(objective, "DetailsText"), Placement({0, 95}), Placement({0, 235}).sized({340, 80}));
-  place(at(objective, "ObjectiveText"), Placement({0, 30}).sized({900, 80}), Placement({0, 110}).sized({340, 160}));
-  place(at(objective, "StarConditions"), Placement({0, -45}, 0.8f), Placement({0, -40}, 0.58f));
+  // Across, the caption in the box's corner, clear of the banner over its middle, and the lines
+  // under the banner's band even on the shortest phones (800 × 360 points less the insets).
+  place(at(objective, "Caption"), Placement({-370, 128}, 0.8f).sized({280, 80}), Placement({0, 300}, 0.8f).sized({400, 80}));
+  place(at(objective, "DetailsText"), Placement({0, 62}), Placement({0, 235}).sized({340, 80}));
+  place(at(objective, "ObjectiveText"), Placement({0, 8}).sized({900, 70}), Placement({0, 110}).sized({340, 160}));
+  place(at(objective, "StarConditions"), Placement({0, -62}, 0.7f), Placement({0, -40}, 0.58f));
   // Drive between Right and Brake across, above Brake upright: clear of the touch controls.
-  place(at(objective, "OkButton"), Placement({0, -125}).sized({240, 66}), Placement({0, -160}));
+  place(at(objective, "OkButton"), Placement({0, -135}).sized({240, 66}), Placement({0, -160}));
   place(at(objective, "OkButton/Icon"), Placement({-76, 0}), Placement({-116, 0}));
   place(at(objective, "OkButton/Label"), Placement({32, 0}).sized({176, 66}), Placement({32, 0}).sized({256, 80}));
 }

@@ -109,11 +109,14 @@ engine::Text& price(GameObject& parent, engine::Vector2 at, int fontSize) {
   return amount;
 }
 
-// On a phone held across: Back in the top-left corner, the arrows at the sides, Paint bottom
-// left and the way on smaller in the bottom centre. Upright: the heading and the bars under the
-// banner, the way on stacked at the bottom with Paint and the colour picker above it.
+// On a phone held across: Back and the wallet in the top corners beside the banner, a low
+// heading under it, the bars between the left arrow and the purchase chip, the arrows at the
+// sides, Paint bottom left and the way on smaller in the bottom centre. Upright: the heading and
+// the bars under the banner, the way on stacked at the bottom with Paint and the colour picker
+// above it.
 void phoneLayout(GameObject& ui) {
   using phone_placement::place;
+  using phone_placement::placeAcross;
   using phone_placement::placeUpright;
   using Ravelin::Placement;
   auto at = [&ui](const char* path) -> GameObject& { return ui.transform().find(path)->gameObject(); };
@@ -121,10 +124,13 @@ void phoneLayout(GameObject& ui) {
   const engine::Vector2 topLeft{0.0f, 1.0f};
   const engine::Vector2 bottom{0.5f, 0.0f};
   place(at("BackButton"), Placement({100, -45}, 1.0f, topLeft), Placement({95, -45}, 1.0f, topLeft).belowTheBanner());
-  placeUpright(at("Heading"), Placement({0, -150}, 1.0f, top).sized({370, 110}).belowTheBanner());
-  placeUpright(at("Title"), Placement({0, -125}, 0.8f, top).belowTheBanner());
-  placeUpright(at("VehicleName"), Placement({0, -175}, 0.8f, top).belowTheBanner());
-  place(at("StatBars"), Placement({275, -70}, 0.8f, {0.0f, 0.5f}), Placement({0, -385}, 0.9f, top));
+  placeAcross(at("TopBar"), Placement({0, -45}, 1.0f, top).sized({980, 60}));
+  place(at("Heading"), Placement({0, -45}, 1.0f, top).sized({560, 90}).belowTheBanner(),
+        Placement({0, -150}, 1.0f, top).sized({370, 110}).belowTheBanner());
+  place(at("Title"), Placement({0, -25}, 0.7f, top).belowTheBanner(), Placement({0, -125}, 0.8f, top).belowTheBanner());
+  place(at("VehicleName"), Placement({0, -68}, 0.7f, top).sized({600, 50}).belowTheBanner(),
+        Placement({0, -175}, 0.8f, top).sized({440, 50}).belowTheBanner());
+  place(at("StatBars"), Placement({235, -48}, 0.65f, {0.0f, 0.5f}), Placement({0, -385}, 0.9f, top));
   place(at("PrevButton"), Placement({60, 0}, 1.0f, {0.0f, 0.5f}), Placement({50, 0}, 0.8f, {0.0f, 0.5f}));
   place(at("NextButton"), Placement({-60, 0}, 1.0f, {1.0f, 0.5f}), Placement({-50, 0}, 0.8f, {1.0f, 0.5f}));
   place(at("PaintButton"), Placement({110, 45}, 1.0f, {0.0f, 0.0f}), Placement({0, 240}, 1.0f, bottom));
@@ -169,9 +175,9 @@ void purchaseDialogs(GarageManager& garage, Ref<Ravelin::SoundManager> sounds) {
   menu_widgets::Dialog purchase = menu_widgets::hiddenDialog("PurchaseDialog", "");
   garage.purchaseDialogText = Ref<engine::Text>(purchase.message);
   garage.purchaseDialogPrice = Ref<engine::Text>(price(purchase.panel, {0, 0}, 40));
-  menu_widgets::button(purchase.panel, "YesButton", "Yes", {-140, -95}, {220, 80})
+  menu_widgets::answerButton(purchase, "YesButton", "Yes", menu_widgets::Answer::Left, -95)
       .onClick.add(target, &GarageManager::purchaseDialogYesBtn);
-  engine::Button& no = menu_widgets::button(purchase.panel, "NoButton", "No", {140, -95}, {220, 80});
+  engine::Button& no = menu_widgets::answerButton(purchase, "NoButton", "No", menu_widgets::Answer::Right, -95);
   no.onClick.add(target, &GarageManager::purchaseDialogNoBtn);
   menu_widgets::closesOnBack(purchase.root, no);
   garage.purchaseDialog = Ref<GameObject>(purchase.root);

@@ -11,6 +11,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/LevelEditor.h"
 #include "scenes/LevelEditorScene.h"
 #include "scenes/MenuWidgets.h"
@@ -51,6 +52,19 @@ void placeCard(GameObject& card, int slot) {
   phone_placement::place(card, Placement({-244.0f + 122.0f * across, 52.0f - 104.0f * acrossRow}, 0.6f),
                          Placement({-66.0f + 132.0f * upright, 212.0f - 106.0f * uprightRow}, 0.62f));
 }
+// On a phone the cards are drawn small: their number, drawn 1.6 times larger, would be 8 points
+// high. Its stars and sign keep their size and place.
+void enlargeNumber(GameObject& label) {
+  constexpr float kScale = 1.6f;
+  const Placement number = Placement({0, 0}, kScale).sized({kButtonSize.x / kScale, kButtonSize.y / kScale});
+  phone_placement::place(label, number, number);
+  for (const char* part : {"Stars", "Environment"}) {
+    GameObject& child = label.transform().find(part)->gameObject();
+    const Placement kept(child.getComponent<engine::RectTransform>()->anchoredPosition() / kScale, 1.0f / kScale);
+    phone_placement::place(child, kept, kept);
+  }
+}
+
 // Cards take their environment's colour (grass green, desert clay), dark enough for white numbers
 // and both kinds of star to read on them.
 constexpr engine::Color kGreenCard{0.086f, 0.396f, 0.204f, 1.0f};
@@ -100,6 +114,7 @@ GameObject& levelButtons(GameObject& panel, LevelManager& levels, Ravelin::Newes
     // Under the label, so the lock (child 1) covers them on a locked level.
     GameObject& label = button.gameObject().transform().child(0)->gameObject();
     menu_widgets::starRow(label, "Stars", {0, -50}, 34).level = i;
+    enlargeNumber(label);
     auto& lock = menu_widgets::element(button.gameObject(), "Lock", {0, 0}, kButtonSize).addComponent<engine::Image>();
     lock.setColor(kLockColor);
     lock.setCornerRadius(button.gameObject().getComponent<engine::Image>()->cornerRadius());
@@ -154,10 +169,8 @@ void buildLevelSelectionScene() {
   showroom::backdrop();
   GameObject& ui = menu_widgets::canvas("Canvas");
   GameObject& levelPanel = menu_widgets::panel(ui, "LevelSelectionPanel");
-  phone_placement::place(
-      menu_widgets::pinBelowBanner(
-          menu_widgets::label(levelPanel, "Title", "Select Level", {0, 325}, {800, 70}, 48).gameObject()),
-      Placement({150, -38}, 0.7f, {0, 1}), Placement({0, -35}, 0.7f, {0.5f, 1}).belowTheBanner());
+  phone_placement::placeTitle(menu_widgets::pinBelowBanner(
+      menu_widgets::label(levelPanel, "Title", "Select Level", {0, 325}, {800, 70}, 48).gameObject()));
   auto& marker = managers.addComponent<Ravelin::NewestLevelMarker>();
   auto& pager = managers.addComponent<Ravelin::LevelPager>();  // after the LevelManager: see its start
   GameObject& grid = levelButtons(levelPanel, levels, marker, pager);
@@ -183,10 +196,13 @@ void buildLevelSelectionScene() {
       .onClick.add(target, &SelectionScreensManager::showGameModePanel);
 
   GameObject& modePanel = menu_widgets::panel(ui, "GameModePanel", false);
-  menu_widgets::pinBelowBanner(
-      menu_widgets::label(modePanel, "Title", "Game Modes", {0, 325}, {800, 70}, 48).gameObject());
+  phone_placement::placeTitle(menu_widgets::pinBelowBanner(
+      menu_widgets::label(modePanel, "Title", "Game Modes", {0, 325}, {800, 70}, 48).gameObject()));
   engine::Button& freeMode = menu_widgets::withIcon(
       menu_widgets::button(modePanel, "FreeModeButton", "Free Mode", {0, 40}, {400, 120}), "Play");
+  // Across a phone, free mode and its rule on the left, My Levels over Create on the right and
+  // Levels at the bottom; upright one column, narrowed to the phone's width.
+  phone_placement::place(freeMode, Placement({-250, 230}, 0.8f, screen_anchors::kBottom), Placement({0, 40}, 0.85f));
   freeMode.onClick.add(target, &SelectionScreensManager::startFreeMode);
   // While free mode is closed: a lock over the button and, under it, what opens it.
   GameObject& lock = menu_widgets::element(freeMode.gameObject(), "Lock", {0, 0}, {400, 120});
@@ -196,22 +212,22 @@ void buildLevelSelectionScene() {
   cover.setRaycastTarget(false);
   menu_widgets::picture(lock, "Icon", "Lock", {-140, 0}, {56, 56});
   menu_widgets::label(lock, "Caption", "Free Mode", {40, 0}, {300, 120}, 28).setBold(true);
-  menu_widgets::label(lock, "Rule", "Complete " + std::to_string(screens.levelToUnlockForFreeMode) + " levels to unlock",
-                      {0, -95}, {600, 50}, 28);
+  phone_placement::place(
+      menu_widgets::label(lock, "Rule", "Complete " + std::to_string(screens.levelToUnlockForFreeMode) + " levels to unlock",
+                          {0, -95}, {600, 50}, 28),
+      Placement({0, -95}), Placement({0, -95}).sized({440, 50}));
   screens.freeModeLock = Ref<GameObject>(lock);
-  // On a phone held across, My Levels and Create share the row between free mode's rule and
-  // Levels at the bottom; upright they stack.
   phone_placement::place(
       menu_widgets::withIcon(menu_widgets::button(modePanel, "MyLevelsButton", "My Levels", {0, -165}, {400, 90}), "Play"),
-      Ravelin::Placement({-220, -128}), Ravelin::Placement({0, -165}))
+      Placement({250, 230}, 0.8f, screen_anchors::kBottom), Placement({0, -165}, 0.85f))
       .onClick.add(target, &SelectionScreensManager::showMyLevelsPanel);
   phone_placement::place(menu_widgets::withIcon(menu_widgets::button(modePanel, "CreateButton", "Create", {430, -165},
                                                                      {300, 90}), "Play"),
-                         Ravelin::Placement({220, -128}), Ravelin::Placement({0, -275}))
+                         Placement({250, 140}, 0.8f, screen_anchors::kBottom), Placement({0, -275}))
       .onClick.add([] { openLevelEditor(LevelEditor::blank(), std::nullopt); });
   engine::Button& levelsButton = phone_placement::place(
       menu_widgets::pinToBottom(menu_widgets::button(modePanel, "BackButton", "Levels", {0, -280}, {260, 80})),
-      Ravelin::Placement({0, 45}, 1.0f, screen_anchors::kBottom), Ravelin::Placement({0, 80}, 1.0f, screen_anchors::kBottom));
+      Placement({0, 40}, 0.8f, screen_anchors::kBottom), Placement({0, 80}, 1.0f, screen_anchors::kBottom));
   levelsButton.onClick.add(target, &SelectionScreensManager::showLevelSelectionPanel);
   menu_widgets::closesOnBack(modePanel, levelsButton);
 

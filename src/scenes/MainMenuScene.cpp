@@ -102,6 +102,9 @@ void buildMainMenuScene() {
   GameObject& topBar = ui.transform().find("TopBar")->gameObject();
   auto& starsText = menu_widgets::label(topBar, "StarsText", "", {-468, 0}, {240, 60}, 32);
   menu_widgets::pin(starsText.gameObject(), {0.0f, 0.5f});
+  // On a phone its box ends where its text could, clear of the banner beside it.
+  phone_placement::place(starsText, Placement({147, 0}, 1.0f, {0.0f, 0.5f}).sized({190, 60}),
+                         Placement({147, 0}, 1.0f, {0.0f, 0.5f}).sized({190, 60}));
   starsText.setAlignment(engine::Text::Alignment::MiddleLeft);
   auto& stars = managers.addComponent<StarTotalText>();
   stars.text = Ref<engine::Text>(starsText);

@@ -76,9 +76,9 @@ engine::Prefab exitDialog(Ravelin::ExitDialogScene exitTo) {
     auto& handler = dialogParts.root.addComponent<Ravelin::ExitDialogButtonHandler>();
     handler.exitDialogScene = exitTo;
     Ref<Ravelin::ExitDialogButtonHandler> target(handler);
-    button(dialogParts.panel, "YesButton", "Yes", {-140, -70}, {220, 80})
+    answerButton(dialogParts, "YesButton", "Yes", Answer::Left, -70)
         .onClick.add(target, &Ravelin::ExitDialogButtonHandler::ExitYesPressed);
-    engine::Button& no = button(dialogParts.panel, "NoButton", "No", {140, -70}, {220, 80});
+    engine::Button& no = answerButton(dialogParts, "NoButton", "No", Answer::Right, -70);
     no.onClick.add(target, &Ravelin::ExitDialogButtonHandler::ExitNoPressed);
     closesOnBack(dialogParts.root, no);
     return dialogParts.root;
@@ -234,9 +234,10 @@ Dialog dialog(const std::string& name, const std::string& message, int sortingOr
   boxFace.setShadow(true);
   slidesIn(box, AnimationStyle::FromTop);
   engine::Text& text = label(box, "Message", message, {0, 70}, {700, 120}, 32);
-  // Upright on a phone the box is narrow and tall, the message wrapped above the buttons.
+  // Upright on a phone the box is narrow and tall, the message wrapped above the buttons; across,
+  // the message lower, so that the shortest phones keep it under the banner's band.
   phone_placement::place(box, Ravelin::Placement(), Ravelin::Placement().sized({370, 480}));
-  phone_placement::place(text, Ravelin::Placement({0, 70}), Ravelin::Placement({0, 90}).sized({340, 240}));
+  phone_placement::place(text, Ravelin::Placement({0, 50}).sized({700, 80}), Ravelin::Placement({0, 90}).sized({340, 240}));
   return {root, box, text};
 }
 
@@ -244,6 +245,18 @@ Dialog hiddenDialog(const std::string& name, const std::string& message) {
   Dialog parts = dialog(name, message);
   parts.root.setActive(false);
   return parts;
+}
+
+engine::Button& answerButton(const Dialog& dialog, const std::string& name, const std::string& caption,
+                             Answer side, float y) {
+  const float sign = side == Answer::Left ? -1.0f : 1.0f;
+  engine::Button& answer = button(dialog.panel, name, caption, {sign * 140.0f, y}, {220, 80});
+  using Ravelin::Placement;
+  // Upright, as low in the tall box as the welcome bonus's Claim.
+  phone_placement::place(answer, Placement({sign * 140.0f, y}), Placement({sign * 90.0f, -150}).sized({160, 80}));
+  phone_placement::place(answer.gameObject().transform().find("Label")->gameObject(), Placement(),
+                         Placement().sized({160, 80}));
+  return answer;
 }
 
 void closesOnBack(GameObject& dialogOrPanel, engine::Button& close) {
@@ -277,6 +290,9 @@ Ravelin::CoinManager& wallet(GameObject& managers, GameObject& canvas) {
   barRect.setSizeDelta({0, 80});
   auto& coins = label(bar, "CoinsText", "0", {468, 0}, {240, 60}, 32);
   pin(coins.gameObject(), {1.0f, 0.5f});
+  // On a phone the balance's box ends where its digits could, clear of the banner beside it.
+  phone_placement::place(coins, Ravelin::Placement({-142, 0}, 1.0f, {1.0f, 0.5f}).sized({180, 60}),
+                         Ravelin::Placement({-142, 0}, 1.0f, {1.0f, 0.5f}).sized({180, 60}));
   pin(picture(bar, "CoinIcon", "Coin", {612, 0}, {44, 44}).gameObject(), {1.0f, 0.5f});
   coins.setAlignment(engine::Text::Alignment::MiddleRight);
   auto& wallet = managers.addComponent<Ravelin::CoinManager>();
@@ -286,16 +302,17 @@ Ravelin::CoinManager& wallet(GameObject& managers, GameObject& canvas) {
 
 namespace {
 
-// Across a phone the four buttons make two rows of two in a wide box; upright the box narrows.
+// Across a phone the four buttons make two rows of two in a wide box, low enough that the title
+// stays under the banner's band; upright the box narrows.
 void pausePhoneLayout(GameObject& screen) {
   using Ravelin::Placement;
   auto at = [&screen](const char* name) -> GameObject& { return screen.transform().find(name)->gameObject(); };
   phone_placement::place(at("Box"), Placement({0, -20}).sized({760, 330}), Placement({0, -20}).sized({370, 520}));
-  phone_placement::place(at("Title"), Placement({0, 95}), Placement({0, 185}));
-  phone_placement::place(at("ResumeButton"), Placement({-170, 10}), Placement({0, 100}));
-  phone_placement::place(at("RestartButton"), Placement({170, 10}), Placement({0, 5}));
-  phone_placement::place(at("SettingsButton"), Placement({-170, -90}), Placement({0, -90}));
-  phone_placement::place(at("HomeButton"), Placement({170, -90}), Placement({0, -185}));
+  phone_placement::place(at("Title"), Placement({0, 60}), Placement({0, 185}).sized({360, 70}));
+  phone_placement::place(at("ResumeButton"), Placement({-170, -25}), Placement({0, 100}));
+  phone_placement::place(at("RestartButton"), Placement({170, -25}), Placement({0, 5}));
+  phone_placement::place(at("SettingsButton"), Placement({-170, -120}), Placement({0, -90}));
+  phone_placement::place(at("HomeButton"), Placement({170, -120}), Placement({0, -185}));
 }
 
 }  // namespace
@@ -343,6 +360,8 @@ void loadingScene(const std::string& caption) {
   GameObject& title = pinBelowBanner(element(ui, "Title", {0, 260}, {900, 120}));
   label(title, "Text", caption, {50, 0}, {700, 120}, 56);
   picture(title, "Logo", "Logo", {-330, 0}, {96, 96});
+  // Upright on a phone, drawn small enough to fit across.
+  phone_placement::placeUpright(title, Ravelin::Placement({0, -100}, 0.45f, {0.5f, 1}).belowTheBanner());
   GameObject& screen = element(ui, "LoadingScreen", {0, -180}, {900, 160});
   auto& slider = element(screen, "Slider", {0, 20}, {800, 30}).addComponent<engine::Slider>();
   loader.slider = Ref<engine::Slider>(slider);

@@ -114,6 +114,13 @@ Dialog dialog(const std::string& name, const std::string& message,
               int sortingOrder = kDialogSortingOrder);
 /// Same as dialog, hidden until a manager opens it.
 Dialog hiddenDialog(const std::string& name, const std::string& message);
+/// Which of a dialog's two answers a button is.
+enum class Answer { Left, Right };
+/// Creates one of the two side-by-side answer buttons (220 × 80 units, 140 units either side of
+/// the centre, at height `y`) on `dialog`'s panel; upright on a phone the pair narrows to fit the
+/// narrow box, 20 units apart, low in it.
+engine::Button& answerButton(const Dialog& dialog, const std::string& name, const std::string& caption,
+                             Answer side, float y);
 
 /// Makes the back key press `close` while `dialogOrPanel` is the topmost open dialog or panel.
 void closesOnBack(engine::GameObject& dialogOrPanel, engine::Button& close);

@@ -24,9 +24,20 @@ engine::GameObject& placeOnTablet(engine::GameObject& element, const Ravelin::Pl
   return element;
 }
 
+engine::GameObject& placeAcross(engine::GameObject& element, const Ravelin::Placement& landscape) {
+  placementOf(element).set(Ravelin::LayoutForm::PhoneLandscape, landscape);
+  return element;
+}
+
 engine::GameObject& placeUpright(engine::GameObject& element, const Ravelin::Placement& portrait) {
   placementOf(element).set(Ravelin::LayoutForm::PhonePortrait, portrait);
   return element;
+}
+
+engine::GameObject& placeTitle(engine::GameObject& title) {
+  // Sized to the longest title, so that its box stays left of the banner on the narrowest phone.
+  return place(title, Ravelin::Placement({140, -38}, 0.7f, {0, 1}).sized({380, 70}),
+               Ravelin::Placement({0, -35}, 0.7f, {0.5f, 1}).sized({520, 70}).belowTheBanner());
 }
 
 }  // namespace phone_placement

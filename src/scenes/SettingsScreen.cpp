@@ -120,9 +120,9 @@ GameObject& resetDialog(const Ref<SettingsHandler>& handler) {
       "Reset all progress?\nCoins, unlocked levels, bought vehicles, best times, stars and ghosts "
       "are lost. Settings stay.");
   dialog.message.setFontSize(26);
-  menu_widgets::button(dialog.panel, "YesButton", "Reset", {-140, -100}, {220, 80})
+  menu_widgets::answerButton(dialog, "YesButton", "Reset", menu_widgets::Answer::Left, -100)
       .onClick.add(handler, &SettingsHandler::resetProgressYes);
-  engine::Button& no = menu_widgets::button(dialog.panel, "NoButton", "Keep", {140, -100}, {220, 80});
+  engine::Button& no = menu_widgets::answerButton(dialog, "NoButton", "Keep", menu_widgets::Answer::Right, -100);
   no.onClick.add(handler, &SettingsHandler::resetProgressNo);
   menu_widgets::closesOnBack(dialog.root, no);
   return dialog.root;
@@ -161,12 +161,15 @@ SettingsHandler& build(GameObject& managers) {
   handler.fullScreenRow = Ref<GameObject>(screen.transform().find("FullScreenRow")->gameObject());
 
   const engine::Vector2 bottom{0.5f, 0.0f};
-  phone_placement::place(
+  engine::Button& reset = phone_placement::place(
       menu_widgets::pinToBottom(
           menu_widgets::button(screen, "ResetButton", "Reset Progress", {-180, -290}, {300, 70})),
       Placement({128, kLowestSlotY}, 1.0f, bottom).sized({230, 66}),
-      Placement({-95, 45}, 1.0f, bottom).sized({180, 66}))
-      .onClick.add(target, &SettingsHandler::askResetProgress);
+      Placement({-95, 45}, 1.0f, bottom).sized({180, 66}));
+  reset.onClick.add(target, &SettingsHandler::askResetProgress);
+  // Upright its caption drawn smaller, to fit the half-width button.
+  phone_placement::place(reset.gameObject().transform().find("Label")->gameObject(), Placement().sized({230, 66}),
+                         Placement({0, 0}, 0.8f).sized({210, 66}));
   engine::Button& back = phone_placement::place(
       menu_widgets::pinToBottom(menu_widgets::button(screen, "BackButton", "Back", {180, -290}, {300, 70})),
       Placement({kColumnX + 120, kLowestSlotY}, 1.0f, bottom).sized({230, 66}),

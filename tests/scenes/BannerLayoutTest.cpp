@@ -21,9 +21,19 @@ using Ravelin::PrefsConstants;
 struct ScreenShape {
   const char* name;
   int width, height;
+  float pixelsPerPoint = 1.0f;
+  int inset = 0;  // pixels on every edge
 };
-constexpr ScreenShape kScreens[] = {
-    {"16:9", 1280, 720}, {"19.5:9", 2340, 1080}, {"4:3", 1024, 768}, {"portrait", 1080, 1920}};
+// The phones: the shortest ones held across and upright, 800 × 360 points with 47-point insets (a
+// notch and rounded corners on every side), so their own layout forms. Drawn at a pixel a point,
+// as the browser's layout check draws them, the banner's 320 × 50 pixels are a device banner's
+// 320 × 50 points.
+constexpr ScreenShape kScreens[] = {{"16:9", 1280, 720},
+                                    {"19.5:9", 2340, 1080},
+                                    {"4:3", 1024, 768},
+                                    {"portrait", 1080, 1920},
+                                    {"phone across", 800, 360, 1.0f, 47},
+                                    {"phone upright", 360, 800, 1.0f, 47}};
 
 // What a player reads or taps: shown texts and everything that takes taps.
 bool isInformation(const GameObject& object) {
@@ -56,17 +66,28 @@ class BannerLayoutTest : public testing_support::GameFixture, public testing::Wi
  protected:
   // Shows the banner the way the game does: the main menu's bridge puts it up after 2 s.
   void SetUp() override {
-    engine::Screen::setSize(GetParam().width, GetParam().height);
+    const ScreenShape& shape = GetParam();
+    engine::Screen::setSize(shape.width, shape.height);
+    engine::Screen::setPixelsPerPoint(shape.pixelsPerPoint);
+    engine::Screen::setSafeInsets({shape.inset, shape.inset, shape.inset, shape.inset});
     open(PrefsConstants::MAIN_MENU_SCENE_NAME());
     runSeconds(3.0);
     ASSERT_TRUE(active("AdOverlay/Banner"));
   }
 
-  // Every shown text and button of the loaded scenes lies on the screen and off the banner.
+  void TearDown() override {
+    engine::Screen::setSafeInsets({});
+    engine::Screen::setPixelsPerPoint(1.0f);
+    GameFixture::TearDown();
+  }
+
+  // Every shown text and button of the loaded scenes lies in the screen's safe area and off the banner.
   void expectClearOfTheBanner(const std::string& where) {
     runSeconds(1.0);  // panels have slid in
     const Rect banner = find("AdOverlay/Banner")->getComponent<engine::RectTransform>()->screenRect();
-    const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    const auto inset = static_cast<float>(GetParam().inset);
+    const Rect screen{inset, inset, static_cast<float>(GetParam().width) - 2 * inset,
+                      static_cast<float>(GetParam().height) - 2 * inset};
     std::vector<const GameObject*> shown;
     for (engine::Scene* scene : {&engine().activeScene(), &engine().keptScene()}) {
       for (GameObject* root : scene->rootObjects()) {
@@ -78,9 +99,9 @@ class BannerLayoutTest : public testing_support::GameFixture, public testing::Wi
       const Rect r = object->getComponent<engine::RectTransform>()->screenRect();
       EXPECT_FALSE(overlaps(r, banner)) << where << ": " << object->name() << " " << describe(r)
                                         << " under the banner " << describe(banner);
-      EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= screen.width + 0.5f &&
-                  r.y + r.height <= screen.height + 0.5f)
-          << where << ": " << object->name() << " " << describe(r) << " leaves the screen";
+      EXPECT_TRUE(r.x >= screen.x - 0.5f && r.y >= screen.y - 0.5f && r.x + r.width <= screen.x + screen.width + 0.5f &&
+                  r.y + r.height <= screen.y + screen.height + 0.5f)
+          << where << ": " << object->name() << " " << describe(r) << " leaves the safe area";
     }
   }
 };
@@ -106,6 +127,15 @@ TEST_P(BannerLayoutTest, TheGarageWithItsPickerAndTheLevelScreensKeepItFree) {
   expectClearOfTheBanner("game modes");
 }
 
+TEST_P(BannerLayoutTest, TheLevelEndScreensKeepItFree) {
+  open(PrefsConstants::GAME_COMPLETE_SCENE_NAME());
+  for (const char* screen : {"Canvas/LevelCompleteScreen", "Canvas/LevelFailedScreen"}) {
+    find(screen)->setActive(true);
+    expectClearOfTheBanner(screen);
+    find(screen)->setActive(false);
+  }
+}
+
 TEST_P(BannerLayoutTest, TheHudKeepsTheCountdownAndCountersInSight) {
   open(PrefsConstants::GAMEPLAY_SCENE_NAME());
   expectClearOfTheBanner("objective panel");
@@ -121,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, BannerLayoutTest, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<ScreenShape>& info) {
                            std::string name = info.param.name;
                            for (char& c : name) {
-                             if (c == ':' || c == '.') c = '_';
+                             if (c == ':' || c == '.' || c == ' ') c = '_';
                            }
                            return name;
                          });
