@@ -1,7 +1,9 @@
 // The cost of a finished GL frame at 1280 x 720 on Mesa's llvmpipe (SDL's offscreen driver),
 // against a baseline drawn into the same multisampled framebuffer in the same run: a clear plus
 // one full-screen textured quad. Measured: a gameplay frame while driving through the first
-// level, and a frame of each game scene. Each frame ends with glFinish, as `--render` runs do.
+// level, straight and pulling handbrake turns (tyre smoke and skid marks up to their caps), and
+// a frame of each game scene; the figure lines hold the world frames to 4 times the quad and the
+// UI-only scenes to 2.5. Each frame ends with glFinish, as `--render` runs do.
 // The machine is shared, so its load drifts: every measured frame is paired with a baseline
 // frame drawn just before it, and the ratio reported is the median of those pairs' ratios, with
 // the 10th and 90th percentiles as its spread. Each pair also draws the baseline into a
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "foundation/PrefsConstants.h"
+#include "platform/core/Input.h"
 #include "platform/render/ImageData.h"
 #include "platform/sdl_gl/GlFramebuffer.h"
 #include "platform/sdl_gl/GlProgram.h"
@@ -33,6 +36,7 @@
 #include "platform/ui/Screen.h"
 #include "support/BenchSupport.h"
 #include "support/GameRun.h"
+#include "support/PairedRatios.h"
 #include "support/RatioReporter.h"
 
 namespace {
@@ -43,6 +47,7 @@ using Ravelin::PrefsConstants;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr const char* kDrivingRun = "BM_DrivingGameplayFrame";
+constexpr const char* kTurningRun = "BM_DrivingGameplayFrame/HandbrakeTurns";
 
 engine::GraphicsQuality quality() {
   const char* value = std::getenv("CURBSIDE_BENCH_QUALITY");
@@ -185,7 +190,9 @@ struct DrawnRun {
   }
 };
 
-void BM_DrivingGameplayFrame(benchmark::State& state) {
+// The first level at full throttle; `turning` pulls handbrake turns, left and right by turns,
+// so tyre smoke and skid marks come up to their caps (the straight drive raises little or none).
+void drivingFrames(benchmark::State& state, bool turning) {
   if (!window()) {
     state.SkipWithError("no offscreen OpenGL context");
     return;
@@ -197,12 +204,21 @@ void BM_DrivingGameplayFrame(benchmark::State& state) {
     state.SkipWithError("the first level did not start with a vehicle to drive");
     return;
   }
+  engine::InputState& input = drawn.run.engine->input();
   pairedFrames(
       state, [&drawn] { drawn.run.engine->frame(kFrame); },
-      [&drawn, &drive] {
+      [&drawn, &drive, &input, turning] {
         // A new drive loads two scenes and runs its warm-up frames: no part of a driving frame.
-        if (--drive.framesLeft <= 0) drive = bench::startDrive(drawn.run, kFramesPerDrive);
+        if (--drive.framesLeft <= 0 || !bench::levelRunning(drive)) {
+          drive = bench::startDrive(drawn.run, kFramesPerDrive);
+        }
+        if (!turning) return;
+        const int frame = kFramesPerDrive - drive.framesLeft;  // 60 a second
+        input.setAxis("Steer", frame / 60 % 2 == 0 ? 1.0f : -1.0f);
+        input.setAxis("Handbrake", frame % 60 < 40 ? 1.0f : 0.0f);
       });
+  input.setAxis("Steer", 0.0f);
+  input.setAxis("Handbrake", 0.0f);
   state.counters["error_lines"] = drawn.run.errorLines;
 }
 
@@ -239,9 +255,31 @@ int main(int argc, char** argv) {
           runs.counter(run, "plain_quad_ms"));
     };
     line("finished gameplay frame while driving", kDrivingRun);
+    line("finished gameplay frame pulling handbrake turns", kTurningRun);
     for (const SceneCase& scene : kScenes) line((std::string(scene.label) + " frame").c_str(), sceneRun(scene));
+    // The figure lines: the world frames at most 4 times the quad, every UI-only scene 2.5.
+    const auto figure = [&runs, level](const std::string& what, const std::string& name, double goal) {
+      const std::string run = name + "/manual_time";
+      if (runs.microseconds(run) <= 0.0) return;
+      char detail[200];
+      std::snprintf(detail, sizeof detail, "(p10 %.2f .. p90 %.2f); %.2f without multisampling; %.2f ms vs %.2f ms",
+                    runs.counter(run, "ratio_p10"), runs.counter(run, "ratio_p90"), runs.counter(run, "ratio_to_plain_quad"),
+                    runs.counter(run, "frame_ms"), runs.counter(run, "quad_ms"));
+      bench::printFigure("render: " + what + " / clear + textured quad, quality " + level,
+                         runs.counter(run, "ratio_to_quad"), detail, goal);
+    };
+    figure("driving frame", kDrivingRun, 4.0);
+    figure("driving frame, handbrake turns (smoke and marks)", kTurningRun, 4.0);
+    for (const SceneCase& scene : kScenes) {
+      const std::string label = scene.label;
+      if (label == "GamePlay" || label == "Garage") continue;  // a world under the UI
+      figure(label + " frame", sceneRun(scene), 2.5);
+    }
   });
-  benchmark::RegisterBenchmark(kDrivingRun, BM_DrivingGameplayFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  // Several hundred pairs each, whatever the command line's minimum time: the load of a shared
+  // machine spreads single pairs over a factor of 4.
+  benchmark::RegisterBenchmark(kDrivingRun, drivingFrames, false)->UseManualTime()->MinTime(4.0)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(kTurningRun, drivingFrames, true)->UseManualTime()->MinTime(4.0)->Unit(benchmark::kMicrosecond);
   for (const SceneCase& scene : kScenes) {
     benchmark::RegisterBenchmark(sceneRun(scene).c_str(), sceneFrame, scene.name)
         ->UseManualTime()
