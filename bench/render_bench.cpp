@@ -48,6 +48,9 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr const char* kDrivingRun = "BM_DrivingGameplayFrame";
 constexpr const char* kTurningRun = "BM_DrivingGameplayFrame/HandbrakeTurns";
+// The driving runs' minimum time, and what it adds to their names.
+constexpr double kDrivingSeconds = 4.0;
+constexpr const char* kDrivingSuffix = "/min_time:4.000";
 
 engine::GraphicsQuality quality() {
   const char* value = std::getenv("CURBSIDE_BENCH_QUALITY");
@@ -254,8 +257,10 @@ int main(int argc, char** argv) {
           runs.counter(run, "ratio_to_plain_quad"), runs.counter(run, "frame_ms"), runs.counter(run, "quad_ms"),
           runs.counter(run, "plain_quad_ms"));
     };
-    line("finished gameplay frame while driving", kDrivingRun);
-    line("finished gameplay frame pulling handbrake turns", kTurningRun);
+    const std::string driving = std::string(kDrivingRun) + kDrivingSuffix;
+    const std::string turning = std::string(kTurningRun) + kDrivingSuffix;
+    line("finished gameplay frame while driving", driving);
+    line("finished gameplay frame pulling handbrake turns", turning);
     for (const SceneCase& scene : kScenes) line((std::string(scene.label) + " frame").c_str(), sceneRun(scene));
     // The figure lines: the world frames at most 4 times the quad, every UI-only scene 2.5.
     const auto figure = [&runs, level](const std::string& what, const std::string& name, double goal) {
@@ -268,8 +273,8 @@ int main(int argc, char** argv) {
       bench::printFigure("render: " + what + " / clear + textured quad, quality " + level,
                          runs.counter(run, "ratio_to_quad"), detail, goal);
     };
-    figure("driving frame", kDrivingRun, 4.0);
-    figure("driving frame, handbrake turns (smoke and marks)", kTurningRun, 4.0);
+    figure("driving frame", driving, 4.0);
+    figure("driving frame, handbrake turns (smoke and marks)", turning, 4.0);
     for (const SceneCase& scene : kScenes) {
       const std::string label = scene.label;
       if (label == "GamePlay" || label == "Garage") continue;  // a world under the UI
@@ -278,8 +283,8 @@ int main(int argc, char** argv) {
   });
   // Several hundred pairs each, whatever the command line's minimum time: the load of a shared
   // machine spreads single pairs over a factor of 4.
-  benchmark::RegisterBenchmark(kDrivingRun, drivingFrames, false)->UseManualTime()->MinTime(4.0)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(kTurningRun, drivingFrames, true)->UseManualTime()->MinTime(4.0)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(kDrivingRun, drivingFrames, false)->UseManualTime()->MinTime(kDrivingSeconds)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(kTurningRun, drivingFrames, true)->UseManualTime()->MinTime(kDrivingSeconds)->Unit(benchmark::kMicrosecond);
   for (const SceneCase& scene : kScenes) {
     benchmark::RegisterBenchmark(sceneRun(scene).c_str(), sceneFrame, scene.name)
         ->UseManualTime()
