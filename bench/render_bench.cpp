@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,9 +49,17 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr const char* kDrivingRun = "BM_DrivingGameplayFrame";
 constexpr const char* kTurningRun = "BM_DrivingGameplayFrame/HandbrakeTurns";
-// The driving runs' minimum time, and what it adds to their names.
+// The paired runs' minimum times, in seconds.
 constexpr double kDrivingSeconds = 4.0;
-constexpr const char* kDrivingSuffix = "/min_time:4.000";
+constexpr double kSceneSeconds = 2.0;
+
+// Returns the name the benchmark library gives run `name` registered with a minimum time and
+// timed by hand.
+std::string timedName(const std::string& name, double seconds) {
+  char suffix[48];
+  std::snprintf(suffix, sizeof suffix, "/min_time:%.3f/manual_time", seconds);
+  return name + suffix;
+}
 
 engine::GraphicsQuality quality() {
   const char* value = std::getenv("CURBSIDE_BENCH_QUALITY");
@@ -128,6 +137,14 @@ double secondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The process's CPU seconds so far, llvmpipe's threads included: a measure of the work a frame
+// takes that waiting for a core does not inflate.
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The median, 10th and 90th percentiles of `values`, sorting them.
 struct Spread {
   double median, p10, p90;
@@ -140,7 +157,8 @@ Spread spreadOf(std::vector<double>& values) {
 
 // Times `frame` in each iteration, paired with baseline frames just before it, and sets the
 // counters "ratio_to_quad" (median of the pairs' ratios), "ratio_p10" and "ratio_p90", the same
-// against the quad without multisampling ("ratio_to_plain_quad") and the medians in milliseconds
+// against the quad without multisampling ("ratio_to_plain_quad") and in CPU time ("cpu_ratio",
+// all threads, against the multisampled quad), and the medians in milliseconds
 // of the frame ("frame_ms") and both baselines ("quad_ms", "plain_quad_ms"). `between`, when
 // given, runs after each pair, untimed.
 void pairedFrames(benchmark::State& state, const std::function<void()>& frame,
@@ -148,11 +166,15 @@ void pairedFrames(benchmark::State& state, const std::function<void()>& frame,
   const QuadFrame quad;
   std::string error;
   const engine::GlFramebuffer plain(kWidth, kHeight, error);
-  std::vector<double> ratios, plainRatios, frames, quads, plainQuads;
+  std::vector<double> ratios, plainRatios, cpuRatios, frames, quads, plainQuads;
   for (auto _ : state) {
+    const double cpuStart = cpuSeconds();
     const double baseline = secondsOf([&quad] { quad.draw(); });
+    const double cpuBaseline = cpuSeconds() - cpuStart;
     const double plainBaseline = secondsOf([&quad, &plain] { quad.draw(plain.id()); });
+    const double cpuBetween = cpuSeconds();
     const double measured = secondsOf(frame);
+    cpuRatios.push_back((cpuSeconds() - cpuBetween) / cpuBaseline);
     state.SetIterationTime(measured);
     ratios.push_back(measured / baseline);
     plainRatios.push_back(measured / plainBaseline);
@@ -167,6 +189,7 @@ void pairedFrames(benchmark::State& state, const std::function<void()>& frame,
   state.counters["ratio_p10"] = ratio.p10;
   state.counters["ratio_p90"] = ratio.p90;
   state.counters["ratio_to_plain_quad"] = spreadOf(plainRatios).median;
+  state.counters["cpu_ratio"] = spreadOf(cpuRatios).median;
   state.counters["frame_ms"] = spreadOf(frames).median;
   state.counters["quad_ms"] = spreadOf(quads).median;
   state.counters["plain_quad_ms"] = spreadOf(plainQuads).median;
@@ -230,6 +253,12 @@ const auto& kScenes = bench::kGameScenes;
 
 std::string sceneRun(const SceneCase& scene) { return std::string("BM_SceneFrame/") + scene.label; }
 
+// Returns whether the scene draws a world under its UI (the level, the garage's car).
+bool isWorldScene(const SceneCase& scene) {
+  const std::string label = scene.label;
+  return label == "GamePlay" || label == "Garage";
+}
+
 // A steady frame of a scene, 2 s after it opened.
 void sceneFrame(benchmark::State& state, const std::string& (*sceneName)()) {
   if (!window()) {
@@ -247,47 +276,42 @@ void sceneFrame(benchmark::State& state, const std::string& (*sceneName)()) {
 int main(int argc, char** argv) {
   bench::RatioReporter reporter([](const bench::RatioReporter& runs) {
     const char* level = quality() == engine::GraphicsQuality::High ? "high" : "low";
-    const auto line = [&runs, level](const char* what, const std::string& name) {
-      const std::string run = name + "/manual_time";  // how benchmark names runs it times by hand
-      if (runs.microseconds(run) <= 0.0) return;       // not selected
-      std::printf(
-          "ratio %s / clear + textured quad (quality %s): %.2f (p10 %.2f, p90 %.2f); %.2f without multisampling; "
-          "frame %.2f ms (quad %.2f ms, without multisampling %.2f ms)\n",
-          what, level, runs.counter(run, "ratio_to_quad"), runs.counter(run, "ratio_p10"), runs.counter(run, "ratio_p90"),
-          runs.counter(run, "ratio_to_plain_quad"), runs.counter(run, "frame_ms"), runs.counter(run, "quad_ms"),
-          runs.counter(run, "plain_quad_ms"));
-    };
-    const std::string driving = std::string(kDrivingRun) + kDrivingSuffix;
-    const std::string turning = std::string(kTurningRun) + kDrivingSuffix;
-    line("finished gameplay frame while driving", driving);
-    line("finished gameplay frame pulling handbrake turns", turning);
-    for (const SceneCase& scene : kScenes) line((std::string(scene.label) + " frame").c_str(), sceneRun(scene));
-    // The figure lines: the world frames at most 4 times the quad, every UI-only scene 2.5.
-    const auto figure = [&runs, level](const std::string& what, const std::string& name, double goal) {
-      const std::string run = name + "/manual_time";
-      if (runs.microseconds(run) <= 0.0) return;
-      char detail[200];
-      std::snprintf(detail, sizeof detail, "(p10 %.2f .. p90 %.2f); %.2f without multisampling; %.2f ms vs %.2f ms",
+    // The world frames at most 4 times the quad, every UI-only scene 2.5.
+    const auto figure = [&runs, level](const std::string& what, const std::string& name, double seconds, double goal) {
+      const std::string run = timedName(name, seconds);
+      if (runs.microseconds(run) <= 0.0) return;  // not selected
+      char detail[240];
+      std::snprintf(detail, sizeof detail,
+                    "(p10 %.2f .. p90 %.2f); %.2f without multisampling; CPU time %.2f; %.2f ms vs %.2f ms "
+                    "(%.2f ms without multisampling)",
                     runs.counter(run, "ratio_p10"), runs.counter(run, "ratio_p90"), runs.counter(run, "ratio_to_plain_quad"),
-                    runs.counter(run, "frame_ms"), runs.counter(run, "quad_ms"));
+                    runs.counter(run, "cpu_ratio"), runs.counter(run, "frame_ms"), runs.counter(run, "quad_ms"),
+                    runs.counter(run, "plain_quad_ms"));
       bench::printFigure("render: " + what + " / clear + textured quad, quality " + level,
                          runs.counter(run, "ratio_to_quad"), detail, goal);
     };
-    figure("driving frame", driving, 4.0);
-    figure("driving frame, handbrake turns (smoke and marks)", turning, 4.0);
+    figure("driving frame", kDrivingRun, kDrivingSeconds, 4.0);
+    figure("driving frame, handbrake turns (smoke and marks)", kTurningRun, kDrivingSeconds, 4.0);
     for (const SceneCase& scene : kScenes) {
-      const std::string label = scene.label;
-      if (label == "GamePlay" || label == "Garage") continue;  // a world under the UI
-      figure(label + " frame", sceneRun(scene), 2.5);
+      const bool world = isWorldScene(scene);
+      figure(std::string(scene.label) + " frame" + (world ? " (a world under the UI)" : ""), sceneRun(scene),
+             kSceneSeconds, world ? 4.0 : 2.5);
     }
   });
-  // Several hundred pairs each, whatever the command line's minimum time: the load of a shared
+  // Hundreds of pairs each, whatever the command line's minimum time: the load of a shared
   // machine spreads single pairs over a factor of 4.
-  benchmark::RegisterBenchmark(kDrivingRun, drivingFrames, false)->UseManualTime()->MinTime(kDrivingSeconds)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(kTurningRun, drivingFrames, true)->UseManualTime()->MinTime(kDrivingSeconds)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(kDrivingRun, drivingFrames, false)
+      ->UseManualTime()
+      ->MinTime(kDrivingSeconds)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(kTurningRun, drivingFrames, true)
+      ->UseManualTime()
+      ->MinTime(kDrivingSeconds)
+      ->Unit(benchmark::kMicrosecond);
   for (const SceneCase& scene : kScenes) {
     benchmark::RegisterBenchmark(sceneRun(scene).c_str(), sceneFrame, scene.name)
         ->UseManualTime()
+        ->MinTime(kSceneSeconds)
         ->Unit(benchmark::kMicrosecond);
   }
   return bench::runBenchmarks(argc, argv, reporter);
