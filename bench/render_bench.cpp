@@ -2,8 +2,9 @@
 // against a baseline drawn into the same multisampled framebuffer in the same run: a clear plus
 // one full-screen textured quad. Measured: a gameplay frame while driving through the first
 // level, straight and pulling handbrake turns (tyre smoke and skid marks up to their caps), and
-// a frame of each game scene; the figure lines hold the world frames to 4 times the quad and the
-// UI-only scenes to 2.5. Each frame ends with glFinish, as `--render` runs do.
+// a frame of each game scene (2 s after it opened: the objective over the level, the menus over
+// their backdrop); the figure lines hold the driving frames to 4 times the quad and the scenes'
+// frames to 2.5. Each frame ends with glFinish, as `--render` runs do.
 // The machine is shared, so its load drifts: every measured frame is paired with a baseline
 // frame drawn just before it, and the ratio reported is the median of those pairs' ratios, with
 // the 10th and 90th percentiles as its spread. Each pair also draws the baseline into a
@@ -253,12 +254,6 @@ const auto& kScenes = bench::kGameScenes;
 
 std::string sceneRun(const SceneCase& scene) { return std::string("BM_SceneFrame/") + scene.label; }
 
-// Returns whether the scene draws a world under its UI (the level, the garage's car).
-bool isWorldScene(const SceneCase& scene) {
-  const std::string label = scene.label;
-  return label == "GamePlay" || label == "Garage";
-}
-
 // A steady frame of a scene, 2 s after it opened.
 void sceneFrame(benchmark::State& state, const std::string& (*sceneName)()) {
   if (!window()) {
@@ -276,7 +271,6 @@ void sceneFrame(benchmark::State& state, const std::string& (*sceneName)()) {
 int main(int argc, char** argv) {
   bench::RatioReporter reporter([](const bench::RatioReporter& runs) {
     const char* level = quality() == engine::GraphicsQuality::High ? "high" : "low";
-    // The world frames at most 4 times the quad, every UI-only scene 2.5.
     const auto figure = [&runs, level](const std::string& what, const std::string& name, double seconds, double goal) {
       const std::string run = timedName(name, seconds);
       if (runs.microseconds(run) <= 0.0) return;  // not selected
@@ -292,11 +286,7 @@ int main(int argc, char** argv) {
     };
     figure("driving frame", kDrivingRun, kDrivingSeconds, 4.0);
     figure("driving frame, handbrake turns (smoke and marks)", kTurningRun, kDrivingSeconds, 4.0);
-    for (const SceneCase& scene : kScenes) {
-      const bool world = isWorldScene(scene);
-      figure(std::string(scene.label) + " frame" + (world ? " (a world under the UI)" : ""), sceneRun(scene),
-             kSceneSeconds, world ? 4.0 : 2.5);
-    }
+    for (const SceneCase& scene : kScenes) figure(std::string(scene.label) + " frame", sceneRun(scene), kSceneSeconds, 2.5);
   });
   // Hundreds of pairs each, whatever the command line's minimum time: the load of a shared
   // machine spreads single pairs over a factor of 4.
