@@ -217,32 +217,41 @@ struct DrawnRun {
   }
 };
 
-// The first level at full throttle; `turning` pulls handbrake turns, left and right by turns,
-// so tyre smoke and skid marks come up to their caps (the straight drive raises little or none).
+// The first level at full throttle; `turning` pulls handbrake turns once the car is up to speed
+// (2.5 s in, untimed), left and right by turns, so tyre smoke and skid marks come up to their caps
+// (the straight drive raises little or none).
 void drivingFrames(benchmark::State& state, bool turning) {
   if (!window()) {
     state.SkipWithError("no offscreen OpenGL context");
     return;
   }
   constexpr int kFramesPerDrive = 240;
+  constexpr int kSpeedUpFrames = 90;
+  constexpr int kTurnFrames = 42;      // one turn, then the other way
+  constexpr int kHandbrakeFrames = 27;  // of each turn
   DrawnRun drawn;
-  bench::Drive drive = bench::startDrive(drawn.run, kFramesPerDrive);
+  engine::InputState& input = drawn.run.engine->input();
+  // A new drive loads two scenes and runs its warm-up frames: no part of a driving frame.
+  const auto start = [&drawn, &input, turning] {
+    input.setAxis("Steer", 0.0f);
+    input.setAxis("Handbrake", 0.0f);
+    bench::Drive drive = bench::startDrive(drawn.run, turning ? kFramesPerDrive - kSpeedUpFrames : kFramesPerDrive);
+    for (int i = 0; turning && i < kSpeedUpFrames; ++i) drawn.run.engine->frame(kFrame);
+    return drive;
+  };
+  bench::Drive drive = start();
   if (!bench::levelRunning(drive)) {
     state.SkipWithError("the first level did not start with a vehicle to drive");
     return;
   }
-  engine::InputState& input = drawn.run.engine->input();
   pairedFrames(
       state, [&drawn] { drawn.run.engine->frame(kFrame); },
-      [&drawn, &drive, &input, turning] {
-        // A new drive loads two scenes and runs its warm-up frames: no part of a driving frame.
-        if (--drive.framesLeft <= 0 || !bench::levelRunning(drive)) {
-          drive = bench::startDrive(drawn.run, kFramesPerDrive);
-        }
+      [&drive, &input, &start, turning] {
+        if (--drive.framesLeft <= 0 || !bench::levelRunning(drive)) drive = start();
         if (!turning) return;
-        const int frame = kFramesPerDrive - drive.framesLeft;  // 60 a second
-        input.setAxis("Steer", frame / 60 % 2 == 0 ? 1.0f : -1.0f);
-        input.setAxis("Handbrake", frame % 60 < 40 ? 1.0f : 0.0f);
+        const int frame = kFramesPerDrive - kSpeedUpFrames - drive.framesLeft;  // 60 a second
+        input.setAxis("Steer", frame / kTurnFrames % 2 == 0 ? 1.0f : -1.0f);
+        input.setAxis("Handbrake", frame % kTurnFrames < kHandbrakeFrames ? 1.0f : 0.0f);
       });
   input.setAxis("Steer", 0.0f);
   input.setAxis("Handbrake", 0.0f);
