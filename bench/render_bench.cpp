@@ -1,7 +1,7 @@
 // The cost of a finished GL frame at 1280 x 720 on Mesa's llvmpipe (SDL's offscreen driver),
 // against a baseline drawn into the same multisampled framebuffer in the same run: a clear plus
 // one full-screen textured quad. Measured: a gameplay frame while driving through the first
-// level, straight and pulling handbrake turns (tyre smoke and skid marks up to their caps), and
+// level, straight and pulling handbrake turns (tyre smoke and skid marks), and
 // a frame of each game scene (2 s after it opened: the objective over the level, the menus over
 // their backdrop); the figure lines hold the driving frames to 4 times the quad and the scenes'
 // frames to 2.5. Each frame ends with glFinish, as `--render` runs do.
@@ -9,7 +9,8 @@
 // frame drawn just before it, and the ratio reported is the median of those pairs' ratios, with
 // the 10th and 90th percentiles as its spread. Each pair also draws the baseline into a
 // framebuffer without multisampling, so the share the multisampling floor takes is visible, and
-// the frame's own median time in milliseconds is reported beside the ratios.
+// the frame's own median time in milliseconds is reported beside the ratios, with the ratio of
+// the process's CPU time (llvmpipe's threads included), which waiting for a core does not move.
 //
 // CURBSIDE_BENCH_QUALITY=low draws at the low graphics quality (no shadows, no multisampling,
 // baseline included); the default is high. LP_NUM_THREADS=1 gives llvmpipe one thread.
@@ -218,8 +219,8 @@ struct DrawnRun {
 };
 
 // The first level at full throttle; `turning` pulls handbrake turns once the car is up to speed
-// (2.5 s in, untimed), left and right by turns, so tyre smoke and skid marks come up to their caps
-// (the straight drive raises little or none).
+// (2.5 s in, untimed), left and right by turns, so tyre smoke and skid marks show (the straight
+// drive raises little or none).
 void drivingFrames(benchmark::State& state, bool turning) {
   if (!window()) {
     state.SkipWithError("no offscreen OpenGL context");
