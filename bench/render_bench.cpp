@@ -1,12 +1,16 @@
 // The cost of a finished GL frame at 1280 x 720 on Mesa's llvmpipe (SDL's offscreen driver),
 // against a baseline drawn into the same multisampled framebuffer in the same run: a clear plus
 // one full-screen textured quad. Measured: a gameplay frame while driving through the first
-// level, and a frame of each game scene. Each frame ends with glFinish, as `--render` runs do.
+// level, straight and pulling handbrake turns (tyre smoke and skid marks), and
+// a frame of each game scene (2 s after it opened: the objective over the level, the menus over
+// their backdrop); the figure lines hold the driving frames to 4 times the quad and the scenes'
+// frames to 2.5. Each frame ends with glFinish, as `--render` runs do.
 // The machine is shared, so its load drifts: every measured frame is paired with a baseline
 // frame drawn just before it, and the ratio reported is the median of those pairs' ratios, with
 // the 10th and 90th percentiles as its spread. Each pair also draws the baseline into a
 // framebuffer without multisampling, so the share the multisampling floor takes is visible, and
-// the frame's own median time in milliseconds is reported beside the ratios.
+// the frame's own median time in milliseconds is reported beside the ratios, with the ratio of
+// the process's CPU time (llvmpipe's threads included), which waiting for a core does not move.
 //
 // CURBSIDE_BENCH_QUALITY=low draws at the low graphics quality (no shadows, no multisampling,
 // baseline included); the default is high. LP_NUM_THREADS=1 gives llvmpipe one thread.
@@ -14,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +29,7 @@
 #include <vector>
 
 #include "foundation/PrefsConstants.h"
+#include "platform/core/Input.h"
 #include "platform/render/ImageData.h"
 #include "platform/sdl_gl/GlFramebuffer.h"
 #include "platform/sdl_gl/GlProgram.h"
@@ -33,6 +39,7 @@
 #include "platform/ui/Screen.h"
 #include "support/BenchSupport.h"
 #include "support/GameRun.h"
+#include "support/PairedRatios.h"
 #include "support/RatioReporter.h"
 
 namespace {
@@ -43,6 +50,18 @@ using Ravelin::PrefsConstants;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr const char* kDrivingRun = "BM_DrivingGameplayFrame";
+constexpr const char* kTurningRun = "BM_DrivingGameplayFrame/HandbrakeTurns";
+// The paired runs' minimum times, in seconds.
+constexpr double kDrivingSeconds = 4.0;
+constexpr double kSceneSeconds = 2.0;
+
+// Returns the name the benchmark library gives run `name` registered with a minimum time and
+// timed by hand.
+std::string timedName(const std::string& name, double seconds) {
+  char suffix[48];
+  std::snprintf(suffix, sizeof suffix, "/min_time:%.3f/manual_time", seconds);
+  return name + suffix;
+}
 
 engine::GraphicsQuality quality() {
   const char* value = std::getenv("CURBSIDE_BENCH_QUALITY");
@@ -120,6 +139,14 @@ double secondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The process's CPU seconds so far, llvmpipe's threads included: a measure of the work a frame
+// takes that waiting for a core does not inflate.
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The median, 10th and 90th percentiles of `values`, sorting them.
 struct Spread {
   double median, p10, p90;
@@ -132,7 +159,8 @@ Spread spreadOf(std::vector<double>& values) {
 
 // Times `frame` in each iteration, paired with baseline frames just before it, and sets the
 // counters "ratio_to_quad" (median of the pairs' ratios), "ratio_p10" and "ratio_p90", the same
-// against the quad without multisampling ("ratio_to_plain_quad") and the medians in milliseconds
+// against the quad without multisampling ("ratio_to_plain_quad") and in CPU time ("cpu_ratio",
+// all threads, against the multisampled quad), and the medians in milliseconds
 // of the frame ("frame_ms") and both baselines ("quad_ms", "plain_quad_ms"). `between`, when
 // given, runs after each pair, untimed.
 void pairedFrames(benchmark::State& state, const std::function<void()>& frame,
@@ -140,11 +168,15 @@ void pairedFrames(benchmark::State& state, const std::function<void()>& frame,
   const QuadFrame quad;
   std::string error;
   const engine::GlFramebuffer plain(kWidth, kHeight, error);
-  std::vector<double> ratios, plainRatios, frames, quads, plainQuads;
+  std::vector<double> ratios, plainRatios, cpuRatios, frames, quads, plainQuads;
   for (auto _ : state) {
+    const double cpuStart = cpuSeconds();
     const double baseline = secondsOf([&quad] { quad.draw(); });
+    const double cpuBaseline = cpuSeconds() - cpuStart;
     const double plainBaseline = secondsOf([&quad, &plain] { quad.draw(plain.id()); });
+    const double cpuBetween = cpuSeconds();
     const double measured = secondsOf(frame);
+    cpuRatios.push_back((cpuSeconds() - cpuBetween) / cpuBaseline);
     state.SetIterationTime(measured);
     ratios.push_back(measured / baseline);
     plainRatios.push_back(measured / plainBaseline);
@@ -159,6 +191,7 @@ void pairedFrames(benchmark::State& state, const std::function<void()>& frame,
   state.counters["ratio_p10"] = ratio.p10;
   state.counters["ratio_p90"] = ratio.p90;
   state.counters["ratio_to_plain_quad"] = spreadOf(plainRatios).median;
+  state.counters["cpu_ratio"] = spreadOf(cpuRatios).median;
   state.counters["frame_ms"] = spreadOf(frames).median;
   state.counters["quad_ms"] = spreadOf(quads).median;
   state.counters["plain_quad_ms"] = spreadOf(plainQuads).median;
@@ -185,24 +218,44 @@ struct DrawnRun {
   }
 };
 
-void BM_DrivingGameplayFrame(benchmark::State& state) {
+// The first level at full throttle; `turning` pulls handbrake turns once the car is up to speed
+// (2.5 s in, untimed), left and right by turns, so tyre smoke and skid marks show (the straight
+// drive raises little or none).
+void drivingFrames(benchmark::State& state, bool turning) {
   if (!window()) {
     state.SkipWithError("no offscreen OpenGL context");
     return;
   }
   constexpr int kFramesPerDrive = 240;
+  constexpr int kSpeedUpFrames = 90;
+  constexpr int kTurnFrames = 42;      // one turn, then the other way
+  constexpr int kHandbrakeFrames = 27;  // of each turn
   DrawnRun drawn;
-  bench::Drive drive = bench::startDrive(drawn.run, kFramesPerDrive);
+  engine::InputState& input = drawn.run.engine->input();
+  // A new drive loads two scenes and runs its warm-up frames: no part of a driving frame.
+  const auto start = [&drawn, &input, turning] {
+    input.setAxis("Steer", 0.0f);
+    input.setAxis("Handbrake", 0.0f);
+    bench::Drive drive = bench::startDrive(drawn.run, turning ? kFramesPerDrive - kSpeedUpFrames : kFramesPerDrive);
+    for (int i = 0; turning && i < kSpeedUpFrames; ++i) drawn.run.engine->frame(kFrame);
+    return drive;
+  };
+  bench::Drive drive = start();
   if (!bench::levelRunning(drive)) {
     state.SkipWithError("the first level did not start with a vehicle to drive");
     return;
   }
   pairedFrames(
       state, [&drawn] { drawn.run.engine->frame(kFrame); },
-      [&drawn, &drive] {
-        // A new drive loads two scenes and runs its warm-up frames: no part of a driving frame.
-        if (--drive.framesLeft <= 0) drive = bench::startDrive(drawn.run, kFramesPerDrive);
+      [&drive, &input, &start, turning] {
+        if (--drive.framesLeft <= 0 || !bench::levelRunning(drive)) drive = start();
+        if (!turning) return;
+        const int frame = kFramesPerDrive - kSpeedUpFrames - drive.framesLeft;  // 60 a second
+        input.setAxis("Steer", frame / kTurnFrames % 2 == 0 ? 1.0f : -1.0f);
+        input.setAxis("Handbrake", frame % kTurnFrames < kHandbrakeFrames ? 1.0f : 0.0f);
       });
+  input.setAxis("Steer", 0.0f);
+  input.setAxis("Handbrake", 0.0f);
   state.counters["error_lines"] = drawn.run.errorLines;
 }
 
@@ -228,23 +281,37 @@ void sceneFrame(benchmark::State& state, const std::string& (*sceneName)()) {
 int main(int argc, char** argv) {
   bench::RatioReporter reporter([](const bench::RatioReporter& runs) {
     const char* level = quality() == engine::GraphicsQuality::High ? "high" : "low";
-    const auto line = [&runs, level](const char* what, const std::string& name) {
-      const std::string run = name + "/manual_time";  // how benchmark names runs it times by hand
-      if (runs.microseconds(run) <= 0.0) return;       // not selected
-      std::printf(
-          "ratio %s / clear + textured quad (quality %s): %.2f (p10 %.2f, p90 %.2f); %.2f without multisampling; "
-          "frame %.2f ms (quad %.2f ms, without multisampling %.2f ms)\n",
-          what, level, runs.counter(run, "ratio_to_quad"), runs.counter(run, "ratio_p10"), runs.counter(run, "ratio_p90"),
-          runs.counter(run, "ratio_to_plain_quad"), runs.counter(run, "frame_ms"), runs.counter(run, "quad_ms"),
-          runs.counter(run, "plain_quad_ms"));
+    const auto figure = [&runs, level](const std::string& what, const std::string& name, double seconds, double goal) {
+      const std::string run = timedName(name, seconds);
+      if (runs.microseconds(run) <= 0.0) return;  // not selected
+      char detail[240];
+      std::snprintf(detail, sizeof detail,
+                    "(p10 %.2f .. p90 %.2f); %.2f without multisampling; CPU time %.2f; %.2f ms vs %.2f ms "
+                    "(%.2f ms without multisampling)",
+                    runs.counter(run, "ratio_p10"), runs.counter(run, "ratio_p90"), runs.counter(run, "ratio_to_plain_quad"),
+                    runs.counter(run, "cpu_ratio"), runs.counter(run, "frame_ms"), runs.counter(run, "quad_ms"),
+                    runs.counter(run, "plain_quad_ms"));
+      bench::printFigure("render: " + what + " / clear + textured quad, quality " + level,
+                         runs.counter(run, "ratio_to_quad"), detail, goal);
     };
-    line("finished gameplay frame while driving", kDrivingRun);
-    for (const SceneCase& scene : kScenes) line((std::string(scene.label) + " frame").c_str(), sceneRun(scene));
+    figure("driving frame", kDrivingRun, kDrivingSeconds, 4.0);
+    figure("driving frame, handbrake turns (smoke and marks)", kTurningRun, kDrivingSeconds, 4.0);
+    for (const SceneCase& scene : kScenes) figure(std::string(scene.label) + " frame", sceneRun(scene), kSceneSeconds, 2.5);
   });
-  benchmark::RegisterBenchmark(kDrivingRun, BM_DrivingGameplayFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  // Hundreds of pairs each, whatever the command line's minimum time: the load of a shared
+  // machine spreads single pairs over a factor of 4.
+  benchmark::RegisterBenchmark(kDrivingRun, drivingFrames, false)
+      ->UseManualTime()
+      ->MinTime(kDrivingSeconds)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(kTurningRun, drivingFrames, true)
+      ->UseManualTime()
+      ->MinTime(kDrivingSeconds)
+      ->Unit(benchmark::kMicrosecond);
   for (const SceneCase& scene : kScenes) {
     benchmark::RegisterBenchmark(sceneRun(scene).c_str(), sceneFrame, scene.name)
         ->UseManualTime()
+        ->MinTime(kSceneSeconds)
         ->Unit(benchmark::kMicrosecond);
   }
   return bench::runBenchmarks(argc, argv, reporter);

@@ -27,6 +27,12 @@ class FileCache {
   }
   /// Returns the number of files decoded (or found broken) this run.
   static std::size_t size() { return run()->size(); }
+  /// Returns the files decoded (or found broken) this run, in path order.
+  static std::vector<std::filesystem::path> files() {
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : *run()) paths.push_back(entry.first);
+    return paths;
+  }
   /// Returns every object decoded this run (broken files left out), in path order.
   static std::vector<std::shared_ptr<T>> all() {
     std::vector<std::shared_ptr<T>> objects;

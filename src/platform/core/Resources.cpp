@@ -154,6 +154,14 @@ bool Resources::readsExtension(std::string_view extension) {
   return fileReaders().find(extension) != fileReaders().end();
 }
 
+std::vector<std::string> Resources::loadedNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, asset] : run->loaded) {
+    if (asset) names.push_back(name);
+  }
+  return names;
+}
+
 std::shared_ptr<Asset> Resources::load(std::string_view name) {
   if (auto it = run->loaded.find(name); it != run->loaded.end()) return it->second;
   if (auto it = run->decoding.find(name); it != run->decoding.end()) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,8 @@ class Resources {
     return std::dynamic_pointer_cast<T>(load(name));
   }
 
+  /// Returns the names of the assets loaded this run (misses left out), in name order.
+  static std::vector<std::string> loadedNames();
   /// Returns the asset named `name` like load(), for assets the game needs: when no file of that
   /// name is there it logs one error line (once a run) naming the asset and what stands in,
   /// `standIn` ("it stays silent", "using the defaults").

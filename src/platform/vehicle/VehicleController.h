@@ -59,6 +59,9 @@ class VehicleController : public Component {
   float forwardSpeed() const;
   /// Returns the steered wheels' angle in degrees, right positive.
   float steerAngle() const { return steerAngle_; }
+  /// Returns the Bullet vehicle simulating the wheels (read-only, for tools comparing with raw
+  /// Bullet); null until the first physics step on the current body.
+  const btRaycastVehicle* bulletVehicle() const { return vehicle_.get(); }
 
   /// Returns the first vehicle that is active and enabled, by enable order; null when none.
   static VehicleController* firstActive();

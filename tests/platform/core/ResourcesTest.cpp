@@ -2,6 +2,8 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,15 @@ TEST_F(ResourcesTest, MissingOtherKindAndMalformedFilesYieldNothing) {
   ASSERT_EQ(log.errorCount(), 1) << "one line per run, not per load";
   EXPECT_NE(log.errors()[0].find("Broken.json"), std::string::npos);
   EXPECT_NE(log.errors()[0].find("line 2"), std::string::npos);
+}
+
+TEST_F(ResourcesTest, LoadedNamesListTheAssetsLoadedNotTheMisses) {
+  write("Greeting", R"({"kind": "Note", "text": "hi"})");
+  write("Broken", "{");
+  engine::Resources::load("Greeting");
+  engine::Resources::load("Absent");
+  engine::Resources::load("Broken");
+  EXPECT_EQ(engine::Resources::loadedNames(), std::vector<std::string>{"Greeting"});
 }
 
 // A file kind decoded in three slices, counting the slices and whole reads it took.
