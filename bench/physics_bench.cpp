@@ -19,6 +19,7 @@
 #include "support/BenchSupport.h"
 #include "support/PairedRatios.h"
 #include "support/RatioReporter.h"
+#include "support/RawBulletWorld.h"
 
 namespace {
 
@@ -64,11 +65,8 @@ BENCHMARK(BM_EngineSettlingBoxes)->Iterations(5)->UseManualTime()->Unit(benchmar
 
 // Settles the same boxes in a plain Bullet world; returns the seconds of the steps after the first.
 double rawSettling() {
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher(&config);
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+  RawBulletWorld raw;
+  btDiscreteDynamicsWorld& world = raw.world;
   world.setGravity(btVector3(0, -9.81f, 0));
   btBoxShape groundShape(btVector3(100, 0.5f, 100));
   btTransform groundPose;

@@ -27,6 +27,7 @@
 #include "platform/render/PrimitiveMesh.h"
 #include "support/BenchSupport.h"
 #include "support/PairedRatios.h"
+#include "support/RawBulletWorld.h"
 
 namespace {
 
@@ -100,14 +101,9 @@ std::vector<PieceState> snapshot(const std::vector<btRigidBody*>& bodies) {
 
 // The same floor and pieces in a plain Bullet world; pieces collide with the floor only, as the
 // engine's particle layer does.
-struct RawShatter {
+struct RawShatter : RawBulletWorld {
   static constexpr int kFloorGroup = 1;
   static constexpr int kPieceGroup = 2;
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   btBoxShape floorShape{btVector3(100, 0.5f, 100)};
   std::unique_ptr<btRigidBody> floor;
   std::vector<std::unique_ptr<btBoxShape>> shapes;

@@ -25,6 +25,7 @@
 #include "platform/vehicle/VehicleFactory.h"
 #include "support/BenchSupport.h"
 #include "support/PairedRatios.h"
+#include "support/RawBulletWorld.h"
 
 namespace {
 
@@ -87,12 +88,7 @@ class ChassisSkippingRaycaster : public btVehicleRaycaster {
 };
 
 // The same ground and vehicle in a plain Bullet world, the vehicle an action of the world.
-struct RawDrive {
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+struct RawDrive : RawBulletWorld {
   btBoxShape groundShape{btVector3(1000, 1, 1000)};
   std::unique_ptr<btRigidBody> ground;
   std::unique_ptr<btRigidBody> chassis;
