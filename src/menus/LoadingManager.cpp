@@ -14,6 +14,7 @@
 #include "platform/render/AssetPreloader.h"
 #include "platform/render/RenderWarmup.h"
 #include "platform/store/PrefStore.h"
+#include "ui/ScreenResolutionHandler.h"
 
 namespace Ravelin {
 
@@ -41,7 +42,7 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
     sceneName = PrefsConstants::MAIN_MENU_SCENE_NAME();
   }
   if (sceneName == PrefsConstants::MAIN_MENU_SCENE_NAME()) {
-    startRoutine(preloadAssets());
+    startRoutine(preloadAssets(sceneName));
     waitStartedAt_ = engine::Time::time();
     waitSeconds_ = 2.0;
     co_await engine::waitSeconds(waitSeconds_);
@@ -50,7 +51,7 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
   }
   if (sceneName == PrefsConstants::GAMEPLAY_SCENE_NAME()) {
     GameServices::placeAd(&AdsHandler::showLoadingAd, "loading ad");
-    startRoutine(preloadAssets());
+    startRoutine(preloadAssets(sceneName));
     waitStartedAt_ = engine::Time::time();
     waitSeconds_ = 4.0;
     co_await engine::waitSeconds(waitSeconds_);
@@ -68,11 +69,31 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
   }
 }
 
-engine::Routine LoadingManager::preloadAssets() {
+engine::Routine LoadingManager::preloadAssets(std::string sceneName) {
   // One file a frame: the largest (a 512 x 512 texture) decodes in a few milliseconds.
   engine::AssetPreloader preloader;
   while (preloader.step()) co_await engine::nextFrame();
   engine::RenderWarmup::request();  // the GPU copies and draw states, in the frames left
+  requestTextSizesOf(sceneName);
+}
+
+void LoadingManager::requestTextSizesOf(const std::string& sceneName) {
+  auto screen = screens.find(sceneName);
+  if (screen == screens.end()) return;
+  // Under an inactive holder nothing of it runs or draws; its creation hooks still place it.
+  engine::GameObject& holder = engine::GameObject::create("Screen Preview");
+  holder.setActive(false);
+  engine::Ref<engine::GameObject> root = screen->second.instantiate(&holder.transform());
+  if (root) {
+    // The layout the scene will choose for this screen, phone forms included.
+    if (auto* layout = engine::findObjectOfType<ScreenResolutionHandler>()) layout->setMultiResolutionScreens();
+    std::vector<engine::RenderWarmup::TextSize> sizes;
+    for (const engine::Text* text : root->getComponentsInChildren<engine::Text>(true)) {
+      sizes.push_back({text->drawnSize(), text->bold()});
+    }
+    engine::RenderWarmup::requestTextSizes(sizes);
+  }
+  engine::destroy(holder);
 }
 
 float LoadingManager::progress() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
@@ -25,6 +27,10 @@ class LoadingManager : public engine::Component {
   engine::Ref<engine::Text> loadingPercentage;    // load progress, "90%"
   bool showLoadingText = false;
   engine::Ref<engine::GameObject> loadingText;  // shown with the screen when showLoadingText
+  /// The screens of scenes this one may open, by scene name: the one of the scene waited for is
+  /// built once, hidden, when the wait's files are decoded, so the renderer bakes its text sizes
+  /// ahead (RenderWarmup), then destroyed.
+  std::map<std::string, engine::Prefab> screens;
 
   /// Decides the target and starts loading it.
   void start() override;
@@ -40,8 +46,11 @@ class LoadingManager : public engine::Component {
 
  private:
   void showProgress(const engine::AsyncOperation& operation);
-  // Routine: decodes the assets into the run's caches, one file a frame.
-  engine::Routine preloadAssets();
+  // Routine: decodes the assets into the run's caches, one file a frame, then asks for the
+  // renderer's warm-up for `sceneName`.
+  engine::Routine preloadAssets(std::string sceneName);
+  // Asks for the text sizes of `sceneName`'s screen, built hidden and destroyed again.
+  void requestTextSizesOf(const std::string& sceneName);
 
   double waitStartedAt_ = 0.0;  // scaled seconds
   double waitSeconds_ = 0.0;

@@ -147,18 +147,25 @@ void WorldPass::warmUp() {
 
 void WorldPass::warmSlice(int width, int height, GLuint target) {
   if (!warmMesh_) return;
-  // The first upload happens here, before any state samples it: llvmpipe makes a state's code
-  // for the formats it samples.
+  // One piece a frame, the uploads first: an upload (its mipmaps made on the GPU) and llvmpipe's
+  // code for a state each take several milliseconds. The states then sample an uploaded texture,
+  // as llvmpipe makes a state's code for the formats it samples.
   if (!warmTextures_.empty()) {
     textures_.upload(warmTextures_.back());
     warmTextures_.pop_back();
+    return;
   }
-  // One state a frame: llvmpipe's code for one takes several milliseconds to make.
-  if (!warmState(warmStep_++, width, height, target) && warmTextures_.empty()) {
+  if (!warmState(warmStep_++, width, height, target)) {
     warmTexture_.reset();
     warmMesh_.reset();
-    warmUploadsKeptFor_ = kWarmUploadsKeptFor;
+    warmUploadsWaiting_ = true;
   }
+}
+
+void WorldPass::sceneLoaded() {
+  if (!warmUploadsWaiting_) return;
+  warmUploadsWaiting_ = false;
+  warmUploadsKeptFor_ = kWarmUploadsKeptFor;
 }
 
 bool WorldPass::warmState(int step, int width, int height, GLuint target) {

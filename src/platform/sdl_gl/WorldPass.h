@@ -40,9 +40,14 @@ class WorldPass {
   /// frees the GPU copies of meshes and textures gone, as draw() does.
   void clear(int width, int height, GLuint target = 0);
   /// Starts a warm-up: over the next frames drawn or cleared, uploads every texture decoded this
-  /// run (Texture::loaded) and makes the draw states of the passes, one slice a frame, drawing
+  /// run (Texture::loaded), then makes the draw states of the passes, one a frame, drawing
   /// nothing that shows.
   void warmUp();
+  /// Returns whether a warm-up still has uploads or draw states to make.
+  bool warming() const { return warmMesh_ != nullptr; }
+  /// Notes that a new scene is built: a finished warm-up's uploads stay for its first 60 drawn
+  /// frames, then those no draw used are freed.
+  void sceneLoaded();
   /// Turns the sun's shadows on or off (the low graphics quality has none).
   void setShadows(bool on) { shadows_ = on; }
 
@@ -54,8 +59,8 @@ class WorldPass {
   };
 
   void releaseUnused();
-  // One slice of a warm-up into framebuffer `target`: uploads one decoded texture
-  // and makes one draw state of the frame's passes with an invisible triangle.
+  // One slice of a warm-up into framebuffer `target`: uploads one decoded texture, or once all
+  // are, makes one draw state of the frame's passes with an invisible triangle.
   void warmSlice(int width, int height, GLuint target);
   // Makes draw state `step` of the ones warmSlice goes through; returns false past the last.
   bool warmState(int step, int width, int height, GLuint target);
@@ -96,8 +101,11 @@ class WorldPass {
   std::shared_ptr<Texture> warmTexture_;
   std::shared_ptr<Mesh> warmMesh_;
   int warmStep_ = 0;
-  // Drawn frames left before the warm-up's uploads that no draw used are freed again.
+  // Drawn frames left before the warm-up's uploads that no draw used are freed again; counted
+  // from the scene load after the warm-up (the wait's own frames would use them up), which
+  // `warmUploadsWaiting_` awaits.
   int warmUploadsKeptFor_ = 0;
+  bool warmUploadsWaiting_ = false;
 };
 
 }  // namespace engine
