@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/render/ImageData.h"
+#include "platform/render/MipChain.h"
 
 namespace engine {
 
@@ -19,9 +20,14 @@ GlTexture::GlTexture(const ImageData& image, ColorSpace space, Wrap wrap) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, space == ColorSpace::Srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, width_, height_, 0,
-               GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  const GLint format = space == ColorSpace::Srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+  glTexImage2D(GL_TEXTURE_2D, 0, format, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  // Made on the CPU: llvmpipe would draw them, waiting for the frame under way (MipChain).
+  GLint level = 0;
+  for (const ImageData& smaller : MipChain::below(image, space == ColorSpace::Srgb)) {
+    glTexImage2D(GL_TEXTURE_2D, ++level, format, smaller.width(), smaller.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 smaller.pixels().data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
