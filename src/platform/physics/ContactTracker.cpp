@@ -252,8 +252,11 @@ CollisionEvent ContactTracker::enterEvent(const PairKey& key, CollisionPair& pai
   CollisionEvent ev{true, key, {}, {}};
   describe(pair, ev.record, ev.receivers);
   for (int s = 0; s < 2; ++s) {
+    // An exit tells no contacts: the record is copied without them, so a pair holds no block
+    // for them (10,000 resting pieces would hold 20,000 until they go).
+    std::vector<ContactPoint> contacts = std::move(ev.record[s].contacts);
     pair.exitRecord[s] = ev.record[s];
-    pair.exitRecord[s].contacts.clear();
+    ev.record[s].contacts = std::move(contacts);
     pair.exitRecord[s].impulse = Vector3::zero();
     pair.receivers[s] = ev.receivers[s];
   }
