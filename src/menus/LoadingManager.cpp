@@ -89,7 +89,7 @@ void LoadingManager::requestTextSizesOf(const std::string& sceneName) {
     if (auto* layout = engine::findObjectOfType<ScreenResolutionHandler>()) layout->setMultiResolutionScreens();
     std::vector<engine::RenderWarmup::TextSize> sizes;
     for (const engine::Text* text : root->getComponentsInChildren<engine::Text>(true)) {
-      sizes.push_back({text->drawnSize(), text->bold()});
+      if (const float size = text->drawnSize(); size >= 1.0f) sizes.push_back({size, text->bold()});  // as drawn
     }
     engine::RenderWarmup::requestTextSizes(sizes);
   }

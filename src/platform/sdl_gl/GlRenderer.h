@@ -25,7 +25,8 @@ namespace engine {
 /// (assets/fonts), sizes new this frame are baked before the next. It writes the frame's
 /// ScreenCapture requests once the frame is drawn: a 1× capture from the frame itself, a bigger
 /// one from the whole frame drawn again into an offscreen framebuffer of that size. A warm-up asked
-/// for (RenderWarmup) spends a slice of each frame on uploads and draw states a level will use.
+/// for (RenderWarmup) spends a slice of each frame on uploads, draw states and text sizes a level
+/// will use.
 class GlRenderer : public EngineModule, public ScreenCapture::Writer {
  public:
   /// Adds a renderer to the running engine, after the GUI module so it paints the pass that just
