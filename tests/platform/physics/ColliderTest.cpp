@@ -243,7 +243,9 @@ TEST_P(SceneSwitchTest, TheNextScenesBodiesLandAndHearEachTouchOnce) {
       EXPECT_EQ(heard->lines, std::vector<std::string>{"collide:Floor"}) << "round " << round;
     });
     EXPECT_EQ(falling, 5);
-    if (kept) EXPECT_NEAR(kept->transform().position().y, 0.5f, 0.05f);
+    if (kept) {
+      EXPECT_NEAR(kept->transform().position().y, 0.5f, 0.05f);
+    }
   }
   EXPECT_EQ(log.errorCount(), 0);
 }
