@@ -89,7 +89,13 @@ void LoadingManager::requestTextSizesOf(const std::string& sceneName) {
     if (auto* layout = engine::findObjectOfType<ScreenResolutionHandler>()) layout->setMultiResolutionScreens();
     std::vector<engine::RenderWarmup::TextSize> sizes;
     for (const engine::Text* text : root->getComponentsInChildren<engine::Text>(true)) {
-      if (const float size = text->drawnSize(); size >= 1.0f) sizes.push_back({size, text->bold()});  // as drawn
+      // Only what the screen opens with: a panel shown later bakes its sizes then, rather than
+      // holding their pages (a megabyte for the largest) from the start.
+      bool shown = true;
+      for (const engine::Transform* t = &text->transform(); shown && t != &root->transform(); t = t->parent()) {
+        shown = t->gameObject().activeSelf();
+      }
+      if (const float size = text->drawnSize(); shown && size >= 1.0f) sizes.push_back({size, text->bold()});
     }
     engine::RenderWarmup::requestTextSizes(sizes);
   }

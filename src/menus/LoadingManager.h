@@ -27,9 +27,10 @@ class LoadingManager : public engine::Component {
   engine::Ref<engine::Text> loadingPercentage;    // load progress, "90%"
   bool showLoadingText = false;
   engine::Ref<engine::GameObject> loadingText;  // shown with the screen when showLoadingText
-  /// The screens of scenes this one may open, by scene name: the one of the scene waited for is
-  /// built once, hidden, when the wait's files are decoded, so the renderer bakes its text sizes
-  /// ahead (RenderWarmup), then destroyed.
+  /// The screens of scenes this one may open, by scene name, as they open (panels shown then
+  /// active): the one of the scene waited for is built once, hidden, when the wait's files are
+  /// decoded, so the renderer bakes the sizes of its shown texts ahead (RenderWarmup), then
+  /// destroyed.
   std::map<std::string, engine::Prefab> screens;
 
   /// Decides the target and starts loading it.

@@ -11,9 +11,14 @@
 void buildLoadingScene() {
   menu_widgets::loadingScene("Get Ready");
   ui_helpers_wiring::screenLayoutSwitch();
-  // The level's HUD, so its text sizes are baked during the wait rather than in its first frames.
+  // The level's HUD as the level opens, its objective shown, so its text sizes are baked during
+  // the wait rather than in its first frames.
   if (auto* loader = engine::findObjectOfType<Ravelin::LoadingManager>()) {
     loader->screens[Ravelin::PrefsConstants::GAMEPLAY_SCENE_NAME()] =
-        engine::Prefab("GameplayHud", []() -> engine::GameObject& { return GameplayHud::build().canvas; });
+        engine::Prefab("GameplayHud", []() -> engine::GameObject& {
+          GameplayHud hud = GameplayHud::build();
+          hud.objectivePanel.setActive(true);
+          return hud.canvas;
+        });
   }
 }

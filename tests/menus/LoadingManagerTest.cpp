@@ -90,10 +90,10 @@ TEST_F(LoadingManagerTest, TheWaitBeforeALevelDecodesEveryTextureBeforeTheLevelI
   EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
 }
 
-// The renderer bakes text sizes ahead only when asked: every text of the level's HUD, hidden
-// panels too, must have its drawn size asked for while the wait runs, and the hidden copy built
-// to learn them must be gone before the level opens.
-TEST_F(LoadingManagerTest, TheWaitBeforeALevelAsksForEveryTextSizeOfTheLevelsHud) {
+// The renderer bakes text sizes ahead only when asked: every text the level's HUD shows as the
+// level opens (its objective up) must have its drawn size asked for while the wait runs, and the
+// hidden copy built to learn them must be gone before the level opens.
+TEST_F(LoadingManagerTest, TheWaitBeforeALevelAsksForEveryTextSizeTheLevelOpensWith) {
   openLoadingFor("GamePlay");
   std::vector<engine::RenderWarmup::TextSize> asked;
   bool previewLeft = false;
@@ -105,9 +105,11 @@ TEST_F(LoadingManagerTest, TheWaitBeforeALevelAsksForEveryTextSizeOfTheLevelsHud
   }
   ASSERT_EQ(sceneName(), "GamePlay");
   EXPECT_FALSE(previewLeft);
+  runFrames(1);
+  ASSERT_TRUE(active("Canvas/ObjectivePanel"));
   engine::GameObject* hud = find("Canvas");
   ASSERT_NE(hud, nullptr);
-  const auto texts = hud->getComponentsInChildren<engine::Text>(true);
+  const auto texts = hud->getComponentsInChildren<engine::Text>();
   ASSERT_GT(texts.size(), 10u);
   for (const engine::Text* text : texts) {
     const engine::RenderWarmup::TextSize drawn{text->drawnSize(), text->bold()};

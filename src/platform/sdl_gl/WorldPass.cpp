@@ -26,7 +26,6 @@ void main() {}
 )";
 
 constexpr int kShadowMapSize = 768;
-constexpr int kWarmUploadsKeptFor = 60;  // drawn frames
 constexpr float kShadowStrength = 0.85f;  // how much of the sun a full shadow takes away
 
 void setColor(GLint location, Color c) {
@@ -90,8 +89,7 @@ void WorldPass::draw(int width, int height, GLuint target) {
   list_.build(height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.0f,
               shadows_ && depth_.valid());
   const bool drawable = list_.hasView() && width > 0;
-  // The level's first second shows what it draws; the copies of the rest cost only memory.
-  if (drawable && warmUploadsKeptFor_ > 0 && --warmUploadsKeptFor_ == 0) textures_.dropUndrawn();
+  if (drawable && dropWarmUploads_) dropWarmUploadsNotDrawn();
   if (drawable) {
     instances_.upload(list_.models());
     shadowMap_.fit(list_.shadowCentre(), list_.shadowRadius(), list_.sun().toSun);
@@ -163,9 +161,20 @@ void WorldPass::warmSlice(int width, int height, GLuint target) {
 }
 
 void WorldPass::sceneLoaded() {
-  if (!warmUploadsWaiting_) return;
+  dropWarmUploads_ = warmUploadsWaiting_;
   warmUploadsWaiting_ = false;
-  warmUploadsKeptFor_ = kWarmUploadsKeptFor;
+}
+
+void WorldPass::dropWarmUploadsNotDrawn() {
+  dropWarmUploads_ = false;
+  // What this frame samples counts as drawn (as setSurface will fetch it); the copies of the
+  // rest cost only memory, and an upload later costs a copy (mipmaps are made on the CPU).
+  for (const DrawItem& item : list_.items()) {
+    const unsigned features = item.surface->shading();
+    if (features & LitShader::kTextured) textures_.get(item.surface->baseMap);
+    if (features & LitShader::kEmissive) textures_.get(item.surface->emissionMap);
+  }
+  textures_.dropUndrawn();
 }
 
 bool WorldPass::warmState(int step, int width, int height, GLuint target) {

@@ -45,8 +45,8 @@ class WorldPass {
   void warmUp();
   /// Returns whether a warm-up still has uploads or draw states to make.
   bool warming() const { return warmMesh_ != nullptr; }
-  /// Notes that a new scene is built: a finished warm-up's uploads stay for its first 60 drawn
-  /// frames, then those no draw used are freed.
+  /// Notes that a new scene is built: at its first drawn frame, the uploads of a finished warm-up
+  /// that the frame doesn't sample are freed.
   void sceneLoaded();
   /// Turns the sun's shadows on or off (the low graphics quality has none).
   void setShadows(bool on) { shadows_ = on; }
@@ -62,6 +62,8 @@ class WorldPass {
   // One slice of a warm-up into framebuffer `target`: uploads one decoded texture, or once all
   // are, makes one draw state of the frame's passes with an invisible triangle.
   void warmSlice(int width, int height, GLuint target);
+  // Frees the warm-up's uploads that the frame's list doesn't sample.
+  void dropWarmUploadsNotDrawn();
   // Makes draw state `step` of the ones warmSlice goes through; returns false past the last.
   bool warmState(int step, int width, int height, GLuint target);
   static void clearTarget(int width, int height, GLuint target);
@@ -101,11 +103,10 @@ class WorldPass {
   std::shared_ptr<Texture> warmTexture_;
   std::shared_ptr<Mesh> warmMesh_;
   int warmStep_ = 0;
-  // Drawn frames left before the warm-up's uploads that no draw used are freed again; counted
-  // from the scene load after the warm-up (the wait's own frames would use them up), which
-  // `warmUploadsWaiting_` awaits.
-  int warmUploadsKeptFor_ = 0;
+  // A finished warm-up's uploads wait for the next scene; at its first drawn frame those the
+  // frame doesn't sample are freed (the wait's own frames sample few of them).
   bool warmUploadsWaiting_ = false;
+  bool dropWarmUploads_ = false;
 };
 
 }  // namespace engine
