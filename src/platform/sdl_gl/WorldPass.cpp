@@ -145,9 +145,9 @@ void WorldPass::warmUp() {
 
 void WorldPass::warmSlice(int width, int height, GLuint target) {
   if (!warmMesh_) return;
-  // One piece a frame, the uploads first: an upload (its mipmaps made on the GPU) and llvmpipe's
-  // code for a state each take several milliseconds. The states then sample an uploaded texture,
-  // as llvmpipe makes a state's code for the formats it samples.
+  // One piece a frame, the uploads first: llvmpipe's code for a state takes several milliseconds
+  // to make, and the states then sample an uploaded texture, as llvmpipe makes a state's code
+  // for the formats it samples.
   if (!warmTextures_.empty()) {
     textures_.upload(warmTextures_.back());
     warmTextures_.pop_back();
@@ -161,7 +161,8 @@ void WorldPass::warmSlice(int width, int height, GLuint target) {
 }
 
 void WorldPass::sceneLoaded() {
-  dropWarmUploads_ = warmUploadsWaiting_;
+  // A load before the last one drew anything keeps the drop for the next drawn frame.
+  dropWarmUploads_ = dropWarmUploads_ || warmUploadsWaiting_;
   warmUploadsWaiting_ = false;
 }
 
