@@ -15,6 +15,7 @@
 #include "platform/render/AssetPreloader.h"
 #include "platform/render/RenderWarmup.h"
 #include "platform/store/PrefStore.h"
+#include "ui/ScreenResolutionHandler.h"
 
 namespace Ravelin {
 
@@ -42,7 +43,7 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
     sceneName = PrefsConstants::MAIN_MENU_SCENE_NAME();
   }
   if (sceneName == PrefsConstants::MAIN_MENU_SCENE_NAME()) {
-    startRoutine(preloadAssets(false));
+    startRoutine(preloadAssets(sceneName, false));
     waitStartedAt_ = engine::Time::time();
     waitSeconds_ = 2.0;
     co_await engine::waitSeconds(waitSeconds_);
@@ -56,7 +57,7 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
   }
   if (sceneName == PrefsConstants::GAMEPLAY_SCENE_NAME()) {
     GameServices::placeAd(&AdsHandler::showLoadingAd, "loading ad");
-    startRoutine(preloadAssets(true));
+    startRoutine(preloadAssets(sceneName, true));
     waitStartedAt_ = engine::Time::time();
     waitSeconds_ = 4.0;
     co_await engine::waitSeconds(waitSeconds_);
@@ -67,7 +68,7 @@ engine::Routine LoadingManager::loadAsychronously(std::string sceneName) {
   }
   GameServices::setActive(loadingScreen, true, "LoadingManager: loadingScreen");
   if (loadingText) loadingText->setActive(showLoadingText);
-  if (waitsForAssets_) startRoutine(preloadAssets(true));
+  if (waitsForAssets_) startRoutine(preloadAssets(sceneName, true));
   while (waitsForAssets_ && !preloaded_) {
     showProgress(progress());
     co_await engine::nextFrame();
@@ -86,7 +87,7 @@ bool LoadingManager::drawsLevel(const std::string& sceneName) const {
          std::find(levelScenes.begin(), levelScenes.end(), sceneName) != levelScenes.end();
 }
 
-engine::Routine LoadingManager::preloadAssets(bool withDeferred) {
+engine::Routine LoadingManager::preloadAssets(std::string sceneName, bool withDeferred) {
   // One file a frame: the largest (a 512 x 512 texture) decodes in a few milliseconds.
   engine::AssetPreloader preloader;
   while (preloader.step()) co_await engine::nextFrame();
@@ -96,7 +97,33 @@ engine::Routine LoadingManager::preloadAssets(bool withDeferred) {
     while (arrivals.step()) co_await engine::nextFrame();
   }
   engine::RenderWarmup::request();  // the GPU copies and draw states, in the frames left
+  requestTextSizesOf(sceneName);
   preloaded_ = true;
+}
+
+void LoadingManager::requestTextSizesOf(const std::string& sceneName) {
+  auto screen = screens.find(sceneName);
+  if (screen == screens.end()) return;
+  // Under an inactive holder nothing of it runs or draws; its creation hooks still place it.
+  engine::GameObject& holder = engine::GameObject::create("Screen Preview");
+  holder.setActive(false);
+  engine::Ref<engine::GameObject> root = screen->second.instantiate(&holder.transform());
+  if (root) {
+    // The layout the scene will choose for this screen, phone forms included.
+    if (auto* layout = engine::findObjectOfType<ScreenResolutionHandler>()) layout->setMultiResolutionScreens();
+    std::vector<engine::RenderWarmup::TextSize> sizes;
+    for (const engine::Text* text : root->getComponentsInChildren<engine::Text>(true)) {
+      // Only what the screen opens with: a panel shown later bakes its sizes then, rather than
+      // holding their pages (a megabyte for the largest) from the start.
+      bool shown = true;
+      for (const engine::Transform* t = &text->transform(); shown && t != &root->transform(); t = t->parent()) {
+        shown = t->gameObject().activeSelf();
+      }
+      if (const float size = text->drawnSize(); shown && size >= 1.0f) sizes.push_back({size, text->bold()});
+    }
+    engine::RenderWarmup::requestTextSizes(sizes);
+  }
+  engine::destroy(holder);
 }
 
 float LoadingManager::progress() const {

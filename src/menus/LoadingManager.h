@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
@@ -31,6 +33,11 @@ class LoadingManager : public engine::Component {
   bool showLoadingText = false;
   engine::Ref<engine::GameObject> loadingText;  // shown with the screen when showLoadingText
   std::vector<std::string> levelScenes;         // beside the gameplay scene, those drawing a level
+  /// The screens of scenes this one may open, by scene name, as they open (panels shown then
+  /// active): the one of the scene waited for is built once, hidden, when the wait's files are
+  /// decoded, so the renderer bakes the sizes of its shown texts ahead (RenderWarmup), then
+  /// destroyed.
+  std::map<std::string, engine::Prefab> screens;
 
   /// Decides the target and starts loading it.
   void start() override;
@@ -47,9 +54,12 @@ class LoadingManager : public engine::Component {
  private:
   void showProgress(float progress);
   bool drawsLevel(const std::string& sceneName) const;
-  // Routine: decodes the assets into the run's caches, one file a frame; `withDeferred`: then
-  // waits for the deferred ones and decodes them too.
-  engine::Routine preloadAssets(bool withDeferred);
+  // Routine: decodes the assets into the run's caches, one file a frame (`withDeferred`: then
+  // waits for the deferred ones and decodes them too), then asks for the renderer's warm-up
+  // for `sceneName`.
+  engine::Routine preloadAssets(std::string sceneName, bool withDeferred);
+  // Asks for the text sizes of `sceneName`'s screen, built hidden and destroyed again.
+  void requestTextSizesOf(const std::string& sceneName);
 
   double waitStartedAt_ = 0.0;  // scaled seconds
   double waitSeconds_ = 0.0;

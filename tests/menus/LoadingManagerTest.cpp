@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -12,7 +13,9 @@
 #include "platform/core/DeferredAssets.h"
 #include "platform/core/FileCache.h"
 #include "platform/core/Resources.h"
+#include "platform/render/RenderWarmup.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Slider.h"
 
 namespace menus_test {
@@ -149,6 +152,35 @@ TEST_F(DeferredAssetsLoadingTest, TheEditorWaitsBehindTheLoadingScreenShowingThe
   downloaded = 1.0f;
   runSeconds(0.5);
   EXPECT_EQ(sceneName(), "LevelEditor");
+}
+
+// The renderer bakes text sizes ahead only when asked: every text the level's HUD shows as the
+// level opens (its objective up) must have its drawn size asked for while the wait runs, and the
+// hidden copy built to learn them must be gone before the level opens.
+TEST_F(LoadingManagerTest, TheWaitBeforeALevelAsksForEveryTextSizeTheLevelOpensWith) {
+  openLoadingFor("GamePlay");
+  std::vector<engine::RenderWarmup::TextSize> asked;
+  bool previewLeft = false;
+  while (sceneName() == "Loading") {
+    runFrames(1);
+    for (const auto& size : engine::RenderWarmup::takeTextSizes()) asked.push_back(size);
+    if (asked.empty()) continue;
+    engine().forEachObject([&previewLeft](engine::GameObject& go) { previewLeft |= go.name() == "Screen Preview"; });
+  }
+  ASSERT_EQ(sceneName(), "GamePlay");
+  EXPECT_FALSE(previewLeft);
+  runFrames(1);
+  ASSERT_TRUE(active("Canvas/ObjectivePanel"));
+  engine::GameObject* hud = find("Canvas");
+  ASSERT_NE(hud, nullptr);
+  const auto texts = hud->getComponentsInChildren<engine::Text>();
+  ASSERT_GT(texts.size(), 10u);
+  for (const engine::Text* text : texts) {
+    const engine::RenderWarmup::TextSize drawn{text->drawnSize(), text->bold()};
+    EXPECT_NE(std::find(asked.begin(), asked.end(), drawn), asked.end())
+        << text->gameObject().name() << " at " << drawn.pixels << " px";
+  }
+  EXPECT_EQ(log.errorCount(), 0) << testing::PrintToString(log.errors());
 }
 
 TEST_F(LoadingManagerTest, TheWaitsRunOnScaledTime) {

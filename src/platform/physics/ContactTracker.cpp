@@ -252,8 +252,11 @@ CollisionEvent ContactTracker::enterEvent(const PairKey& key, CollisionPair& pai
   CollisionEvent ev{true, key, {}, {}};
   describe(pair, ev.record, ev.receivers);
   for (int s = 0; s < 2; ++s) {
+    // An exit tells no contacts: the record is copied without them, so a pair holds no block
+    // for them (10,000 resting pieces would hold 20,000 until they go).
+    std::vector<ContactPoint> contacts = std::move(ev.record[s].contacts);
     pair.exitRecord[s] = ev.record[s];
-    pair.exitRecord[s].contacts.clear();
+    ev.record[s].contacts = std::move(contacts);
     pair.exitRecord[s].impulse = Vector3::zero();
     pair.receivers[s] = ev.receivers[s];
   }
@@ -286,30 +289,31 @@ CollisionEvent ContactTracker::exitEvent(const PairKey& key, const CollisionPair
 }
 
 void ContactTracker::endPairsOf(const ColliderRecord& record, std::vector<TriggerEvent>& triggers,
-                                std::vector<CollisionEvent>& collisions) {
+                                std::vector<CollisionEvent>& collisions, bool exits) {
   for (const PairKey& key : takeChanged(record.id, changedTriggersOf_)) {
     auto it = triggers_.find(key);
     if (it == triggers_.end() || (it->second.a != &record && it->second.b != &record)) continue;
     const TriggerPair& p = it->second;
-    if (p.reported) triggers.push_back(triggerEvent(TriggerEvent::Exit, key, p));
+    if (p.reported && exits) triggers.push_back(triggerEvent(TriggerEvent::Exit, key, p));
     triggers_.erase(it);
   }
-  endCollisionsWhere(record.id, [&record](const Party& p) { return p.collider == &record; }, collisions);
+  endCollisionsWhere(record.id, [&record](const Party& p) { return p.collider == &record; }, collisions, exits);
 }
 
-void ContactTracker::endPairsOf(const BodyRecord& record, std::vector<CollisionEvent>& collisions) {
-  endCollisionsWhere(record.id, [&record](const Party& p) { return p.body == &record; }, collisions);
+void ContactTracker::endPairsOf(const BodyRecord& record, std::vector<CollisionEvent>& collisions, bool exits) {
+  endCollisionsWhere(record.id, [&record](const Party& p) { return p.body == &record; }, collisions, exits);
 }
 
 template <class PartyTest>
-void ContactTracker::endCollisionsWhere(std::uint64_t id, PartyTest test,
-                                        std::vector<CollisionEvent>& collisions) {
+void ContactTracker::endCollisionsWhere(std::uint64_t id, PartyTest test, std::vector<CollisionEvent>& collisions,
+                                        bool exits) {
   for (const PairKey& key : takeChanged(id, changedCollisionsOf_)) {
     auto it = collisions_.find(key);
     if (it == collisions_.end()) continue;
     const CollisionPair& p = it->second;
     if (!test(p.parties[0]) && !test(p.parties[1])) continue;
-    if (p.reported) collisions.push_back(exitEvent(key, p));
+    // An exit's record copies both sides' contacts and receivers: too dear for nobody to hear.
+    if (p.reported && exits) collisions.push_back(exitEvent(key, p));
     collisions_.erase(it);
   }
 }
@@ -322,6 +326,16 @@ bool ContactTracker::triggerTouching(const PairKey& key) const {
 bool ContactTracker::collisionTouching(const PairKey& key) const {
   auto it = collisions_.find(key);
   return it != collisions_.end() && it->second.reported;
+}
+
+void ContactTracker::clear() {
+  triggers_.clear();
+  collisions_.clear();
+  manifolds_.clear();
+  changedTriggers_.clear();
+  changedCollisions_.clear();
+  changedTriggersOf_.clear();
+  changedCollisionsOf_.clear();
 }
 
 void ContactTracker::releaseSpareMemory() {

@@ -73,11 +73,13 @@ class ContactTracker {
   /// Appends the step's notifications in delivery order: trigger exits, enters, stays; collision
   /// exits, enters; each sorted by pair key (creation ids).
   void collect(std::vector<TriggerEvent>& triggers, std::vector<CollisionEvent>& collisions);
-  /// Ends now every pair of a collider record about to be deleted; appends their exits.
+  /// Ends now every pair of a collider record about to be deleted; appends their exits, unless
+  /// `exits` is false (nobody hears them: a scene unloading).
   void endPairsOf(const ColliderRecord& record, std::vector<TriggerEvent>& triggers,
-                  std::vector<CollisionEvent>& collisions);
-  /// Ends now every collision pair of a body record about to be deleted; appends their exits.
-  void endPairsOf(const BodyRecord& record, std::vector<CollisionEvent>& collisions);
+                  std::vector<CollisionEvent>& collisions, bool exits);
+  /// Ends now every collision pair of a body record about to be deleted; appends their exits,
+  /// unless `exits` is false.
+  void endPairsOf(const BodyRecord& record, std::vector<CollisionEvent>& collisions, bool exits);
   /// Returns whether a trigger pair is currently reported as overlapping.
   bool triggerTouching(const PairKey& key) const;
   /// Returns whether a collision pair is currently reported as touching.
@@ -85,6 +87,9 @@ class ContactTracker {
   /// Appends what `body` touches as of the last step: for each reported pair, what the body is
   /// told about the other party, as an enter would tell it, with the step's impulse.
   void touching(const BodyRecord& body, std::vector<Collision>& out) const;
+  /// Forgets every pair and manifold without a notification (every party is leaving); manifolds
+  /// ending later are not ours any more.
+  void clear();
   /// Gives back the room a burst of contacts left in the manifold table and change lists.
   void releaseSpareMemory();
 
@@ -125,9 +130,10 @@ class ContactTracker {
   /// Takes out the changed keys filed under party `id` (empty when none).
   static std::vector<PairKey> takeChanged(std::uint64_t id,
                                           std::unordered_map<std::uint64_t, std::vector<PairKey>>& byParty);
-  /// Ends the changed collision pairs of party `id` whose party passes `test`; appends their exits.
+  /// Ends the changed collision pairs of party `id` whose party passes `test`; appends their exits
+  /// when `exits`.
   template <class PartyTest>
-  void endCollisionsWhere(std::uint64_t id, PartyTest test, std::vector<CollisionEvent>& collisions);
+  void endCollisionsWhere(std::uint64_t id, PartyTest test, std::vector<CollisionEvent>& collisions, bool exits);
 
   std::map<PairKey, TriggerPair> triggers_;
   std::map<PairKey, CollisionPair> collisions_;

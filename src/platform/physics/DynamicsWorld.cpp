@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include "platform/physics/BulletCapacity.h"
+#include "platform/physics/LayeredBroadphase.h"
 
 namespace engine::physics_detail {
 
@@ -41,6 +42,14 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     m_nonStaticRigidBodies.pop_back();
   }
   btCollisionWorld::removeCollisionObject(body);
+}
+
+void DynamicsWorld::removeAllObjects(LayeredBroadphase& broadphase) {
+  broadphase.destroyAllProxies(m_collisionObjects, m_dispatcher1);
+  for (int i = 0; i < m_collisionObjects.size(); ++i) m_collisionObjects[i]->setWorldArrayIndex(-1);
+  m_collisionObjects.clear();
+  m_nonStaticRigidBodies.clear();
+  movingIndex_.clear();
 }
 
 void DynamicsWorld::releaseSpareMemory() {

@@ -12,6 +12,8 @@
 
 namespace engine::physics_detail {
 
+class LayeredBroadphase;
+
 class DynamicsWorld : public btDiscreteDynamicsWorld {
  public:
   DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
@@ -21,6 +23,9 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   void addRigidBody(btRigidBody* body, int group, int mask) override;
   void removeRigidBody(btRigidBody* body) override;
 
+  /// Takes every collision object out at once, with their broadphase proxies and pairs (the
+  /// broadphase must be `broadphase`); constraints and actions stay.
+  void removeAllObjects(LayeredBroadphase& broadphase);
   /// Shrinks the object lists that are mostly empty and drops the island and solver-batch
   /// scratch. Call between steps, after setting the solver the next steps use.
   void releaseSpareMemory();

@@ -74,6 +74,20 @@ void LayeredBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dis
   delete p;
 }
 
+void LayeredBroadphase::destroyAllProxies(const btCollisionObjectArray& objects, btDispatcher* dispatcher) {
+  pairs_->removeAllPairs(dispatcher);
+  for (int layer = 0; layer < kLayers; ++layer) {
+    trees_[layer].clear();
+    waiting_[layer].clear();
+    treeChanged_[layer] = true;
+  }
+  for (int i = 0; i < objects.size(); ++i) {
+    btCollisionObject* o = objects[i];
+    delete static_cast<Proxy*>(o->getBroadphaseHandle());
+    o->setBroadphaseHandle(nullptr);
+  }
+}
+
 void LayeredBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
                                 const btVector3& aabbMax, btDispatcher* /*dispatcher*/) {
   auto* p = static_cast<Proxy*>(proxy);

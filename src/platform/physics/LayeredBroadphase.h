@@ -19,6 +19,7 @@
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include "platform/physics/ProxyPairCache.h"
 
@@ -54,6 +55,9 @@ class LayeredBroadphase : public btBroadphaseInterface {
   void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
   void printStats() override {}
 
+  /// Destroys the proxies of `objects`, which must be every object holding one, and every pair,
+  /// at once: no tree is searched or pair looked up per proxy.
+  void destroyAllProxies(const btCollisionObjectArray& objects, btDispatcher* dispatcher);
   /// Gives back the pair table's memory once it holds under a quarter of a large capacity. The
   /// pairs, their order and their collision algorithms carry over. Call between steps.
   void releaseSpareMemory();

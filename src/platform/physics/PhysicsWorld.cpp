@@ -16,7 +16,7 @@ PhysicsWorld& PhysicsWorld::of(Engine& engine) {
 
 void PhysicsWorld::fixedStep(double dt) { sim_->step(dt); }
 
-void PhysicsWorld::sceneUnloading() { sim_->setMuted(true); }
+void PhysicsWorld::sceneUnloading() { sim_->sceneUnloading(Engine::current().activeScene()); }
 
 void PhysicsWorld::sceneLoaded() {
   sim_->setMuted(false);

@@ -70,4 +70,13 @@ void ProxyPairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* pr
   for (btBroadphaseProxy* other : list) removeOverlappingPair(proxy, other, dispatcher);
 }
 
+void ProxyPairCache::removeAllPairs(btDispatcher* dispatcher) {
+  btBroadphasePairArray& pairs = getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) cleanOverlappingPair(pairs[i], dispatcher);
+  pairs.resize(0);  // keeps the capacity, which Bullet's hash tables are sized by
+  for (int i = 0; i < m_hashTable.size(); ++i) m_hashTable[i] = BT_NULL_PAIR;
+  for (int i = 0; i < m_next.size(); ++i) m_next[i] = BT_NULL_PAIR;
+  partners_.clear();
+}
+
 }  // namespace engine::physics_detail

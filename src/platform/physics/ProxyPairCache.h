@@ -25,6 +25,8 @@ class ProxyPairCache : public btHashedOverlappingPairCache {
   void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
   /// Removes `proxy`'s pairs and forgets its partners.
   void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  /// Removes every pair, freeing their collision algorithms, in one pass over the table.
+  void removeAllPairs(btDispatcher* dispatcher);
   /// Gives back the partner table's spare buckets after a burst of pairs.
   void releaseSpareMemory() { partners_.rehash(0); }
 

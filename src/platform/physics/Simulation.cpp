@@ -149,6 +149,26 @@ void Simulation::releaseAfterBurst() {
   releaseSpareMemory();
 }
 
+void Simulation::sceneUnloading(const Scene& leaving) {
+  muted_ = true;
+  const auto leaves = [&leaving](const Component& c) { return &c.gameObject().scene() == &leaving; };
+  if (!std::all_of(bodies_.begin(), bodies_.end(), [&](const auto& b) { return leaves(*b->rigidbody); }) ||
+      !std::all_of(colliders_.begin(), colliders_.end(), [&](const auto& c) { return leaves(*c->collider); })) {
+    return;  // a kept object's pairs must live on
+  }
+  const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    if (!isOurs(objects[i])) return;
+  }
+  // Nobody hears the exits and nothing stays to pair with: the pairs go without lookups, and the
+  // manifolds the bulk removal frees are no longer known to the tracker.
+  tracker_.clear();
+  world_->removeAllObjects(*broadphase_);
+  for (const auto& b : bodies_) b->inWorld = false;
+  for (const auto& c : colliders_) c->inWorld = false;
+  wokenStatics_.clear();
+}
+
 void Simulation::releaseSpareMemory() {
   // A fresh solver: its pools are as large as the largest batch it ever solved, and it keeps
   // nothing between steps that the simulation needs (warm starting lives in the manifolds).
@@ -673,7 +693,7 @@ void Simulation::removeBody(Rigidbody& rb, bool notify) {
   }
   takeOutOfWorld(*b);
   std::vector<CollisionEvent> collisions;
-  tracker_.endPairsOf(*b, collisions);
+  tracker_.endPairsOf(*b, collisions, notify && !muted_);
   rb.record_ = nullptr;
   auto members = b->members;
   for (ColliderRecord* m : members) {
@@ -711,7 +731,7 @@ void Simulation::removeCollider(Collider& collider, bool notify) {
   releaseShape(*c);
   std::vector<TriggerEvent> triggers;
   std::vector<CollisionEvent> collisions;
-  tracker_.endPairsOf(*c, triggers, collisions);
+  tracker_.endPairsOf(*c, triggers, collisions, notify && !muted_);
   detach(*c);
   collider.record_ = nullptr;
   unqueue(*c);

@@ -26,6 +26,7 @@
 #include "platform/physics/RaycastHit.h"
 
 namespace engine {
+class Scene;
 class Collider;
 class GameObject;
 class Joint;
@@ -50,6 +51,10 @@ class Simulation {
   void step(double dt);
   /// Stops (true) or resumes delivering notifications; pairs are still tracked.
   void setMuted(bool muted) { muted_ = muted; }
+  /// Mutes the notifications for a scene unload; when every record belongs to `leaving` and
+  /// every object in the world is one of theirs, takes them all out of Bullet at once, so each
+  /// component's removal then leaves only its record (linear in the objects, no pair lookups).
+  void sceneUnloading(const Scene& leaving);
   /// Gives back the memory Bullet and the records kept from a burst of bodies, contacts and
   /// pairs, changing nothing the simulation does. step() calls it once the number of bodies has
   /// fallen to a quarter of its peak.

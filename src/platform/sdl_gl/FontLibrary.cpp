@@ -107,6 +107,10 @@ ImFont& FontLibrary::font(float pixelSize, Weight weight) {
   return nearest(step);
 }
 
+bool FontLibrary::baked(float pixelSize, Weight weight) const {
+  return builtIn_ || fonts_.count(Step{stepFor(pixelSize), weight}) > 0;
+}
+
 ImFont& FontLibrary::nearest(Step step) const {
   ImFont* nearest = fallback_;
   int distance = kLastStep + 1;

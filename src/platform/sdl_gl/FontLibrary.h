@@ -48,6 +48,8 @@ class FontLibrary {
   bool builtIn() const { return builtIn_; }
   /// Returns the font to draw text of `pixelSize` in, and notes the step for baking.
   ImFont& font(float pixelSize, Weight weight);
+  /// Returns whether text of `pixelSize` has its own step baked (always with the built-in font).
+  bool baked(float pixelSize, Weight weight) const;
   /// Bakes the steps asked for since the last bake onto a new page; returns whether it made one,
   /// which then waits for upload. Rasterises on the CPU only.
   bool bakeRequested();

@@ -69,16 +69,29 @@ void GlRenderer::render() {
     warmSprites_ = GlSpriteCache::available();
     warmShadowQuarters_ = kWarmShadowQuarters;
   }
+  for (const RenderWarmup::TextSize& size : RenderWarmup::takeTextSizes()) warmTextSizes_.push_back(size);
   drawWorldUnder(openUiFrame(width, height, 0), width, height, 0);
   warmUiSlice();
 }
 
 void GlRenderer::warmUiSlice() {
+  // One piece a frame once the world's are made, the text sizes first: a bake, a sprite or a
+  // shadow image each takes 1-5 ms.
+  if (world_.warming()) return;
+  while (!warmTextSizes_.empty()) {
+    const RenderWarmup::TextSize size = warmTextSizes_.back();
+    warmTextSizes_.pop_back();
+    const FontLibrary::Weight weight = size.bold ? FontLibrary::Weight::Bold : FontLibrary::Weight::Regular;
+    if (fonts_->baked(size.pixels, weight)) continue;
+    fonts_->font(size.pixels, weight);  // baked at the start of the next frame
+    return;
+  }
   if (!warmSprites_.empty()) {
     sprites_.texture(warmSprites_.back());
     warmSprites_.pop_back();
+  } else if (warmShadowQuarters_ > 0) {
+    shadows_.slices(static_cast<float>(--warmShadowQuarters_) / 4.0f, 1.0f);
   }
-  if (warmShadowQuarters_ > 0) shadows_.slices(static_cast<float>(--warmShadowQuarters_) / 4.0f, 1.0f);
 }
 
 void GlRenderer::drawWorldUnder(bool hidden, int width, int height, GLuint target) {

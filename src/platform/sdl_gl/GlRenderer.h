@@ -7,6 +7,7 @@
 
 #include "platform/core/EngineModule.h"
 #include "platform/render/GraphicsQuality.h"
+#include "platform/render/RenderWarmup.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/sdl_gl/FontLibrary.h"
 #include "platform/sdl_gl/FramePng.h"
@@ -24,7 +25,8 @@ namespace engine {
 /// (assets/fonts), sizes new this frame are baked before the next. It writes the frame's
 /// ScreenCapture requests once the frame is drawn: a 1× capture from the frame itself, a bigger
 /// one from the whole frame drawn again into an offscreen framebuffer of that size. A warm-up asked
-/// for (RenderWarmup) spends a slice of each frame on uploads and draw states a level will use.
+/// for (RenderWarmup) spends a slice of each frame on uploads, draw states and text sizes a level
+/// will use.
 class GlRenderer : public EngineModule, public ScreenCapture::Writer {
  public:
   /// Adds a renderer to the running engine, after the GUI module so it paints the pass that just
@@ -38,6 +40,8 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
 
   /// Draws the world and the screen UI.
   void render() override;
+  /// Lets the world pass know a new scene is built.
+  void sceneLoaded() override { world_.sceneLoaded(); }
   /// Draws the GUI pass, hands the UI frame to GL and writes the frame's captures.
   void gui() override;
   /// Takes a capture of the frame being drawn (ScreenCapture).
@@ -73,7 +77,8 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   // Returns the frame's pixels at `scale` times the screen: read as drawn at 1x without capture
   // samples, else drawn again; empty with `error` set when that can't be done.
   FramePixels capturePixels(int scale, std::string& error);
-  // Loads one sprite of the folder or makes one shadow image, while a warm-up lasts.
+  // Asks for one text size's bake, loads one sprite of the folder or makes one shadow image,
+  // while a warm-up lasts, after the world pass's part of it.
   void warmUiSlice();
   // Returns the graphics quality this frame is drawn at.
   GraphicsQuality quality() const { return quality_ ? quality_() : GraphicsQuality::High; }
@@ -88,9 +93,11 @@ class GlRenderer : public EngineModule, public ScreenCapture::Writer {
   int captureSamples_ = 0;
   std::function<GraphicsQuality()> quality_;
   std::vector<ScreenCapture::Request> captures_;
-  // A warm-up's sprites still to load and shadow images still to make (radii in quarter spreads).
+  // A warm-up's sprites still to load, shadow images still to make (radii in quarter spreads)
+  // and text sizes still to bake.
   std::vector<std::string> warmSprites_;
   int warmShadowQuarters_ = 0;
+  std::vector<RenderWarmup::TextSize> warmTextSizes_;
 };
 
 }  // namespace engine

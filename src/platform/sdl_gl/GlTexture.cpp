@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "platform/render/ImageData.h"
+#include "platform/render/MipChain.h"
 
 namespace engine {
 
@@ -19,9 +21,16 @@ GlTexture::GlTexture(const ImageData& image, ColorSpace space, Wrap wrap) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, space == ColorSpace::Srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, width_, height_, 0,
-               GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The whole chain's storage at once (a level added later makes the driver copy the texture),
+  // its levels made on the CPU: llvmpipe would draw them, waiting for the frame under way.
+  const std::vector<ImageData> smaller = MipChain::below(image, space == ColorSpace::Srgb);
+  glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(smaller.size() + 1),
+                 space == ColorSpace::Srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, width_, height_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  for (std::size_t level = 0; level < smaller.size(); ++level) {
+    glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), 0, 0, smaller[level].width(),
+                    smaller[level].height(), GL_RGBA, GL_UNSIGNED_BYTE, smaller[level].pixels().data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);

@@ -26,7 +26,6 @@ void main() {}
 )";
 
 constexpr int kShadowMapSize = 768;
-constexpr int kWarmUploadsKeptFor = 60;  // drawn frames
 constexpr float kShadowStrength = 0.85f;  // how much of the sun a full shadow takes away
 
 void setColor(GLint location, Color c) {
@@ -100,8 +99,7 @@ void WorldPass::draw(int width, int height, GLuint target) {
   list_.build(height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.0f,
               shadows_ && depth_.valid());
   const bool drawable = list_.hasView() && width > 0;
-  // The level's first second shows what it draws; the copies of the rest cost only memory.
-  if (drawable && warmUploadsKeptFor_ > 0 && --warmUploadsKeptFor_ == 0) textures_.dropUndrawn();
+  if (drawable && dropWarmUploads_) dropWarmUploadsNotDrawn();
   if (drawable) {
     instances_.upload(list_.models());
     shadowMap_.fit(list_.shadowCentre(), list_.shadowRadius(), list_.sun().toSun);
@@ -157,18 +155,37 @@ void WorldPass::warmUp() {
 
 void WorldPass::warmSlice(int width, int height, GLuint target) {
   if (!warmMesh_) return;
-  // The first upload happens here, before any state samples it: llvmpipe makes a state's code
+  // One piece a frame, the uploads first: llvmpipe's code for a state takes several milliseconds
+  // to make, and the states then sample an uploaded texture, as llvmpipe makes a state's code
   // for the formats it samples.
   if (!warmTextures_.empty()) {
     textures_.upload(warmTextures_.back());
     warmTextures_.pop_back();
+    return;
   }
-  // One state a frame: llvmpipe's code for one takes several milliseconds to make.
-  if (!warmState(warmStep_++, width, height, target) && warmTextures_.empty()) {
+  if (!warmState(warmStep_++, width, height, target)) {
     warmTexture_.reset();
     warmMesh_.reset();
-    warmUploadsKeptFor_ = kWarmUploadsKeptFor;
+    warmUploadsWaiting_ = true;
   }
+}
+
+void WorldPass::sceneLoaded() {
+  // A load before the last one drew anything keeps the drop for the next drawn frame.
+  dropWarmUploads_ = dropWarmUploads_ || warmUploadsWaiting_;
+  warmUploadsWaiting_ = false;
+}
+
+void WorldPass::dropWarmUploadsNotDrawn() {
+  dropWarmUploads_ = false;
+  // What this frame samples counts as drawn (as setSurface will fetch it); the copies of the
+  // rest cost only memory, and an upload later costs a copy (mipmaps are made on the CPU).
+  for (const DrawItem& item : list_.items()) {
+    const unsigned features = item.surface->shading();
+    if (features & LitShader::kTextured) textures_.get(item.surface->baseMap);
+    if (features & LitShader::kEmissive) textures_.get(item.surface->emissionMap);
+  }
+  textures_.dropUndrawn();
 }
 
 bool WorldPass::warmState(int step, int width, int height, GLuint target) {

@@ -40,9 +40,14 @@ class WorldPass {
   /// frees the GPU copies of meshes and textures gone, as draw() does.
   void clear(int width, int height, GLuint target = 0);
   /// Starts a warm-up: over the next frames drawn or cleared, uploads every texture decoded this
-  /// run (Texture::loaded) and makes the draw states of the passes, one slice a frame, drawing
+  /// run (Texture::loaded), then makes the draw states of the passes, one a frame, drawing
   /// nothing that shows.
   void warmUp();
+  /// Returns whether a warm-up still has uploads or draw states to make.
+  bool warming() const { return warmMesh_ != nullptr; }
+  /// Notes that a new scene is built: at its first drawn frame, the uploads of a finished warm-up
+  /// that the frame doesn't sample are freed.
+  void sceneLoaded();
   /// Turns the sun's shadows on or off (the low graphics quality has none); a change frees the
   /// lit variants of the other setting, remade if it comes back.
   void setShadows(bool on);
@@ -55,9 +60,11 @@ class WorldPass {
   };
 
   void releaseUnused();
-  // One slice of a warm-up into framebuffer `target`: uploads one decoded texture
-  // and makes one draw state of the frame's passes with an invisible triangle.
+  // One slice of a warm-up into framebuffer `target`: uploads one decoded texture, or once all
+  // are, makes one draw state of the frame's passes with an invisible triangle.
   void warmSlice(int width, int height, GLuint target);
+  // Frees the warm-up's uploads that the frame's list doesn't sample.
+  void dropWarmUploadsNotDrawn();
   // Makes draw state `step` of the ones warmSlice goes through; returns false past the last.
   bool warmState(int step, int width, int height, GLuint target);
   static void clearTarget(int width, int height, GLuint target);
@@ -97,8 +104,10 @@ class WorldPass {
   std::shared_ptr<Texture> warmTexture_;
   std::shared_ptr<Mesh> warmMesh_;
   int warmStep_ = 0;
-  // Drawn frames left before the warm-up's uploads that no draw used are freed again.
-  int warmUploadsKeptFor_ = 0;
+  // A finished warm-up's uploads wait for the next scene; at its first drawn frame those the
+  // frame doesn't sample are freed (the wait's own frames sample few of them).
+  bool warmUploadsWaiting_ = false;
+  bool dropWarmUploads_ = false;
 };
 
 }  // namespace engine

@@ -41,11 +41,16 @@ void Text::setFontSize(int size) {
   fontSize_ = size;
 }
 
+float Text::drawnSize() const {
+  const RectTransform* rect = gameObject().getComponent<RectTransform>();
+  return rect ? static_cast<float>(fontSize_) * rect->screenScale().y : 0.0f;
+}
+
 void Text::emit(const UiPaintContext& context, std::vector<UiPrimitive>& out) const {
   const RectTransform* rect = gameObject().getComponent<RectTransform>();
   if (text_.empty() || !rect) return;
   const Rect r = rect->screenRect();
-  float size = static_cast<float>(fontSize_) * rect->screenScale().y;
+  float size = drawnSize();
   if (size < 1.0f) return;
   const TextLayout::Measure measure = [&](std::string_view piece) { return context.measure.width(piece, size, bold_); };
   // A word too wide for the rectangle shrinks the text a little (the margin covers hinting at the

@@ -42,6 +42,10 @@ class Text : public Graphic, public UiDrawable {
   bool bold() const { return bold_; }
   void setBold(bool bold) { bold_ = bold; }
 
+  /// Returns the pixel size the text is drawn at on the screen as it is now, before a word too
+  /// wide shrinks it; 0 outside a canvas.
+  float drawnSize() const;
+
   /// Appends the laid-out runs: lines broken to the rectangle's width, a word too wide shrinking
   /// the text a little first.
   void emit(const UiPaintContext& context, std::vector<UiPrimitive>& out) const override;

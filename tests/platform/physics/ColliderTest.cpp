@@ -1,4 +1,6 @@
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -206,5 +208,49 @@ TEST_F(ColliderTest, KeptBodyMovesIntoTheNextScenesWorld) {
   EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f);
   EXPECT_EQ(log.errorCount(), 0);
 }
+
+// A scene switch takes every body of the old scene out of Bullet at once when nothing of it stays
+// (a kept body takes the one-by-one way). Either way the next scenes' bodies must land and be
+// told of each touch once, scene after scene, with nothing left of the old pairs.
+class SceneSwitchTest : public ColliderTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(SceneSwitchTest, TheNextScenesBodiesLandAndHearEachTouchOnce) {
+  const bool keepOne = GetParam();
+  engine().registerScene("Heap", [] {
+    box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    for (int i = 0; i < 30; ++i) box("Resting", {static_cast<float>(i % 6) * 2 - 5, 0.5f, static_cast<float>(i / 6) * 2 - 5}, Vector3::one(), 1.0f);
+  });
+  engine().registerScene("Drop", [] {
+    box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    for (int i = 0; i < 5; ++i) box("Falling", {static_cast<float>(i) * 3 - 6, 2, 0}, Vector3::one(), 1.0f).addComponent<Recorder>();
+  });
+  GameObject* kept = nullptr;
+  if (keepOne) {
+    kept = &box("Kept", {0, 3, 6}, Vector3::one(), 1.0f);
+    engine::dontDestroyOnLoad(*kept);
+  }
+  for (int round = 0; round < 2; ++round) {
+    engine().loadScene("Heap");
+    runSeconds(1.0, kStep);
+    engine().loadScene("Drop");
+    runSeconds(2.0, kStep);
+    int falling = 0;
+    engine().forEachObject([&falling, round](GameObject& go) {
+      const Recorder* heard = go.getComponent<Recorder>();
+      if (!heard) return;
+      ++falling;
+      EXPECT_NEAR(go.transform().position().y, 0.5f, 0.05f);
+      EXPECT_EQ(heard->lines, std::vector<std::string>{"collide:Floor"}) << "round " << round;
+    });
+    EXPECT_EQ(falling, 5);
+    if (kept) {
+      EXPECT_NEAR(kept->transform().position().y, 0.5f, 0.05f);
+    }
+  }
+  EXPECT_EQ(log.errorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptBody, SceneSwitchTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("OneKept") : std::string("NoneKept"); });
 
 }  // namespace

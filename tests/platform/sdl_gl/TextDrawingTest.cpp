@@ -48,8 +48,11 @@ TEST_F(TextDrawingTest, TheGameFontIsProportionalAndBakedNearTheAskedSize) {
   EXPECT_GT(measureWith(fonts.font(kSize, FontLibrary::Weight::Bold))("Level"), measure("Level"));
 
   // A size not baked yet stands in with a neighbour, then gets its own step.
+  EXPECT_FALSE(fonts.baked(150.0f, FontLibrary::Weight::Regular));
   EXPECT_LT(fonts.font(150.0f, FontLibrary::Weight::Regular).FontSize, 150.0f);
   EXPECT_TRUE(fonts.bakeRequested());
+  EXPECT_TRUE(fonts.baked(150.0f, FontLibrary::Weight::Regular));
+  EXPECT_FALSE(fonts.baked(150.0f, FontLibrary::Weight::Bold));
   const float baked = fonts.font(150.0f, FontLibrary::Weight::Regular).FontSize;
   EXPECT_GE(baked, 150.0f);
   EXPECT_LE(baked, 150.0f * 1.19f);
