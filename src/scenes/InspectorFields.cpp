@@ -41,7 +41,7 @@ InspectorField choice(std::string label, std::string value, std::function<void(L
   return field;
 }
 
-const char* entryName(BayEntry entry) {
+const char* entryLabel(BayEntry entry) {
   switch (entry) {
     case BayEntry::Any: return "Any way";
     case BayEntry::NoseIn: return "Nose in";
@@ -67,7 +67,7 @@ void bayFields(const BayPlacement& bay, std::vector<InspectorField>& out) {
                        [](LevelLayout& l, double v) { l.parkingZone->width = static_cast<float>(v); }));
   out.push_back(number("Length", bay.length, 3, 12, 0.5, " m",
                        [](LevelLayout& l, double v) { l.parkingZone->length = static_cast<float>(v); }));
-  out.push_back(choice("Entry", entryName(bay.entry), [](LevelLayout& l) {
+  out.push_back(choice("Entry", entryLabel(bay.entry), [](LevelLayout& l) {
     l.parkingZone->entry = static_cast<BayEntry>((static_cast<int>(l.parkingZone->entry) + 1) % 3);
   }));
 }

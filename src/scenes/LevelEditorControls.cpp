@@ -57,7 +57,7 @@ const char* partName(const LevelLayout& level, EditorPick pick) {
   return "Prop";
 }
 
-const char* entryName(BayEntry entry) {
+const char* entryWords(BayEntry entry) {
   switch (entry) {
     case BayEntry::Any: return "any way in";
     case BayEntry::NoseIn: return "nose in";
@@ -86,7 +86,7 @@ std::string describe(const LevelEditor& editor, std::optional<EditorPick> pick) 
       const BayPlacement& bay = *level.parkingZone;
       std::snprintf(line, sizeof line, "Bay at (%.1f, %.1f), facing %.0f°, %.1f × %.1f m, %s", static_cast<double>(at.x),
                     static_cast<double>(at.z), static_cast<double>(bay.yawDegrees), static_cast<double>(bay.width),
-                    static_cast<double>(bay.length), entryName(bay.entry));
+                    static_cast<double>(bay.length), entryWords(bay.entry));
       break;
     }
     case Part::Prop:

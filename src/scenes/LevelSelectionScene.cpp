@@ -39,8 +39,8 @@ constexpr engine::Vector2 kButtonSize{180, 160};
 
 // Phones: across, two rows of five smaller cards between the banner and the bottom buttons;
 // upright, five rows of two over the page controls and three stacked buttons.
-constexpr float kAcrossGridY = 184.0f;
-constexpr float kUprightGridY = 558.0f;
+constexpr float kAcrossLevelGridY = 184.0f;
+constexpr float kUprightLevelGridY = 558.0f;
 constexpr float kUprightPagerY = 254.0f;
 
 // Where card `slot` of a page stands on a phone held across and upright, from the grid's centre.
@@ -94,8 +94,8 @@ void unavailableMark(engine::Button& button) {
 GameObject& levelButtons(GameObject& panel, LevelManager& levels, Ravelin::NewestLevelMarker& marker,
                          Ravelin::LevelPager& pager) {
   GameObject& grid = menu_widgets::element(panel, "Levels", {0, 10}, {1100, 400});
-  phone_placement::place(grid, Placement({0, kAcrossGridY}, 1.0f, screen_anchors::kBottom).sized({620, 210}),
-                         Placement({0, kUprightGridY}, 1.0f, screen_anchors::kBottom).sized({370, 540}));
+  phone_placement::place(grid, Placement({0, kAcrossLevelGridY}, 1.0f, screen_anchors::kBottom).sized({620, 210}),
+                         Placement({0, kUprightLevelGridY}, 1.0f, screen_anchors::kBottom).sized({370, 540}));
   // Clear, yet a target: a swipe that starts between two buttons still lands on the grid.
   grid.addComponent<engine::Image>().setColor({0, 0, 0, 0});
   const auto& table = levelTable();
@@ -147,9 +147,9 @@ void pageControls(GameObject& panel, Ravelin::LevelPager& pager) {
   pager.previousButton = Ref<engine::Button>(previous);
   pager.nextButton = Ref<engine::Button>(next);
   pager.pageText = Ref<engine::Text>(menu_widgets::label(panel, "PageText", "", {0, -212}, {200, 40}, 28));
-  phone_placement::place(previous, Placement({-380, kAcrossGridY}, 1.0f, screen_anchors::kBottom).sized({70, 100}),
+  phone_placement::place(previous, Placement({-380, kAcrossLevelGridY}, 1.0f, screen_anchors::kBottom).sized({70, 100}),
                          Placement({-120, kUprightPagerY}, 1.0f, screen_anchors::kBottom).sized({100, 70}));
-  phone_placement::place(next, Placement({380, kAcrossGridY}, 1.0f, screen_anchors::kBottom).sized({70, 100}),
+  phone_placement::place(next, Placement({380, kAcrossLevelGridY}, 1.0f, screen_anchors::kBottom).sized({70, 100}),
                          Placement({120, kUprightPagerY}, 1.0f, screen_anchors::kBottom).sized({100, 70}));
   phone_placement::place(pager.pageText->gameObject(), Placement({380, 40}, 1.0f, screen_anchors::kBottom),
                          Placement({0, kUprightPagerY}, 1.0f, screen_anchors::kBottom));

@@ -26,8 +26,8 @@ constexpr engine::Vector2 kCardSize{200, 170};
 
 // Phones, in units from the bottom centre: across, two rows of five low cards between the banner
 // and the buttons; upright, five rows of two over the message and the buttons.
-constexpr float kAcrossGridY = 177.0f;
-constexpr float kUprightGridY = 486.0f;
+constexpr float kAcrossCardsY = 177.0f;
+constexpr float kUprightCardsY = 486.0f;
 constexpr engine::Vector2 kAcrossCard{194, 96};
 constexpr engine::Vector2 kUprightCard{180, 132};
 
@@ -77,8 +77,8 @@ GameObject& MyLevelsPage::build(GameObject& canvas, GameObject& managers, Raveli
       menu_widgets::pinBelowBanner(menu_widgets::label(panel, "Title", "My Levels", {0, 325}, {800, 70}, 48).gameObject()));
   using Ravelin::Placement;
   GameObject& grid = menu_widgets::element(panel, "Levels", {0, 10}, {1150, 400});
-  phone_placement::place(grid, Placement({0, kAcrossGridY}, 1.0f, screen_anchors::kBottom).sized({1000, 198}),
-                         Placement({0, kUprightGridY}, 1.0f, screen_anchors::kBottom).sized({370, 692}));
+  phone_placement::place(grid, Placement({0, kAcrossCardsY}, 1.0f, screen_anchors::kBottom).sized({1000, 198}),
+                         Placement({0, kUprightCardsY}, 1.0f, screen_anchors::kBottom).sized({370, 692}));
   const std::vector<int> ids = MyLevels::ids();
   if (ids.empty()) {
     phone_placement::place(menu_widgets::label(panel, "Empty", "No levels of your own yet.", {0, 10}, {900, 80}, 36),

@@ -11,12 +11,12 @@
 namespace engine {
 namespace {
 
-struct State {
+struct ClipboardState {
   Clipboard::System system;
   std::string own;
 };
 
-RunStatic<State> state;
+RunStatic<ClipboardState> clipboard;
 
 #ifdef __EMSCRIPTEN__
 // Module.curbsideClipboard: put(text) returns whether the page could write; text() the text the
@@ -103,18 +103,18 @@ Clipboard::System Clipboard::page() {
 }
 #endif
 
-void Clipboard::install(System system) { state->system = std::move(system); }
+void Clipboard::install(System system) { clipboard->system = std::move(system); }
 
 bool Clipboard::setText(const std::string& text) {
-  state->own = text;
-  return state->system.put && state->system.put(text);
+  clipboard->own = text;
+  return clipboard->system.put && clipboard->system.put(text);
 }
 
 std::string Clipboard::text() {
-  if (state->system.take) {
-    if (std::optional<std::string> text = state->system.take()) return *text;
+  if (clipboard->system.take) {
+    if (std::optional<std::string> text = clipboard->system.take()) return *text;
   }
-  return state->own;
+  return clipboard->own;
 }
 
 }  // namespace engine

@@ -7,31 +7,31 @@
 namespace engine {
 namespace {
 
-struct State {
+struct TextInputState {
   std::function<void(bool)> show;
   bool on = false;
 };
 
-RunStatic<State> state;
+RunStatic<TextInputState> textInput;
 
 void set(bool on) {
-  if (state->on == on) return;
-  state->on = on;
-  if (state->show) state->show(on);
+  if (textInput->on == on) return;
+  textInput->on = on;
+  if (textInput->show) textInput->show(on);
 }
 
 }  // namespace
 
 void TextInput::install(std::function<void(bool)> show) {
-  state->show = std::move(show);
+  textInput->show = std::move(show);
   // The system starts in the state the run is in, so a window opened mid-entry still types.
-  if (state->show) state->show(state->on);
+  if (textInput->show) textInput->show(textInput->on);
 }
 
 void TextInput::start() { set(true); }
 
 void TextInput::stop() { set(false); }
 
-bool TextInput::active() { return state->on; }
+bool TextInput::active() { return textInput->on; }
 
 }  // namespace engine
