@@ -25,6 +25,11 @@ class TextEntryTest : public testing_support::EngineFixture {
     entry->onCommit.add([this](const std::string& text) { commits.push_back(text); });
     entry->onCancel.add([this] { ++cancels; });
   }
+  // The engine goes after this fixture's members: the entry, disabled then, cancels into them.
+  ~TextEntryTest() override {
+    entry->onCommit.removeAllListeners();
+    entry->onCancel.removeAllListeners();
+  }
   // Types `text` and presses `key` (none: Key::Count) between two frames, as the window does.
   void type(const std::string& text, engine::Key key = engine::Key::Count) {
     if (!text.empty()) engine().input().typeText(text);
