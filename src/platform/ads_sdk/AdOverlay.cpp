@@ -52,7 +52,9 @@ AdOverlay& AdOverlay::create() {
 
   GameObject& panel = element(root, "Interstitial");
   panel.getComponent<RectTransform>()->stretchToParent();
-  panel.addComponent<Image>().setColor(kInterstitialColor);  // covers and blocks the whole screen
+  auto& face = panel.addComponent<Image>();
+  face.setColor(kInterstitialColor);  // covers and blocks the whole screen, insets included
+  face.setCoversInsets(true);
   overlay.interstitialLabel_ = Ref<Text>(Text::createCaption(panel, "", 40, Color::white()));
   GameObject& close = element(panel, "CloseButton");
   auto& closeRect = *close.getComponent<RectTransform>();
