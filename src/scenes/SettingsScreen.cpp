@@ -159,6 +159,8 @@ SettingsHandler& build(GameObject& managers) {
   handler.fullScreenText = switchRow(screen, "FullScreenRow", "Fullscreen", 6, target,
                                      &SettingsHandler::toggleFullScreen);
   handler.fullScreenRow = Ref<GameObject>(screen.transform().find("FullScreenRow")->gameObject());
+  handler.fullScreenButton = Ref<engine::RectTransform>(
+      *handler.fullScreenRow->transform().find("ValueButton")->gameObject().getComponent<engine::RectTransform>());
 
   const engine::Vector2 bottom{0.5f, 0.0f};
   engine::Button& reset = phone_placement::place(
