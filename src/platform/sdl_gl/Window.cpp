@@ -97,6 +97,8 @@ EM_JS(int, pageTakeFullScreenRefusal, (), {
 
 EM_JS(int, pageIsFullScreen, (), { return document.fullscreenElement ? 1 : 0; });
 
+EM_JS(int, pageHasTouch, (), { return navigator.maxTouchPoints > 0 ? 1 : 0; });
+
 // A phone's browser shows its keyboard only for a focused text field: a hidden one takes the
 // focus while text input is on. A key a desktop keyboard types reaches SDL as before (SDL takes
 // it, so the field stays empty); what an on-screen keyboard composes lands in the field, and
@@ -256,6 +258,11 @@ bool Window::pumpEvents(InputState& input) {
     input.setPointer(pointer_.x, pointer_.y, false);
   }
   fingers_.beginBatch(input);
+#ifdef __EMSCRIPTEN__
+  input.setTouchScreen(pageHasTouch() != 0);
+#else
+  input.setTouchScreen(SDL_GetNumTouchDevices() > 0);
+#endif
   bool pressedNow = false;
   bool open = true;
   SDL_Event event;
