@@ -146,4 +146,15 @@ void SettingsHandler::refresh() {
   if (fullScreenRow) fullScreenRow->setActive(engine::Screen::fullScreenSupported());
 }
 
+void SettingsHandler::update() {
+  if (!settingsScreen || !settingsScreen->activeInHierarchy() || !fullScreenRow) return;
+  const bool supported = engine::Screen::fullScreenSupported();
+  if (fullScreenRow->activeSelf() != supported) fullScreenRow->setActive(supported);
+  if (!supported) return;
+  setText(fullScreenText, onOff(engine::Screen::fullScreen()));
+  if (fullScreenButton && !(resetDialog && resetDialog->activeInHierarchy())) {
+    engine::Screen::setFullScreenSwitch(fullScreenButton->screenRect());
+  }
+}
+
 }  // namespace Ravelin

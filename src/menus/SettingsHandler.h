@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Ravelin {
@@ -16,6 +17,7 @@ class SettingsHandler : public engine::Component {
   engine::Ref<engine::GameObject> settingsScreen;  // inactive until opened
   engine::Ref<engine::GameObject> resetDialog;     // the confirmation; inactive until asked
   engine::Ref<engine::GameObject> fullScreenRow;   // shown only where a window can go fullscreen
+  engine::Ref<engine::RectTransform> fullScreenButton;  // the row's value, which switches it
   engine::Ref<engine::Text> musicText, effectsText, controlsText, animationsText, graphicsText,
       ghostText, fullScreenText;
   engine::Ref<engine::Image> musicIcon, effectsIcon;  // sound on, or sound off at volume 0
@@ -50,6 +52,10 @@ class SettingsHandler : public engine::Component {
 
   /// Puts the stored values into the texts.
   void refresh();
+  /// While the screen shows: shows or hides the fullscreen row as the platform allows, marks its
+  /// value's rectangle as the fullscreen switch (Screen::setFullScreenSwitch) unless the reset
+  /// confirmation covers it, and shows the switch's state, which a browser may change by itself.
+  void update() override;
 
  private:
   void changeVolume(float (*read)(), void (*write)(float), int tenths);

@@ -1,6 +1,7 @@
 #include "scenes/HintChip.h"
 
 #include "level/GameController.h"
+#include "scenes/ControlWords.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::string HintChip::current() {
   const auto level = static_cast<std::size_t>(controller->currentLevelNo);
   if (level >= hints.size()) return "";
   if (!objective_) objective_.emplace(*controller);
-  return hintFor(hints[level], objective_->step());
+  return control_words::written(hintFor(hints[level], objective_->step()), control_words::current());
 }
 
 void HintChip::update() {

@@ -12,7 +12,8 @@
 #include "scenes/ShownObjective.h"
 
 /// The HUD's hint: a short line on a rounded chip saying what the running level's hints have for
-/// the objective step it is at (LevelHint), changing as the step advances. The chip hides when
+/// the objective step it is at (LevelHint), changing as the step advances, its control words
+/// written for the input the player drives with (control_words). The chip hides when
 /// they have nothing for the step, in free mode, behind the objective panel and once a result
 /// panel shows.
 class HintChip : public engine::Component {

@@ -85,6 +85,13 @@ engine::Prefab exitDialog(Ravelin::ExitDialogScene exitTo) {
   });
 }
 
+// Gives `object` a background of `color` that also covers the insets' strips (a veil or shade).
+void veil(GameObject& object, engine::Color color) {
+  auto& image = object.addComponent<engine::Image>();
+  image.setColor(color);
+  image.setCoversInsets(true);
+}
+
 }  // namespace
 
 GameObject& canvas(const std::string& name, int sortingOrder) {
@@ -132,7 +139,7 @@ engine::Image& picture(GameObject& parent, const std::string& name, const std::s
 GameObject& panel(GameObject& parent, const std::string& name, bool active) {
   GameObject& object = GameObject::create(name, &parent.transform());
   object.addComponent<engine::RectTransform>().stretchToParent();
-  object.addComponent<engine::Image>().setColor(kVeilColor);
+  veil(object, kVeilColor);
   slidesIn(object, AnimationStyle::FromRight);
   object.setActive(active);
   return object;
@@ -226,7 +233,7 @@ Dialog dialog(const std::string& name, const std::string& message, int sortingOr
   GameObject& root = canvas(name, sortingOrder);
   GameObject& shade = GameObject::create("Shade", &root.transform());
   shade.addComponent<engine::RectTransform>().stretchToParent();
-  shade.addComponent<engine::Image>().setColor(kShadeColor);
+  veil(shade, kShadeColor);
   GameObject& box = element(root, "Panel", {0, 0}, {760, 320});
   auto& boxFace = box.addComponent<engine::Image>();
   boxFace.setColor(kPanelColor);
@@ -356,7 +363,7 @@ void loadingScene(const std::string& caption) {
   GameObject& ui = canvas("Canvas");
   GameObject& veil = GameObject::create("Veil", &ui.transform());
   veil.addComponent<engine::RectTransform>().stretchToParent();
-  veil.addComponent<engine::Image>().setColor(kVeilColor);
+  menu_widgets::veil(veil, kVeilColor);
   GameObject& title = pinBelowBanner(element(ui, "Title", {0, 260}, {900, 120}));
   label(title, "Text", caption, {50, 0}, {700, 120}, 56);
   picture(title, "Logo", "Logo", {-330, 0}, {96, 96});

@@ -25,10 +25,15 @@ constexpr float kValueX = 170.0f;
 
 using Action = void (SettingsHandler::*)();
 
-// On a phone held across the rows stand in two columns of four slots from the bottom, the last
-// slot of the right one for Reset and Back; upright in one column, each caption over its value.
+// On a phone held across the rows stand in two columns of four slots from the bottom (Reset
+// Progress the right one's third, Fullscreen its last, so that a phone without the row has no
+// gap), and Back beside the banner; upright in one column, each caption over its value.
 constexpr int kSlotsPerColumn = 4;
-constexpr float kColumnX = 248.0f;
+constexpr int kFullScreenIndex = 6;
+constexpr int kResetSlot = 6;  // the right column's third slot
+constexpr float kColumnX = 252.0f;
+constexpr float kColumnWidth = 490.0f;
+constexpr float kResetWidth = 300.0f;  // at the right column's right edge, as its values
 constexpr float kSlotPitch = 72.0f;
 constexpr float kLowestSlotY = 43.0f;
 constexpr float kUprightFirstRowY = 290.0f;
@@ -38,13 +43,20 @@ constexpr float kUprightValueY = -18.0f;
 constexpr float kTabletFirstRowY = 205.0f;
 constexpr float kTabletPitch = 70.0f;
 constexpr float kTabletRowHeight = 64.0f;
+// On a phone a nearly opaque backdrop hides the screen behind (through the veil alone the main
+// menu's buttons read under the rows); drawn larger than any screen, as its phone placement.
+constexpr engine::Color kPhoneBackdropColor{0.07f, 0.09f, 0.13f, 0.97f};
+constexpr engine::Vector2 kPhoneBackdropSize{4000, 4000};
 
-// Where slot `index` stands across (columns filled top to bottom, left first).
-Placement acrossSlot(int index) {
-  const float x = index < kSlotsPerColumn ? -kColumnX : kColumnX;
-  const float y = kLowestSlotY + kSlotPitch * static_cast<float>(kSlotsPerColumn - 1 - index % kSlotsPerColumn);
+// Where slot `index` stands across: columns filled top to bottom, left first.
+Placement acrossSlot(int slot) {
+  const float x = slot < kSlotsPerColumn ? -kColumnX : kColumnX;
+  const float y = kLowestSlotY + kSlotPitch * static_cast<float>(kSlotsPerColumn - 1 - slot % kSlotsPerColumn);
   return Placement({x, y}, 1.0f, {0.5f, 0.0f});
 }
+
+// The slot across of row `index`.
+int acrossSlotOfRow(int index) { return index == kFullScreenIndex ? 2 * kSlotsPerColumn - 1 : index; }
 
 // Places a row's parts: `across` x in the row and size across, `upright` x, y and size upright.
 void placePart(GameObject& line, const char* name, engine::Vector2 acrossAt, engine::Vector2 acrossSize,
@@ -63,10 +75,13 @@ void growOnTablet(GameObject& line, const char* name) {
 // Places row `index` and its caption; the caller places the value.
 void placeRow(GameObject& line, int index) {
   const float at = static_cast<float>(index);
-  phone_placement::place(line, acrossSlot(index).sized({480, 66}),
+  phone_placement::place(line, acrossSlot(acrossSlotOfRow(index)).sized({kColumnWidth, 66}),
                          Placement({0, kUprightFirstRowY - kUprightPitch * at}).sized({370, 100}));
   phone_placement::placeOnTablet(line, Placement({0, kTabletFirstRowY - kTabletPitch * at}).sized({760, kTabletRowHeight}));
-  placePart(line, "Caption", {-130, 0}, {210, 60}, {0, 28}, {360, 40});
+  // Across, the caption has the row's left half drawn a little smaller, so that the longest
+  // ("Ghost of the best run") stays on one line clear of the value.
+  phone_placement::place(line.transform().find("Caption")->gameObject(),
+                         Placement({-120, 0}, 0.85f).sized({294, 60}), Placement({0, 28}).sized({360, 40}));
 }
 
 // A row `index` from the top: its caption on the left; the caller adds the value on the right.
@@ -85,7 +100,7 @@ Ref<engine::Text> switchRow(GameObject& screen, const std::string& name, const s
   GameObject& line = row(screen, name, caption, index);
   engine::Button& value = menu_widgets::button(line, "ValueButton", "", {kValueX, 0}, {300, 50});
   value.onClick.add(handler, change);
-  placePart(line, "ValueButton", {130, 0}, {210, 64}, {0, kUprightValueY}, {360, 64});
+  placePart(line, "ValueButton", {150, 0}, {190, 64}, {0, kUprightValueY}, {360, 64});
   growOnTablet(line, "ValueButton");
   return Ref<engine::Text>(
       value.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>());
@@ -105,10 +120,10 @@ VolumeRow volumeRow(GameObject& screen, const std::string& name, const std::stri
       .onClick.add(handler, down);
   engine::Text& value = menu_widgets::label(line, "Value", "", {kValueX, 0}, {130, 54}, 28);
   menu_widgets::button(line, "UpButton", "+", {kValueX + 110, 0}, {80, 50}).onClick.add(handler, up);
-  placePart(line, "SoundIcon", {0, 0}, {40, 40}, {-160, kUprightValueY}, {40, 40});
-  placePart(line, "DownButton", {55, 0}, {70, 64}, {-80, kUprightValueY}, {90, 64});
-  placePart(line, "Value", {125, 0}, {60, 54}, {15, kUprightValueY}, {90, 54});
-  placePart(line, "UpButton", {195, 0}, {70, 64}, {110, kUprightValueY}, {90, 64});
+  placePart(line, "SoundIcon", {35, 0}, {40, 40}, {-160, kUprightValueY}, {40, 40});
+  placePart(line, "DownButton", {95, 0}, {64, 64}, {-80, kUprightValueY}, {90, 64});
+  placePart(line, "Value", {155, 0}, {56, 54}, {15, kUprightValueY}, {90, 54});
+  placePart(line, "UpButton", {213, 0}, {64, 64}, {110, kUprightValueY}, {90, 64});
   growOnTablet(line, "DownButton");
   growOnTablet(line, "UpButton");
   return {Ref<engine::Text>(value), Ref<engine::Image>(icon)};
@@ -135,6 +150,11 @@ SettingsHandler& build(GameObject& managers) {
   Ref<SettingsHandler> target(handler);
   GameObject& ui = menu_widgets::canvas("SettingsCanvas", kSettingsSortingOrder);
   GameObject& screen = menu_widgets::panel(ui, "SettingsScreen", false);
+  GameObject& backdrop = menu_widgets::element(screen, "Backdrop", {0, 0}, {0, 0});
+  auto& backdropFace = backdrop.addComponent<engine::Image>();
+  backdropFace.setColor(kPhoneBackdropColor);
+  backdropFace.setRaycastTarget(false);
+  phone_placement::place(backdrop, Placement().sized(kPhoneBackdropSize), Placement().sized(kPhoneBackdropSize));
   phone_placement::place(
       menu_widgets::pinBelowBanner(
           menu_widgets::label(screen, "Title", "Settings", {0, 280}, {600, 80}, 48).gameObject()),
@@ -159,20 +179,23 @@ SettingsHandler& build(GameObject& managers) {
   handler.fullScreenText = switchRow(screen, "FullScreenRow", "Fullscreen", 6, target,
                                      &SettingsHandler::toggleFullScreen);
   handler.fullScreenRow = Ref<GameObject>(screen.transform().find("FullScreenRow")->gameObject());
+  handler.fullScreenButton = Ref<engine::RectTransform>(
+      *handler.fullScreenRow->transform().find("ValueButton")->gameObject().getComponent<engine::RectTransform>());
 
   const engine::Vector2 bottom{0.5f, 0.0f};
   engine::Button& reset = phone_placement::place(
       menu_widgets::pinToBottom(
           menu_widgets::button(screen, "ResetButton", "Reset Progress", {-180, -290}, {300, 70})),
-      Placement({128, kLowestSlotY}, 1.0f, bottom).sized({230, 66}),
+      Placement({kColumnX + kColumnWidth / 2 - kResetWidth / 2, acrossSlot(kResetSlot).position.y}, 1.0f, bottom)
+          .sized({kResetWidth, 66}),
       Placement({-95, 45}, 1.0f, bottom).sized({180, 66}));
   reset.onClick.add(target, &SettingsHandler::askResetProgress);
   // Upright its caption drawn smaller, to fit the half-width button.
-  phone_placement::place(reset.gameObject().transform().find("Label")->gameObject(), Placement().sized({230, 66}),
+  phone_placement::place(reset.gameObject().transform().find("Label")->gameObject(), Placement().sized({kResetWidth, 66}),
                          Placement({0, 0}, 0.8f).sized({210, 66}));
   engine::Button& back = phone_placement::place(
       menu_widgets::pinToBottom(menu_widgets::button(screen, "BackButton", "Back", {180, -290}, {300, 70})),
-      Placement({kColumnX + 120, kLowestSlotY}, 1.0f, bottom).sized({230, 66}),
+      Placement({-90, -40}, 1.0f, {1, 1}).sized({160, 66}),
       Placement({95, 45}, 1.0f, bottom).sized({180, 66}));
   back.onClick.add(target, &SettingsHandler::close);
   menu_widgets::closesOnBack(screen, back);

@@ -9,6 +9,7 @@
 #include "level/CarControls.h"
 #include "menus/MenuFixture.h"
 #include "platform/core/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/vehicle/VehicleSettings.h"
 
@@ -98,6 +99,33 @@ TEST_F(SettingsTest, FullscreenIsOfferedOnlyWhereAWindowCanDoIt) {
   EXPECT_TRUE(engine::Screen::fullScreen());
   EXPECT_EQ(prefs().getInt(PrefsConstants::FULLSCREEN, -1), 1);
   EXPECT_EQ(value("FullScreenRow"), "On");
+}
+
+// A browser switches fullscreen only within the tap's own event: the screen marks its switch for
+// the page each frame it can be tapped, and follows the platform as it changes its mind.
+TEST_F(SettingsTest, TheFullscreenRowMarksItsSwitchWhileItCanBeTappedAndFollowsThePlatform) {
+  engine::Screen::setFullScreenSupported(true);
+  openFromMainMenu();
+  const auto* button = findObjectByPath(kScreen + "/FullScreenRow/ValueButton")->getComponent<engine::RectTransform>();
+  engine::Screen::takeFullScreenSwitch();
+  command("frames 1");
+  EXPECT_EQ(engine::Screen::takeFullScreenSwitch(), button->screenRect());
+  EXPECT_EQ(engine::Screen::takeFullScreenSwitch(), engine::Rect{}) << "each mark lasts one frame";
+
+  engine::Screen::setFullScreen(true);  // the page went fullscreen on the tap itself
+  command("frames 1");
+  EXPECT_EQ(value("FullScreenRow"), "On");
+
+  tap(kScreen + "/ResetButton");
+  engine::Screen::takeFullScreenSwitch();
+  command("frames 1");
+  EXPECT_EQ(engine::Screen::takeFullScreenSwitch(), engine::Rect{}) << "under the reset confirmation";
+  tap("ResetProgressDialog/Panel/NoButton");
+
+  engine::Screen::setFullScreenSupported(false);  // a phone's screen, as the browser now reports
+  command("frames 1");
+  EXPECT_FALSE(active(kScreen + "/FullScreenRow"));
+  EXPECT_EQ(engine::Screen::takeFullScreenSwitch(), engine::Rect{});
 }
 
 TEST_F(SettingsTest, ResetProgressClearsProgressOnlyAfterConfirmingAndKeepsTheSettings) {

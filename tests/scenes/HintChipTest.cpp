@@ -3,8 +3,10 @@
 #include <string>
 
 #include "foundation/PrefsConstants.h"
+#include "level/CarControls.h"
 #include "level/GameController.h"
 #include "level/LevelTable.h"
+#include "platform/core/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "scenes/HintChip.h"
 #include "support/game/GameFixture.h"
@@ -51,6 +53,28 @@ TEST_F(HintChipTest, TheHintFollowsTheObjectiveStepAndGoesWhenTheLevelEnds) {
   GameController::Instance()->LevelCompleted();
   runFrames(1);
   EXPECT_FALSE(active(chip)) << "the level is over";
+}
+
+// The hint names the keys until the player presses with a finger, then the on-screen controls
+// of the scheme the level drives with.
+TEST_F(HintChipTest, TheHintNamesTheControlsOfTheInputThePlayerLastUsed) {
+  prefs().setInt(PrefsConstants::SELECTED_LEVEL, 0);
+  open(PrefsConstants::GAMEPLAY_SCENE_NAME());
+  find("Canvas/Hud/Hint")->getComponent<HintChip>()->hints[0] = {{0, "{steer} to the gate"}};
+  tap("Canvas/ObjectivePanel/OkButton");
+  runFrames(1);
+  const std::string shown = "Canvas/Hud/Hint/Chip/Text";
+  EXPECT_EQ(text(shown), "STEER (A/D or Left/Right) to the gate");
+  engine().input().setPointer(5, 5, true, 1);  // a finger on an empty part of the screen
+  runFrames(1);
+  EXPECT_EQ(text(shown), "STEER (the arrows) to the gate");
+  engine().input().setPointer(5, 5, false, 1);
+  CarControls::Instance()->changeControls();  // the steering wheel
+  runFrames(1);
+  EXPECT_EQ(text(shown), "Turn the WHEEL to the gate");
+  engine().input().pressKey(engine::Key::Up);
+  runFrames(1);
+  EXPECT_EQ(text(shown), "STEER (A/D or Left/Right) to the gate");
 }
 
 TEST(HintForTest, TheFirstHintForTheStepIsShown) {

@@ -147,6 +147,33 @@ async function main() {
     }
     await drawSmall();
   };
+  // Settings on a phone has no Fullscreen row; on a tablet its tap switches the page within the
+  // tap's own event (a browser allows no later request), and the row shows the state.
+  const fullScreenOnTheTap = async () => {
+    const row = 'SettingsCanvas/SettingsScreen/FullScreenRow';
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    await until('no Fullscreen row on a phone', async () => !(await command(`active ${row}`)).value, 10);
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+    await until('the Fullscreen row on a tablet', async () => (await command(`active ${row}`)).value, 10);
+    await page.evaluate(() => {
+      window.fullScreenAskedIn = [];
+      const root = document.documentElement, ask = root.requestFullscreen.bind(root);
+      root.requestFullscreen = (options) => { window.fullScreenAskedIn.push(window.event ? window.event.type : 'no event'); return ask(options); };
+    });
+    for (const on of [true, false]) {
+      await command('frames 2');
+      const ratio = await page.evaluate(() => { const c = document.getElementById('canvas'); return c.width / c.clientWidth; });
+      const [x, y, w, h] = (await command(`rect ${row}/ValueButton`)).value.map((v) => v / ratio);
+      await page.touchscreen.tap(x + w / 2, y + h / 2);
+      await until(`fullscreen ${on ? 'on' : 'off'} from one tap`, async () =>
+        (await page.evaluate(() => !!document.fullscreenElement)) === on &&
+        (await command(`text ${row}/ValueButton/Label`)).value === (on ? 'On' : 'Off'), 10);
+    }
+    const askedIn = await page.evaluate(() => window.fullScreenAskedIn);
+    if (askedIn.join() !== 'pointerup') throw new Error(`fullscreen asked for in: ${askedIn.join(', ') || 'nothing'}`);
+    console.log('layout-check: fullscreen: no row on a phone; on a tablet on and off, each on its tap');
+    await drawSmall();
+  };
   try {
     await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
     // A link to a level that can't be opened: its error dialog shows over the first menu.
@@ -165,6 +192,7 @@ async function main() {
     await tapNamed('NoButton');
     await tapNamed('SettingsButton');
     await check('settings');
+    await fullScreenOnTheTap();
     await tapAt('SettingsCanvas/SettingsScreen/ResetButton');
     await check('reset-dialog');
     await tapAt('ResetProgressDialog/Panel/NoButton');

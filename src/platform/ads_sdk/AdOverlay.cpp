@@ -1,9 +1,11 @@
 #include "platform/ads_sdk/AdOverlay.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/ads_sdk/BannerAd.h"
 #include "platform/ads_sdk/BannerAlign.h"
+#include "platform/ads_sdk/BannerScale.h"
 #include "platform/ads_sdk/InterstitialAd.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -19,6 +21,7 @@ constexpr Color kBannerColor{0.92f, 0.92f, 0.92f, 1.0f};
 constexpr Color kInterstitialColor{0.08f, 0.09f, 0.12f, 1.0f};
 constexpr Color kCloseButtonColor{0.85f, 0.85f, 0.85f, 1.0f};
 constexpr Vector2 kCloseButtonSize{140, 60};
+constexpr int kBannerFontSize = 20;  // banner pixels
 constexpr float kCloseButtonMargin = 20;
 
 GameObject& element(GameObject& parent, const std::string& name) {
@@ -45,14 +48,16 @@ AdOverlay& AdOverlay::create() {
 
   GameObject& banner = element(root, "Banner");
   banner.addComponent<Image>().setColor(kBannerColor);  // takes taps over the strip, as a device banner does
-  Text::createCaption(banner, "Advertisement", 20, Color::black());
+  overlay.bannerCaption_ = Ref<Text>(Text::createCaption(banner, "Advertisement", kBannerFontSize, Color::black()));
   banner.setActive(false);
   overlay.banner_ = Ref<GameObject>(banner);
   overlay.bannerRect_ = Ref<RectTransform>(*banner.getComponent<RectTransform>());
 
   GameObject& panel = element(root, "Interstitial");
   panel.getComponent<RectTransform>()->stretchToParent();
-  panel.addComponent<Image>().setColor(kInterstitialColor);  // covers and blocks the whole screen
+  auto& face = panel.addComponent<Image>();
+  face.setColor(kInterstitialColor);  // covers and blocks the whole screen, insets included
+  face.setCoversInsets(true);
   overlay.interstitialLabel_ = Ref<Text>(Text::createCaption(panel, "", 40, Color::white()));
   GameObject& close = element(panel, "CloseButton");
   auto& closeRect = *close.getComponent<RectTransform>();
@@ -84,14 +89,17 @@ void AdOverlay::matchBanner() {
   const BannerView view = BannerAd::view();
   banner_->setActive(view.visible);
   if (!view.visible) return;
-  // Canvas units are pixels here; the offset's y runs down the screen, the canvas's up.
+  // Canvas units are pixels here, the banner's own in points (bannerScale); the offset's y runs
+  // down the screen, the canvas's up.
   const Vector2 point = alignmentPoint(view.alignment);
+  const float scale = bannerScale(view.adaptive ? 0 : view.width);
   RectTransform& rect = *bannerRect_;
   rect.setAnchorMin({view.adaptive ? 0.0f : point.x, point.y});
   rect.setAnchorMax({view.adaptive ? 1.0f : point.x, point.y});
   rect.setPivot(point);
-  rect.setAnchoredPosition({static_cast<float>(view.offsetX), static_cast<float>(-view.offsetY)});
-  rect.setSizeDelta({view.adaptive ? 0.0f : static_cast<float>(view.width), static_cast<float>(view.height)});
+  rect.setAnchoredPosition({static_cast<float>(view.offsetX) * scale, static_cast<float>(-view.offsetY) * scale});
+  rect.setSizeDelta({view.adaptive ? 0.0f : static_cast<float>(view.width) * scale, static_cast<float>(view.height) * scale});
+  bannerCaption_->setFontSize(static_cast<int>(std::lround(kBannerFontSize * scale)));
 }
 
 void AdOverlay::matchInterstitial() {

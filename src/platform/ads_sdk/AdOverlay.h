@@ -12,7 +12,8 @@ class Text;
 /// The ads on screen as UI: a canvas over every game canvas holding the banner strip "Banner" and
 /// the full-screen interstitial "Interstitial" with its "CloseButton". Each frame, in lateUpdate,
 /// it shows exactly what BannerAd::view() and InterstitialAd::view() say. The canvas has no
-/// scaler, so one canvas unit is one screen pixel. The SDK keeps one on the kept object
+/// scaler, so one canvas unit is one screen pixel; the banner's size and offsets are its own
+/// pixels, drawn at bannerScale. The SDK keeps one on the kept object
 /// "AdOverlay"; game code never adds it.
 class AdOverlay : public Component {
  public:
@@ -34,6 +35,7 @@ class AdOverlay : public Component {
 
   Ref<GameObject> banner_;
   Ref<RectTransform> bannerRect_;
+  Ref<Text> bannerCaption_;  // drawn at the banner's scale
   Ref<GameObject> interstitial_;
   Ref<Text> interstitialLabel_;
 };

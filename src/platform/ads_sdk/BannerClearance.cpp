@@ -5,6 +5,7 @@
 #include "platform/ads_sdk/AdSdk.h"
 #include "platform/ads_sdk/BannerAd.h"
 #include "platform/ads_sdk/BannerAlign.h"
+#include "platform/ads_sdk/BannerScale.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -12,9 +13,10 @@ namespace engine {
 
 float BannerClearance::bandPixels() {
   const BannerView view = BannerAd::view();
-  const float expected = static_cast<float>(kExpectedTopOffset + AdSdk::simulation().bannerHeight);
+  const int width = AdSdk::simulation().bannerWidth;
+  const float expected = static_cast<float>(kExpectedTopOffset + AdSdk::simulation().bannerHeight) * bannerScale(width);
   if (!view.visible || !(view.alignment & BannerAlign::Top)) return expected;
-  return std::max(expected, static_cast<float>(view.offsetY + view.height));
+  return std::max(expected, static_cast<float>(view.offsetY + view.height) * bannerScale(view.adaptive ? 0 : view.width));
 }
 
 void BannerClearance::awake() {

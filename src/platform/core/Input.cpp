@@ -135,7 +135,10 @@ void InputState::beginFrame() {
   for (std::size_t i = 0; i < static_cast<std::size_t>(Key::Count); ++i) down_[i] = up_[i] = false;
   for (const PendingKey& e : pending_) {
     std::size_t i = index(e.key);
-    if (e.pressed && !held_[i]) down_[i] = true;
+    if (e.pressed && !held_[i]) {
+      down_[i] = true;
+      if (e.key != Key::Escape) touchedLast_ = false;  // Escape is also a phone's back key
+    }
     if (!e.pressed && held_[i]) up_[i] = true;
     held_[i] = e.pressed;
   }
@@ -170,6 +173,7 @@ void InputState::applyPendingPointers() {
       // Pressed now: last in pressing order.
       Pointer pressed = *it;
       pressed.down = true;
+      touchedLast_ = pressed.id != Pointer::kMouse;
       pointers_.erase(it);
       pointers_.push_back(pressed);
     }
@@ -195,5 +199,6 @@ bool Input::getKeyUp(Key key) { return Engine::current().input().keyUp(key); }
 float Input::getAxis(std::string_view name) { return Engine::current().input().axis(name); }
 Vector3 Input::mousePosition() { return Engine::current().input().pointerPosition(); }
 bool Input::getMouseButton() { return Engine::current().input().pointerHeld(); }
+bool Input::touchedLast() { return Engine::current().input().touchedLast(); }
 
 }  // namespace engine

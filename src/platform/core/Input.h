@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -107,6 +108,12 @@ class InputState {
   bool pointerHeld() const { return primary().held; }
   bool pointerDown() const { return primary().down; }
   bool pointerUp() const { return primary().up; }
+  /// Returns whether the player last pressed with a finger rather than a key (Escape, a phone's
+  /// back key too, aside), a pad's button or the mouse; before any press, whether the device has
+  /// a touch screen.
+  bool touchedLast() const { return touchedLast_.value_or(touchScreen_); }
+  /// Says whether the device has a touch screen (the window, each frame).
+  void setTouchScreen(bool present) { touchScreen_ = present; }
 
   /// Applies the events fed since the last frame (engine, frame start).
   void beginFrame();
@@ -137,6 +144,8 @@ class InputState {
   std::string pendingTyped_;
   std::string typed_;
   std::function<void(const InputEvent&)> listener_;
+  std::optional<bool> touchedLast_;  // none until the first press
+  bool touchScreen_ = false;
 };
 
 /// Game-facing reads of the current frame's input.
@@ -156,6 +165,8 @@ class Input {
   static Vector3 mousePosition();
   /// Returns whether the pointer button is held.
   static bool getMouseButton();
+  /// Returns whether the player last pressed with a finger (InputState::touchedLast).
+  static bool touchedLast();
 };
 
 }  // namespace engine

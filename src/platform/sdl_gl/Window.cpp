@@ -30,20 +30,74 @@ bool envSet(const char* name) {
 }
 
 #ifdef __EMSCRIPTEN__
-// Whether the page may switch fullscreen itself: not where the platform decides (an installed
-// app already fills the screen; an iPhone has no fullscreen for pages).
+// Whether the page may switch fullscreen itself: not where the platform decides. An installed
+// app fills the screen already, an iPhone's browser has no fullscreen for pages, and a phone's
+// browser (a touch screen under 500 CSS px on its shorter side) leaves it to the browser.
 EM_JS(int, pageMayGoFullScreen, (), {
-  var installed = window.matchMedia && matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches;
-  return document.fullscreenEnabled && !installed ? 1 : 0;
+  var media = function (query) { return window.matchMedia && matchMedia(query).matches; };
+  // The page's own fullscreen matches display-mode: fullscreen too; that is no installed app.
+  var installed = !document.fullscreenElement && media('(display-mode: fullscreen), (display-mode: standalone)');
+  var touch = media('(pointer: coarse)') || navigator.maxTouchPoints > 0;
+  var phone = touch && Math.min(screen.width, screen.height) < 500;
+  return document.fullscreenEnabled && !installed && !phone ? 1 : 0;
 });
 
-// Asks the browser now, within the tap's activation (SDL's own request waits for the next event).
-EM_JS(void, pageSetFullScreen, (int on), {
+// Marks where a tap switches fullscreen, in canvas pixels from the top-left (width 0: nowhere).
+// A browser lets a page go fullscreen only within the tap's own event, and the game sees the tap
+// a frame later: the page's own listener asks the browser as the finger or button comes up inside
+// the mark it went down in, and notes what it asked for, which the game's switch then follows.
+EM_JS(void, pageMarkFullScreenSwitch, (int x, int y, int w, int h), {
+  var mark = Module.curbsideFullScreenMark;
+  if (!mark) {
+    mark = Module.curbsideFullScreenMark = { rect: null, down: {} };
+    var within = function (event) {
+      var c = Module.canvas;
+      if (!mark.rect || !c || !c.clientWidth) return false;
+      var box = c.getBoundingClientRect(), per = c.width / c.clientWidth;
+      var px = (event.clientX - box.left) * per, py = (event.clientY - box.top) * per;
+      return px >= mark.rect[0] && px < mark.rect[0] + mark.rect[2] && py >= mark.rect[1] && py < mark.rect[1] + mark.rect[3];
+    };
+    window.addEventListener('pointerdown', function (event) { mark.down[event.pointerId] = within(event); }, true);
+    window.addEventListener('pointerup', function (event) {
+      var pressed = mark.down[event.pointerId];
+      delete mark.down[event.pointerId];
+      if (!pressed || !within(event)) return;
+      var on = !document.fullscreenElement;
+      Module.curbsideFullScreenTap = { on: on, at: performance.now() };
+      var done = on ? document.documentElement.requestFullscreen({ navigationUI: 'hide' }) : document.exitFullscreen();
+      if (done) done.catch(function (error) {
+        Module.curbsideFullScreenRefused = true;
+        console.warn('curbside: fullscreen: ' + error);
+      });
+    }, true);
+  }
+  mark.rect = w > 0 ? [x, y, w, h] : null;
+});
+
+// Asks the browser for the game's switch made elsewhere (a key) and returns the state the page
+// goes to: what a tap just asked for when it came from one (the request is made already).
+EM_JS(int, pageSetFullScreen, (int on), {
+  var tap = Module.curbsideFullScreenTap;
+  Module.curbsideFullScreenTap = null;
+  if (tap && performance.now() - tap.at < 1000) return tap.on ? 1 : 0;
   var done = on ? document.documentElement.requestFullscreen({ navigationUI: 'hide' }) : document.exitFullscreen();
-  if (done) done.catch(function (error) { console.warn('curbside: fullscreen: ' + error); });
+  if (done) done.catch(function (error) {
+    Module.curbsideFullScreenRefused = true;
+    console.warn('curbside: fullscreen: ' + error);
+  });
+  return on;
+});
+
+// Returns 1 once after the browser refused a switch.
+EM_JS(int, pageTakeFullScreenRefusal, (), {
+  var refused = Module.curbsideFullScreenRefused;
+  Module.curbsideFullScreenRefused = false;
+  return refused ? 1 : 0;
 });
 
 EM_JS(int, pageIsFullScreen, (), { return document.fullscreenElement ? 1 : 0; });
+
+EM_JS(int, pageHasTouch, (), { return navigator.maxTouchPoints > 0 ? 1 : 0; });
 
 // A phone's browser shows its keyboard only for a focused text field: a hidden one takes the
 // focus while text input is on. A key a desktop keyboard types reaches SDL as before (SDL takes
@@ -166,12 +220,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
   beforeTheDriver.trim();
   std::unique_ptr<Window> result(new Window(window, context));
   result->windowed_ = result->windowedSize();
-#ifdef __EMSCRIPTEN__
-  Screen::setFullScreenSupported(pageMayGoFullScreen() != 0);
-#else
+#ifndef __EMSCRIPTEN__
   Screen::setFullScreenSupported(true);
 #endif
-  result->updateScreenSize();
+  result->updateScreenSize();  // in the browser also whether the page may switch fullscreen
 #ifdef __EMSCRIPTEN__
   Clipboard::install(Clipboard::page());
 #else
@@ -206,6 +258,11 @@ bool Window::pumpEvents(InputState& input) {
     input.setPointer(pointer_.x, pointer_.y, false);
   }
   fingers_.beginBatch(input);
+#ifdef __EMSCRIPTEN__
+  input.setTouchScreen(pageHasTouch() != 0);
+#else
+  input.setTouchScreen(SDL_GetNumTouchDevices() > 0);
+#endif
   bool pressedNow = false;
   bool open = true;
   SDL_Event event;
@@ -350,16 +407,20 @@ void Window::setWindowedSize(int width, int height) {
 
 void Window::applyFullScreen() {
 #ifdef __EMSCRIPTEN__
-  // The browser's own key or gesture may leave fullscreen: the setting follows the page.
+  const Rect mark = Screen::takeFullScreenSwitch();
+  const int drawnHeight = Screen::height();
+  pageMarkFullScreenSwitch(static_cast<int>(mark.x), static_cast<int>(static_cast<float>(drawnHeight) - mark.y - mark.height),
+                           static_cast<int>(mark.width), static_cast<int>(mark.height));
+  // The browser's own key or gesture may leave fullscreen, or refuse it: the setting follows the page.
   const bool page = pageIsFullScreen() != 0;
-  if (page != pageFullScreen_) {
+  if (page != pageFullScreen_ || pageTakeFullScreenRefusal() != 0) {
     pageFullScreen_ = fullScreen_ = page;
     Screen::setFullScreen(page);
     return;
   }
   if (Screen::fullScreen() == fullScreen_) return;
-  fullScreen_ = Screen::fullScreen();
-  pageSetFullScreen(fullScreen_ ? 1 : 0);
+  fullScreen_ = pageSetFullScreen(Screen::fullScreen() ? 1 : 0) != 0;
+  Screen::setFullScreen(fullScreen_);
 #else
   if (Screen::fullScreen() == fullScreen_) return;
   if (!fullScreen_) windowed_ = windowedSize();
@@ -397,6 +458,10 @@ void Window::updateScreenSize() {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   if (w > 0 && h > 0) Screen::setSize(w, h);
+#ifdef __EMSCRIPTEN__
+  // A turn or a new size may be a phone's screen coming or going (a desktop's device toolbar).
+  Screen::setFullScreenSupported(pageMayGoFullScreen() != 0);
+#endif
 }
 
 }  // namespace engine

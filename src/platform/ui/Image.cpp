@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UiEventSystem.h"
 
 namespace engine {
@@ -17,6 +18,13 @@ namespace {
 
 // The width of a face's focus ring and of its shadow's spread, in pixels: both follow its size.
 float edgeSize(Vector2 min, Vector2 max) { return std::max(3.0f, std::min(max.x - min.x, max.y - min.y) * 0.06f); }
+
+// `r` (screen pixels, y up) grown by the safe insets on every side.
+Rect grownByInsets(Rect r) {
+  const Screen::Insets in = Screen::safeInsets();
+  return {r.x - static_cast<float>(in.left), r.y - static_cast<float>(in.bottom),
+          r.width + static_cast<float>(in.left + in.right), r.height + static_cast<float>(in.top + in.bottom)};
+}
 
 // White over a dark edge, a gap outside the face: plain on orange, on white and on the sky alike.
 void emitFocusRing(Vector2 min, Vector2 max, float rounding, std::vector<UiPrimitive>& out) {
@@ -97,6 +105,7 @@ void Image::emit(const UiPaintContext& context, std::vector<UiPrimitive>& out) c
   const RectTransform* rect = gameObject().getComponent<RectTransform>();
   if (!rect) return;
   Rect r = rect->screenRect();
+  if (coversInsets_) r = grownByInsets(r);
   const float screenHeight = context.screenHeight;
   if (rotation_ != 0.0f) {
     emitTurned(context, screenHeight, out);

@@ -52,6 +52,11 @@ class Image : public Graphic, public UiDrawable {
   /// picture is drawn without rounded corners, shadow or fill.
   float rotation() const { return rotation_; }
   void setRotation(float degrees) { rotation_ = degrees; }
+  /// Returns whether the picture is drawn grown by the screen's safe insets on every side (false
+  /// unless set): a veil or shade stretched over a root canvas, which lies inside the insets, then
+  /// covers the whole screen, notch strips included, while what stands on it stays inside.
+  bool coversInsets() const { return coversInsets_; }
+  void setCoversInsets(bool covers) { coversInsets_ = covers; }
   /// Sets the ring thickness, clamped to [0, 1].
   void setRingThickness(float share) { ringThickness_ = share < 0.0f ? 0.0f : share > 1.0f ? 1.0f : share; }
 
@@ -72,6 +77,7 @@ class Image : public Graphic, public UiDrawable {
   float cornerRadius_ = 0.0f;
   float rotation_ = 0.0f;
   bool shadow_ = false;
+  bool coversInsets_ = false;
 };
 
 }  // namespace engine

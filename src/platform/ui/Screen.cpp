@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/RunStatic.h"
@@ -14,6 +15,7 @@ struct State {
   int captureScale = 1;
   bool fullScreen = false;
   bool fullScreenSupported = false;
+  Rect fullScreenSwitch;
   Screen::Insets insets;
   float pixelsPerPoint = 1.0f;
 };
@@ -65,5 +67,7 @@ bool Screen::fullScreen() { return g_size->fullScreen; }
 void Screen::setFullScreen(bool on) { g_size->fullScreen = on; }
 bool Screen::fullScreenSupported() { return g_size->fullScreenSupported; }
 void Screen::setFullScreenSupported(bool supported) { g_size->fullScreenSupported = supported; }
+void Screen::setFullScreenSwitch(Rect pixels) { g_size->fullScreenSwitch = pixels; }
+Rect Screen::takeFullScreenSwitch() { return std::exchange(g_size->fullScreenSwitch, Rect{}); }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Rect.h"
+
 namespace engine {
 
 /// The size of the screen (window or device) in pixels, in the current orientation. Runners set
@@ -49,6 +51,11 @@ class Screen {
   /// Returns whether this run has a window that can go fullscreen; false until a window says so.
   static bool fullScreenSupported();
   static void setFullScreenSupported(bool supported);
+  /// Marks where a tap switches fullscreen (screen pixels, y up), for a window that must switch
+  /// within the tap's own event (a browser's page); whoever shows the switch marks it every frame.
+  static void setFullScreenSwitch(Rect pixels);
+  /// Returns the rectangle marked since the last call and forgets it (empty: no switch shows).
+  static Rect takeFullScreenSwitch();
 };
 
 }  // namespace engine

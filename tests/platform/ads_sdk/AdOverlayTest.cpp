@@ -9,6 +9,7 @@
 #include "platform/ads_sdk/AdOverlay.h"
 #include "platform/ads_sdk/AdSdkConfiguration.h"
 #include "platform/ads_sdk/BannerAd.h"
+#include "platform/ads_sdk/BannerClearance.h"
 #include "platform/ads_sdk/BannerAlign.h"
 #include "platform/ads_sdk/InterstitialAd.h"
 #include "platform/core/Engine.h"
@@ -156,6 +157,30 @@ TEST_F(AdOverlayTest, BannersKeepTheirPixelSizeOnAnyScreen) {
   engine::Screen::setSize(2560, 1440);
   runFrames(1);
   expectRect(screenRectOf("Banner"), {1120, 1380, 320, 50}, "fixed banner on a bigger screen");
+}
+
+// A banner's size is a device banner's points: drawn at the screen's density, and smaller where
+// it would not fit across the safe area (a 360-point phone with 47-point insets); the band the UI
+// keeps free follows it.
+TEST_F(AdOverlayTest, BannersTakeTheScreensDensityAndShrinkToFitAcrossTheSafeArea) {
+  start();
+  ASSERT_TRUE(BannerAd::isLoaded());
+  BannerAd::show(Align::Top | Align::HorizontalCenter, 0, 10);
+  engine::Screen::setSize(1600, 800);
+  engine::Screen::setPixelsPerPoint(2.0f);
+  runFrames(1);
+  expectRect(screenRectOf("Banner"), {480, 680, 640, 100}, "a 2× screen");
+  EXPECT_FLOAT_EQ(engine::BannerClearance::bandPixels(), 120.0f);
+
+  engine::Screen::setSize(1080, 2400);
+  engine::Screen::setSafeInsets({141, 141, 141, 141});  // 47 points at 3 pixels a point
+  engine::Screen::setPixelsPerPoint(3.0f);
+  runFrames(1);
+  const float scale = (1080.0f - 282.0f) / 320.0f;
+  expectRect(screenRectOf("Banner"), {141, 2400 - 141 - 60 * scale, 798, 50 * scale}, "a 360-point phone");
+  EXPECT_FLOAT_EQ(engine::BannerClearance::bandPixels(), 60 * scale);
+  engine::Screen::setSafeInsets({});
+  engine::Screen::setPixelsPerPoint(1.0f);
 }
 
 class AdaptiveAdOverlayTest : public AdOverlayTest {

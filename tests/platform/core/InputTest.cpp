@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,6 +106,34 @@ TEST_F(InputTest, MouseAxesAreTheMotionSinceTheLastFrameAndReadZeroWithoutAny) {
   engine().input().setAxis("Throttle", 1.0f);
   runFrames(2);
   EXPECT_EQ(Input::getAxis("Throttle"), 1.0f);
+}
+
+// Hints name the keys or the on-screen controls by the last press; the phone's back key (Escape)
+// and a finger merely held or moved change nothing.
+TEST_F(InputTest, TheLastPressSaysWhetherThePlayerTouchesAndTheDeviceAnswersBeforeAnyPress) {
+  engine::InputState& input = engine().input();
+  EXPECT_FALSE(input.touchedLast());
+  input.setTouchScreen(true);
+  EXPECT_TRUE(input.touchedLast()) << "no press yet: the device has a touch screen";
+  struct Step {
+    const char* what;
+    std::function<void()> press;
+    bool touched;
+  };
+  for (const Step& step : {
+           Step{"a key", [&] { input.pressKey(Key::W); }, false},
+           Step{"a finger", [&] { input.setPointer(50, 50, true, 1); }, true},
+           Step{"the back key", [&] { input.pressKey(Key::Escape); }, true},
+           Step{"the finger moving", [&] { input.setPointer(60, 50, true, 1); }, true},
+           Step{"the mouse", [&] { input.setPointer(60, 50, false, 1); input.setPointer(5, 5, true); }, false},
+           Step{"a tap between two frames", [&] { input.setPointer(9, 9, true, 2); input.setPointer(9, 9, false, 2); }, true},
+       }) {
+    step.press();
+    runFrames(1);
+    EXPECT_EQ(input.touchedLast(), step.touched) << step.what;
+  }
+  input.setTouchScreen(false);
+  EXPECT_TRUE(input.touchedLast()) << "a press counts over what the device says";
 }
 
 TEST_F(InputTest, FingersArePointersOfTheirOwnHeldAtOnceInPressingOrder) {

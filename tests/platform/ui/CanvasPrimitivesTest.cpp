@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasPrimitives.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMeasure.h"
 #include "support/EngineFixture.h"
@@ -104,6 +105,31 @@ TEST_F(CanvasPrimitivesTest, AHorizontalFillFromTheRightKeepsItsRightPartWithYDo
   EXPECT_FLOAT_EQ(rect.max.x, 300.0f);
   EXPECT_FLOAT_EQ(rect.min.y, kScreenHeight - 70.0f) << "the top edge, measured down from the screen's top";
   EXPECT_FLOAT_EQ(rect.max.y, kScreenHeight - 50.0f);
+}
+
+// A shade over a root canvas, which lies inside the safe insets, covers the notch strips too;
+// what stands on it keeps its place inside them.
+TEST_F(CanvasPrimitivesTest, AShadeCoveringTheInsetsFillsTheScreenAndItsContentStaysInside) {
+  engine::Screen::setSize(800, 600);
+  engine::Screen::setSafeInsets({40, 10, 60, 20});  // left, top, right, bottom
+  engine::GameObject& root = ui_test::canvas();
+  auto& shadeRect = engine::GameObject::create("Shade", &root.transform()).addComponent<engine::RectTransform>();
+  shadeRect.stretchToParent();
+  Image& shade = shadeRect.gameObject().addComponent<Image>();
+  image(shadeRect.gameObject(), "Face", {0, 0, 100, 40});
+  for (const bool covers : {false, true}) {
+    shade.setCoversInsets(covers);
+    const auto shapes = collect();
+    ASSERT_EQ(shapes.size(), 2u);
+    const auto& drawn = std::get<engine::UiRect>(shapes[0]);
+    const auto& face = std::get<engine::UiRect>(shapes[1]);
+    const engine::Vector2 min = covers ? engine::Vector2{0, 0} : engine::Vector2{40, 10};
+    const engine::Vector2 max = covers ? engine::Vector2{800, 600} : engine::Vector2{740, 580};
+    EXPECT_EQ(drawn.min, min) << "covers the insets: " << covers;
+    EXPECT_EQ(drawn.max, max) << "covers the insets: " << covers;
+    EXPECT_EQ(face.min, (engine::Vector2{40, kScreenHeight - 60})) << "the content inside the insets";
+  }
+  engine::Screen::setSafeInsets({});
 }
 
 TEST_F(CanvasPrimitivesTest, AButtonThatTakesNoTapsLooksGrey) {
