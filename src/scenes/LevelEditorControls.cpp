@@ -23,6 +23,7 @@
 #include "scenes/LevelShare.h"
 #include "scenes/MyLevels.h"
 #include "scenes/PlayedLevel.h"
+#include "ui/LayoutForm.h"
 
 using engine::Key;
 using engine::Vector2;
@@ -138,6 +139,16 @@ void LevelEditorControls::start() {
 }
 
 void LevelEditorControls::update() {
+  // A phone held across pages the palette; a turn of the screen may change that at any frame.
+  const int perPage = Ravelin::layoutFormForScreen() == Ravelin::LayoutForm::PhoneLandscape
+                          ? kPaletteAcross
+                          : static_cast<int>(editorPalette().size());
+  if (perPage != perPage_) {
+    perPage_ = perPage;
+    pages_.setPerPage(perPage);
+    if (tool_) pages_.reveal(*tool_);
+    showPalette();
+  }
   pointers();
   keys();
   placeCamera();
@@ -422,11 +433,23 @@ void LevelEditorControls::redraw() {
   // The inspector takes the palette's place while it is open.
   const bool inspecting = selected_ && !tool_;
   if (inspector) inspector->show(inspecting ? selected_ : std::nullopt);
+  showPalette();
+}
+
+void LevelEditorControls::showPalette() {
+  const bool inspecting = selected_ && !tool_;
   for (std::size_t i = 0; i < paletteButtons.size(); ++i) {
     if (!paletteButtons[i]) continue;
-    paletteButtons[i]->gameObject().setActive(!inspecting);
+    paletteButtons[i]->gameObject().setActive(!inspecting && pages_.shows(static_cast<int>(i)));
     auto* image = paletteButtons[i]->gameObject().getComponent<engine::Image>();
     const bool chosen = tool_ && *tool_ == static_cast<int>(i);
     if (image) image->setColor(chosen ? kChosenColor : builtColor_);
   }
+  if (moreButton) moreButton->gameObject().setActive(!inspecting && pages_.paged());
+}
+
+void LevelEditorControls::morePalette() {
+  GameServices::playClickSound();
+  pages_.next();
+  showPalette();
 }
