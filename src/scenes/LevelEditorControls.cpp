@@ -140,9 +140,11 @@ void LevelEditorControls::start() {
 
 void LevelEditorControls::update() {
   // A phone held across pages the palette; a turn of the screen may change that at any frame.
-  const int perPage = Ravelin::layoutFormForScreen() == Ravelin::LayoutForm::PhoneLandscape
-                          ? kPaletteAcross
-                          : static_cast<int>(editorPalette().size());
+  const Ravelin::LayoutForm form = Ravelin::layoutFormForScreen();
+  const int perPage =
+      form == Ravelin::LayoutForm::PhoneLandscape ? kPaletteAcross : static_cast<int>(editorPalette().size());
+  // Upright the buttons fill the lower half: the view's point shows in the free part above them.
+  viewRaise_ = form == Ravelin::LayoutForm::PhonePortrait ? kUprightViewRaise : 0.0f;
   if (perPage != perPage_) {
     perPage_ = perPage;
     pages_.setPerPage(perPage);
@@ -166,7 +168,8 @@ void LevelEditorControls::placeCamera() {
   view.height = std::clamp(view.height, kMinHeight, kMaxHeight);
   view.x = std::clamp(view.x, -LevelEditor::kMaxCoordinate, LevelEditor::kMaxCoordinate);
   view.z = std::clamp(view.z, -LevelEditor::kMaxCoordinate, LevelEditor::kMaxCoordinate);
-  camera->transform().setPosition({view.x, view.height, view.z});
+  const float seen = 2.0f * view.height * std::tan(kCameraFov * 3.14159265f / 360.0f);  // metres top to bottom
+  camera->transform().setPosition({view.x, view.height, view.z - viewRaise_ * seen});
   camera->transform().setEulerAngles({90, 0, 0});
 }
 

@@ -37,6 +37,7 @@ class LevelEditorControls : public engine::Component {
   static constexpr float kMinHeight = 12.0f;  // metres the camera may come down to
   static constexpr float kMaxHeight = 400.0f;
   static constexpr int kPaletteAcross = 8;  // palette entries a page on a phone held across
+  static constexpr float kUprightViewRaise = 0.25f;  // of the screen's height the view's point shows above the middle upright
 
   engine::Ref<engine::GameObject> camera;
   engine::Ref<EditorMarkers> markers;
@@ -120,6 +121,7 @@ class LevelEditorControls : public engine::Component {
   std::optional<Pinch> pinch_;
   bool free_ = false;
   PalettePages pages_{static_cast<int>(editorPalette().size())};
+  float viewRaise_ = 0.0f;  // kUprightViewRaise upright, else 0
   int perPage_ = 0;  // entries a page for the form last seen; 0 before the first frame
   engine::Color builtColor_;  // a palette button's own colour
 };
