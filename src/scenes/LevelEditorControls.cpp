@@ -143,8 +143,11 @@ void LevelEditorControls::update() {
   const Ravelin::LayoutForm form = Ravelin::layoutFormForScreen();
   const int perPage =
       form == Ravelin::LayoutForm::PhoneLandscape ? kPaletteAcross : static_cast<int>(editorPalette().size());
-  // Upright the buttons fill the lower half: the view's point shows in the free part above them.
-  viewRaise_ = form == Ravelin::LayoutForm::PhonePortrait ? kUprightViewRaise : 0.0f;
+  // Upright the buttons fill the lower half: the view's point shows in the free part above them,
+  // from higher up, so that a level's start and bay both show there.
+  const bool upright = form == Ravelin::LayoutForm::PhonePortrait;
+  viewRaise_ = upright ? kUprightViewRaise : 0.0f;
+  heightScale_ = upright ? kUprightHeightScale : 1.0f;
   if (perPage != perPage_) {
     perPage_ = perPage;
     pages_.setPerPage(perPage);
@@ -162,14 +165,21 @@ std::optional<Vector3> LevelEditorControls::groundUnder(Vector2 screen) const {
                      {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
 }
 
+float LevelEditorControls::metresPerPixel() const {
+  const float height = EditorSession::view().height * heightScale_;
+  return 2.0f * height * std::tan(kCameraFov * 3.14159265f / 360.0f) /
+         static_cast<float>(std::max(engine::Screen::height(), 1));
+}
+
 void LevelEditorControls::placeCamera() {
   if (!camera) return;
   EditorSession::View& view = EditorSession::view();
   view.height = std::clamp(view.height, kMinHeight, kMaxHeight);
   view.x = std::clamp(view.x, -LevelEditor::kMaxCoordinate, LevelEditor::kMaxCoordinate);
   view.z = std::clamp(view.z, -LevelEditor::kMaxCoordinate, LevelEditor::kMaxCoordinate);
-  const float seen = 2.0f * view.height * std::tan(kCameraFov * 3.14159265f / 360.0f);  // metres top to bottom
-  camera->transform().setPosition({view.x, view.height, view.z - viewRaise_ * seen});
+  const float height = view.height * heightScale_;
+  const float seen = 2.0f * height * std::tan(kCameraFov * 3.14159265f / 360.0f);  // metres top to bottom
+  camera->transform().setPosition({view.x, height, view.z - viewRaise_ * seen});
   camera->transform().setEulerAngles({90, 0, 0});
 }
 
@@ -206,9 +216,7 @@ void LevelEditorControls::pointers() {
   for (const engine::Pointer& pointer : input.pointers()) {
     if (pointer.down && !press_ && !events.raycast(pointer.position)) {
       if (const std::optional<Vector3> ground = groundUnder(pointer.position)) {
-        const float metresPerPixel = 2.0f * view.height * std::tan(kCameraFov * 3.14159265f / 360.0f) /
-                                     static_cast<float>(std::max(engine::Screen::height(), 1));
-        std::optional<EditorPick> grabbed = EditorMarkers::pickAt(EditorSession::editor(), *ground, kPickPixels * metresPerPixel);
+        std::optional<EditorPick> grabbed = EditorMarkers::pickAt(EditorSession::editor(), *ground, kPickPixels * metresPerPixel());
         // Only the selection is dragged; anything else is selected by a tap first.
         if (grabbed != selected_) grabbed.reset();
         press_ = Press{pointer.id, pointer.position, *ground, grabbed};
@@ -255,10 +263,8 @@ void LevelEditorControls::keys() {
 
 void LevelEditorControls::tapAt(Vector3 ground) {
   LevelEditor& editor = EditorSession::editor();
-  const float metresPerPixel = 2.0f * EditorSession::view().height * std::tan(kCameraFov * 3.14159265f / 360.0f) /
-                               static_cast<float>(std::max(engine::Screen::height(), 1));
   if (!tool_) {
-    selected_ = EditorMarkers::pickAt(editor, ground, kPickPixels * metresPerPixel);
+    selected_ = EditorMarkers::pickAt(editor, ground, kPickPixels * metresPerPixel());
     redraw();
     return;
   }

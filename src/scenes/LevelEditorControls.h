@@ -38,6 +38,7 @@ class LevelEditorControls : public engine::Component {
   static constexpr float kMaxHeight = 400.0f;
   static constexpr int kPaletteAcross = 8;  // palette entries a page on a phone held across
   static constexpr float kUprightViewRaise = 0.25f;  // of the screen's height the view's point shows above the middle upright
+  static constexpr float kUprightHeightScale = 1.6f;  // times the view's height the camera stands upright
 
   engine::Ref<engine::GameObject> camera;
   engine::Ref<EditorMarkers> markers;
@@ -102,6 +103,8 @@ class LevelEditorControls : public engine::Component {
   };
   std::optional<engine::Vector3> groundUnder(engine::Vector2 screen) const;
   void placeCamera();
+  // Returns the ground's metres a screen pixel covers, as the camera stands.
+  float metresPerPixel() const;
   void turn(float degrees);
   void pointers();
   void keys();
@@ -121,7 +124,8 @@ class LevelEditorControls : public engine::Component {
   std::optional<Pinch> pinch_;
   bool free_ = false;
   PalettePages pages_{static_cast<int>(editorPalette().size())};
-  float viewRaise_ = 0.0f;  // kUprightViewRaise upright, else 0
+  float viewRaise_ = 0.0f;    // kUprightViewRaise upright, else 0
+  float heightScale_ = 1.0f;  // kUprightHeightScale upright, else 1
   int perPage_ = 0;  // entries a page for the form last seen; 0 before the first frame
   engine::Color builtColor_;  // a palette button's own colour
 };
