@@ -335,6 +335,30 @@ TEST_F(LevelEditorSceneTest, CheckSaysWhyALevelIsUnfairOrWhyItCantBeUsed) {
   EXPECT_FALSE(EditorSession::id());
 }
 
+// Held across, the palette shows a page at a time; the chosen entry's page shows again after the
+// phone turns upright (every entry) and back.
+TEST_F(LevelEditorSceneTest, AcrossAPhoneThePalettePagesAndKeepsTheChosenEntrysPageThroughATurn) {
+  engine::Screen::setSize(844, 390);
+  create();
+  ASSERT_TRUE(active("Canvas/PaletteMore"));
+  EXPECT_TRUE(active("Canvas/Palette7"));
+  EXPECT_FALSE(active("Canvas/Palette8"));
+  tap("Canvas/PaletteMore");
+  tap("Canvas/Palette15");  // Scenery, on the second page
+  EXPECT_FALSE(active("Canvas/Palette7"));
+  engine::Screen::setSize(390, 844);
+  runFrames(2);
+  EXPECT_FALSE(active("Canvas/PaletteMore"));
+  EXPECT_TRUE(active("Canvas/Palette0"));
+  EXPECT_TRUE(active("Canvas/Palette15"));
+  engine::Screen::setSize(844, 390);
+  runFrames(2);
+  EXPECT_TRUE(active("Canvas/Palette15"));
+  EXPECT_FALSE(active("Canvas/Palette0"));
+  tap("Canvas/PaletteMore");  // from the last page back to the first
+  EXPECT_TRUE(active("Canvas/Palette0"));
+}
+
 struct EditorScreen {
   int width, height;  // pixels, one a point
   bool phone;
