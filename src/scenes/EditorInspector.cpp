@@ -113,6 +113,14 @@ const NoteForms kNote{{{0.5f, 0.5f}, {60, 100}, {440, 100}, {60, 10}, {140, 60},
                       {anchor::kBottom, {0, 148}, {kLineWidth, 64}, {0, 216}, kAcrossCell, kAcrossPitch.x},
                       {{0.5f, 1}, {0, -155}, {kLineWidth, 90}, {0, -240}, kUprightCell, kUprightPitch.x}};
 
+// Sets `button`'s caption to `fontSize` units and lets it follow the button's size in every form.
+void sizeCaption(GameObject& button, int fontSize) {
+  if (auto* label = button.getComponentInChildren<engine::Text>()) {
+    label->setFontSize(fontSize);
+    label->gameObject().getComponent<engine::RectTransform>()->stretchToParent();
+  }
+}
+
 // Pins `element`, built for the reference screen, to `builtAnchor` and gives it its phone places.
 GameObject& arrange(GameObject& element, Vector2 builtAnchor, const std::pair<Vector2, Vector2>& landscape,
                     Vector2 landscapeAnchor, const std::pair<Vector2, Vector2>& portrait, Vector2 portraitAnchor) {
@@ -137,11 +145,8 @@ GameObject& element(GameObject& canvas, const std::string& name, const std::stri
   GameObject* made = nullptr;
   if (button) {
     engine::Button& b = menu_widgets::button(canvas, name, caption, fromCentre(builtAnchor, at), size);
-    if (auto* label = b.gameObject().getComponentInChildren<engine::Text>()) {
-      label->setFontSize(fontSize);
-      label->gameObject().getComponent<engine::RectTransform>()->stretchToParent();  // follows the cell's size
-    }
     made = &b.gameObject();
+    sizeCaption(*made, fontSize);
   } else {
     made = &menu_widgets::label(canvas, name, caption, fromCentre(builtAnchor, at), size, fontSize).gameObject();
   }
@@ -173,9 +178,7 @@ GameObject& notePart(GameObject& canvas, const std::string& name, const std::str
     rect.setSizeDelta({-24, -12});
   } else if (button) {
     made = &menu_widgets::button(canvas, name, caption, built, size).gameObject();
-    auto* label = made->getComponentInChildren<engine::Text>();
-    label->setFontSize(22);
-    label->gameObject().getComponent<engine::RectTransform>()->stretchToParent();  // follows the cell's size
+    sizeCaption(*made, 22);
   } else {
     made = &menu_widgets::label(canvas, name, caption, built, size, 22).gameObject();
   }

@@ -33,8 +33,8 @@ namespace {
 
 // A block of equal cells in one layout form: the first cell's centre `first` units from `anchor`
 // of the canvas, the rest `columns` a row, `pitch` apart, rightwards and then downwards; with
-// `topRow` set, the top row has only that many slots, at its left end, or its right end with
-// `topRowRight` (the rest stand under the banner). Cell `i` takes slot `offset + i` (`i` counted
+// `topRow` set, the top row has only that many slots, at its left end (the rest would stand under
+// the banner). Cell `i` takes slot `offset + i` (`i` counted
 // from each page's first with `wrap` cells a page), so blocks of elements built apart can share
 // one grid.
 struct Grid {
@@ -47,15 +47,10 @@ struct Grid {
   int offset = 0;
   int wrap = 0;
   int topRow = 0;
-  bool topRowRight = false;
 
   Vector2 at(int i) const {
     int slot = offset + (wrap > 0 ? i % wrap : i);
-    if (topRow > 0 && slot < topRow) {
-      slot += topRowRight ? columns - topRow : 0;
-    } else if (topRow > 0) {
-      slot += columns - topRow;
-    }
+    if (topRow > 0 && slot >= topRow) slot += columns - topRow;
     return {first.x + pitch.x * static_cast<float>(slot % columns), first.y - pitch.y * static_cast<float>(slot / columns)};
   }
   Grid from(int slot) const {
@@ -101,8 +96,8 @@ const Grid kAcrossPalette{anchor::kLowerRight, {-260, 172}, 3, kAcrossPitch, kAc
 const Forms kPalette{{anchor::kLeft, {80, 180}, 2, {148, 66}, {140, 60}},
                      kAcrossPalette.paged(LevelEditorControls::kPaletteAcross),
                      {anchor::kBottom, {-141, 242}, 4, kUprightPitch, kUprightCell}};
-// "More" shows only where the palette is paged: across.
-const Forms kMorePalette{kPalette.reference.from(16), kAcrossPalette.from(LevelEditorControls::kPaletteAcross),
+// "More" shows only where the palette is paged: across; elsewhere it is built after the last entry.
+const Forms kMorePalette{kPalette.reference.from(static_cast<int>(editorPalette().size())), kAcrossPalette.from(LevelEditorControls::kPaletteAcross),
                          kPalette.portrait};
 const Forms kStatus{{anchor::kBottom, {0, 60}, 1, {}, {640, 80}},
                     {anchor::kBottom, {0, 40}, 1, {}, {kLineWidth, 72}},
