@@ -48,24 +48,59 @@ struct Cells {
     centre.x += static_cast<float>(half) * (width + gap) / 4;
     return {centre, {(width - gap) / 2, cell.y}};
   }
-  int fieldsPerRow() const { return columns / 2; }
-  int noteRow() const { return (InspectorFields::kMax + fieldsPerRow() - 1) / fieldsPerRow(); }
 };
 
-// The editor's phone cells (as LevelEditorScene's): 64 units high, 45 points at 0.7 points a
-// unit; a half cell is 65 wide.
-constexpr Vector2 kPhoneCell{134, 64};
-constexpr Vector2 kPhonePitch{138, 68};
+// A cell of the inspector's block.
+struct Slot {
+  int row, column;
+};
+
+// The inspector in one form: its cells, how many cells a field's button takes (one: − and + are
+// its halves; two: a cell each, where a cell is too narrow to halve), and where the note, its
+// button, Close and the tag picker's Cancel go. The note is a box of its own (anchor, centre,
+// size), beside the cells where they have no room for it. Fields and tags fill the rows from
+// `fieldRow` down.
+struct InspectorForm {
+  Cells cells;
+  int controlSpan;
+  Vector2 noteAnchor;
+  std::pair<Vector2, Vector2> note;
+  Slot noteButton, close, tagCancel;
+  int fieldRow = 0;
+
+  int fieldsPerRow() const { return cells.columns / (1 + controlSpan); }
+};
+
+// The editor's phone cells, as LevelEditorScene's: 64 units high, 45 points at 0.7 points a unit.
+constexpr Vector2 kAcrossCell{100, 64};
+constexpr Vector2 kAcrossPitch{104, 68};
+constexpr Vector2 kUprightCell{90, 64};
+constexpr Vector2 kUprightPitch{94, 68};
+constexpr float kLineWidth = 376;
 
 struct Forms {
-  Cells reference, landscape, portrait;
+  InspectorForm reference, landscape, portrait;
 };
-// Where the palette stands in each form (LevelEditorScene), a column wider where it has room.
-const Forms kCells{{anchor::kLeft, {80, 180}, 3, {148, 66}, {140, 60}},
-                   {anchor::kLowerLeft, {72, 314}, 3, kPhonePitch, kPhoneCell},
-                   {anchor::kLowerLeft, {72, 246}, 4, kPhonePitch, kPhoneCell}};
+const Cells kReferenceCells{anchor::kLeft, {80, 180}, 3, {148, 66}, {140, 60}};
+const Cells kUprightCells{anchor::kBottom, {-141, 242}, 4, kUprightPitch, kUprightCell};
+// Where the palette stands in each form (LevelEditorScene): on the reference screen a field a row
+// with Close beside the first and the note under them; across five rows at the right, Edit note
+// and Close on the top one beside the banner, the note in the middle over the message line;
+// upright a field a row with Close and Edit note beside, the note over the selection's lines.
+const Forms kForms{{kReferenceCells, 1, kReferenceCells.anchor, kReferenceCells.box(4, 0, 2), {4, 2}, {0, 2}, {4, 2}},
+                   {{anchor::kLowerRight, {-260, 308}, 3, kAcrossPitch, kAcrossCell},
+                    2,
+                    anchor::kBottom,
+                    {{0, 148}, {kLineWidth, 64}},
+                    {0, 1},
+                    {0, 2},
+                    {0, 2},
+                    1},
+                   {kUprightCells, 2, anchor::kBottom, {{0, 718}, {kLineWidth, 64}}, {1, 3}, {0, 3}, {3, 3}}};
 
-// The note's entry over the view: its box and, under it, the count, Cancel and Done.
+// The note's entry over the view: its box and, under it, the count, Cancel and Done. Across in
+// the middle where the note shows, over the message line; upright high in the view, above where
+// a phone's keyboard comes up.
 struct NoteForm {
   Vector2 anchor, box, boxSize, row;
   Vector2 cell;
@@ -75,8 +110,16 @@ struct NoteForms {
   NoteForm reference, landscape, portrait;
 };
 const NoteForms kNote{{{0.5f, 0.5f}, {60, 100}, {440, 100}, {60, 10}, {140, 60}, 148},
-                      {anchor::kBottom, {72, 290}, {490, 90}, {72, 200}, kPhoneCell, 138},
-                      {anchor::kLowerLeft, {278, 800}, {540, 100}, {279, 700}, kPhoneCell, 138}};
+                      {anchor::kBottom, {0, 148}, {kLineWidth, 64}, {0, 216}, kAcrossCell, kAcrossPitch.x},
+                      {{0.5f, 1}, {0, -155}, {kLineWidth, 90}, {0, -240}, kUprightCell, kUprightPitch.x}};
+
+// Sets `button`'s caption to `fontSize` units and lets it follow the button's size in every form.
+void sizeCaption(GameObject& button, int fontSize) {
+  if (auto* label = button.getComponentInChildren<engine::Text>()) {
+    label->setFontSize(fontSize);
+    label->gameObject().getComponent<engine::RectTransform>()->stretchToParent();
+  }
+}
 
 // Pins `element`, built for the reference screen, to `builtAnchor` and gives it its phone places.
 GameObject& arrange(GameObject& element, Vector2 builtAnchor, const std::pair<Vector2, Vector2>& landscape,
@@ -91,22 +134,24 @@ Vector2 fromCentre(Vector2 from, Vector2 at) {
   return {(from.x - 0.5f) * kReference.x + at.x, (from.y - 0.5f) * kReference.y + at.y};
 }
 
-// A button or a text (`button` false) in the cells' box `box` of each form.
+// A button or a text (`button` false) in the box `box` gives in each form, from its cells'
+// anchor unless `anchorOf` says otherwise.
 template <class Box>
 GameObject& element(GameObject& canvas, const std::string& name, const std::string& caption, bool button,
-                    int fontSize, Box box) {
-  const auto [at, size] = box(kCells.reference);
+                    int fontSize, Box box, Vector2 (*anchorOf)(const InspectorForm&) = nullptr) {
+  auto anchorIn = [anchorOf](const InspectorForm& f) { return anchorOf ? anchorOf(f) : f.cells.anchor; };
+  const auto [at, size] = box(kForms.reference);
+  const Vector2 builtAnchor = anchorIn(kForms.reference);
   GameObject* made = nullptr;
   if (button) {
-    engine::Button& b = menu_widgets::button(canvas, name, caption, fromCentre(kCells.reference.anchor, at), size);
-    if (auto* label = b.gameObject().getComponentInChildren<engine::Text>()) label->setFontSize(fontSize);
+    engine::Button& b = menu_widgets::button(canvas, name, caption, fromCentre(builtAnchor, at), size);
     made = &b.gameObject();
+    sizeCaption(*made, fontSize);
   } else {
-    made = &menu_widgets::label(canvas, name, caption, fromCentre(kCells.reference.anchor, at), size, fontSize)
-                .gameObject();
+    made = &menu_widgets::label(canvas, name, caption, fromCentre(builtAnchor, at), size, fontSize).gameObject();
   }
-  arrange(*made, kCells.reference.anchor, box(kCells.landscape), kCells.landscape.anchor, box(kCells.portrait),
-          kCells.portrait.anchor);
+  arrange(*made, builtAnchor, box(kForms.landscape), anchorIn(kForms.landscape), box(kForms.portrait),
+          anchorIn(kForms.portrait));
   made->setActive(false);
   return *made;
 }
@@ -133,7 +178,7 @@ GameObject& notePart(GameObject& canvas, const std::string& name, const std::str
     rect.setSizeDelta({-24, -12});
   } else if (button) {
     made = &menu_widgets::button(canvas, name, caption, built, size).gameObject();
-    made->getComponentInChildren<engine::Text>()->setFontSize(22);
+    sizeCaption(*made, 22);
   } else {
     made = &menu_widgets::label(canvas, name, caption, built, size, 22).gameObject();
   }
@@ -162,32 +207,32 @@ EditorInspector& EditorInspector::build(GameObject& canvas) {
   const Ref<EditorInspector> self(inspector);
   for (int i = 0; i < InspectorFields::kMax; ++i) {
     const std::string n = std::to_string(i);
-    auto cellOf = [i](int half, int columnOffset) {
-      return [=](const Cells& c) {
-        const int row = i / c.fieldsPerRow(), column = (i % c.fieldsPerRow()) * 2;
-        return c.box(row, column + columnOffset, 1, half);
+    // The label in a cell, the button after it (`control`), − or + its halves.
+    auto cellOf = [i](int half, bool control) {
+      return [=](const InspectorForm& f) {
+        const int row = f.fieldRow + i / f.fieldsPerRow(), column = (i % f.fieldsPerRow()) * (1 + f.controlSpan);
+        return control ? f.cells.box(row, column + 1, f.controlSpan, half) : f.cells.box(row, column);
       };
     };
     FieldRow& row = inspector.rows_[static_cast<std::size_t>(i)];
-    row.label = textOf(element(canvas, "InspectorLabel" + n, "", false, 20, cellOf(0, 0)));
-    row.less = buttonOf(element(canvas, "InspectorLess" + n, "−", true, 28, cellOf(-1, 1)));
-    row.more = buttonOf(element(canvas, "InspectorMore" + n, "+", true, 28, cellOf(1, 1)));
-    row.choice = buttonOf(element(canvas, "InspectorChoice" + n, "", true, 20, cellOf(0, 1)));
+    row.label = textOf(element(canvas, "InspectorLabel" + n, "", false, 20, cellOf(0, false)));
+    row.less = buttonOf(element(canvas, "InspectorLess" + n, "−", true, 28, cellOf(-1, true)));
+    row.more = buttonOf(element(canvas, "InspectorMore" + n, "+", true, 28, cellOf(1, true)));
+    row.choice = buttonOf(element(canvas, "InspectorChoice" + n, "", true, 20, cellOf(0, true)));
     row.less->onClick.add(self, [raw = &inspector, i] { raw->step(i, -1); });
     row.more->onClick.add(self, [raw = &inspector, i] { raw->step(i, 1); });
     row.choice->onClick.add(self, &EditorInspector::press, i);
   }
-  inspector.note_ = textOf(element(canvas, "InspectorNote", "", false, 18, [](const Cells& c) {
-    return c.box(c.noteRow(), 0, c.columns - 1);
-  }));
-  inspector.noteButton_ = buttonOf(element(canvas, "InspectorNoteButton", "Edit note", true, 22, [](const Cells& c) {
-    return c.box(c.noteRow(), c.columns - 1);
-  }));
+  inspector.note_ = textOf(element(
+      canvas, "InspectorNote", "", false, 18, [](const InspectorForm& f) { return f.note; },
+      [](const InspectorForm& f) { return f.noteAnchor; }));
+  auto at = [](Slot InspectorForm::*slot) {
+    return [slot](const InspectorForm& f) { return f.cells.box((f.*slot).row, (f.*slot).column); };
+  };
+  inspector.noteButton_ =
+      buttonOf(element(canvas, "InspectorNoteButton", "Edit note", true, 22, at(&InspectorForm::noteButton)));
   inspector.noteButton_->onClick.add(self, &EditorInspector::editNote);
-  // Beside the first field where a row has a spare cell, else under the note.
-  inspector.close_ = buttonOf(element(canvas, "InspectorClose", "Close", true, 22, [](const Cells& c) {
-    return c.fieldsPerRow() * 2 < c.columns ? c.box(0, c.columns - 1) : c.box(c.noteRow() + 1, 0);
-  }));
+  inspector.close_ = buttonOf(element(canvas, "InspectorClose", "Close", true, 22, at(&InspectorForm::close)));
   inspector.close_->onClick.add(self, [raw = &inspector] {
     Ravelin::GameServices::playClickSound();
     raw->onClosed.invoke();
@@ -195,9 +240,10 @@ EditorInspector& EditorInspector::build(GameObject& canvas) {
   for (int t = 0; t <= kTags; ++t) {
     GameObject& made = element(canvas, t < kTags ? "InspectorTag" + std::to_string(t) : "InspectorTagCancel",
                                t < kTags ? "" : "Cancel", true, 18,
-                               [t](const Cells& c) {
-                                 // The tags fill the rows above the note; Cancel takes Edit note's cell.
-                                 return t < kTags ? c.box(t / c.columns, t % c.columns) : c.box(c.noteRow(), c.columns - 1);
+                               [t, cancel = at(&InspectorForm::tagCancel)](const InspectorForm& f) {
+                                 // The tags fill the rows from the top.
+                                 const int columns = f.cells.columns;
+                                 return t < kTags ? f.cells.box(f.fieldRow + t / columns, t % columns) : cancel(f);
                                });
     if (t < kTags) {
       inspector.tags_[static_cast<std::size_t>(t)] = buttonOf(made);
@@ -321,7 +367,7 @@ void EditorInspector::refresh() {
   }
   if (note_) {
     // While picking, the note's line says what the pick is for.
-    note_->gameObject().setActive(open);
+    note_->gameObject().setActive(open && !typing);  // the entry's box stands for it meanwhile
     const std::string note = open ? EditorSession::editor().commentOf(*pick_) : std::string();
     note_->setText(picking ? fields[static_cast<std::size_t>(*picking_)].label + ": pick a tag"
                            : InspectorFields::notePreview(note, kNoteShown));

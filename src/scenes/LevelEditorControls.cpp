@@ -23,6 +23,7 @@
 #include "scenes/LevelShare.h"
 #include "scenes/MyLevels.h"
 #include "scenes/PlayedLevel.h"
+#include "ui/LayoutForm.h"
 
 using engine::Key;
 using engine::Vector2;
@@ -138,6 +139,21 @@ void LevelEditorControls::start() {
 }
 
 void LevelEditorControls::update() {
+  // A phone held across pages the palette; a turn of the screen may change that at any frame.
+  const Ravelin::LayoutForm form = Ravelin::layoutFormForScreen();
+  const int perPage =
+      form == Ravelin::LayoutForm::PhoneLandscape ? kPaletteAcross : static_cast<int>(editorPalette().size());
+  // Upright the buttons fill the lower half: the view's point shows in the free part above them,
+  // from higher up, so that a level's start and bay both show there.
+  const bool upright = form == Ravelin::LayoutForm::PhonePortrait;
+  viewRaise_ = upright ? kUprightViewRaise : 0.0f;
+  heightScale_ = upright ? kUprightHeightScale : 1.0f;
+  if (perPage != perPage_) {
+    perPage_ = perPage;
+    pages_.setPerPage(perPage);
+    if (tool_) pages_.reveal(*tool_);
+    showPalette();
+  }
   pointers();
   keys();
   placeCamera();
@@ -149,13 +165,21 @@ std::optional<Vector3> LevelEditorControls::groundUnder(Vector2 screen) const {
                      {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
 }
 
+float LevelEditorControls::metresPerPixel() const {
+  const float height = EditorSession::view().height * heightScale_;
+  return 2.0f * height * std::tan(kCameraFov * 3.14159265f / 360.0f) /
+         static_cast<float>(std::max(engine::Screen::height(), 1));
+}
+
 void LevelEditorControls::placeCamera() {
   if (!camera) return;
   EditorSession::View& view = EditorSession::view();
   view.height = std::clamp(view.height, kMinHeight, kMaxHeight);
   view.x = std::clamp(view.x, -LevelEditor::kMaxCoordinate, LevelEditor::kMaxCoordinate);
   view.z = std::clamp(view.z, -LevelEditor::kMaxCoordinate, LevelEditor::kMaxCoordinate);
-  camera->transform().setPosition({view.x, view.height, view.z});
+  const float height = view.height * heightScale_;
+  const float seen = 2.0f * height * std::tan(kCameraFov * 3.14159265f / 360.0f);  // metres top to bottom
+  camera->transform().setPosition({view.x, height, view.z - viewRaise_ * seen});
   camera->transform().setEulerAngles({90, 0, 0});
 }
 
@@ -192,9 +216,7 @@ void LevelEditorControls::pointers() {
   for (const engine::Pointer& pointer : input.pointers()) {
     if (pointer.down && !press_ && !events.raycast(pointer.position)) {
       if (const std::optional<Vector3> ground = groundUnder(pointer.position)) {
-        const float metresPerPixel = 2.0f * view.height * std::tan(kCameraFov * 3.14159265f / 360.0f) /
-                                     static_cast<float>(std::max(engine::Screen::height(), 1));
-        std::optional<EditorPick> grabbed = EditorMarkers::pickAt(EditorSession::editor(), *ground, kPickPixels * metresPerPixel);
+        std::optional<EditorPick> grabbed = EditorMarkers::pickAt(EditorSession::editor(), *ground, kPickPixels * metresPerPixel());
         // Only the selection is dragged; anything else is selected by a tap first.
         if (grabbed != selected_) grabbed.reset();
         press_ = Press{pointer.id, pointer.position, *ground, grabbed};
@@ -241,10 +263,8 @@ void LevelEditorControls::keys() {
 
 void LevelEditorControls::tapAt(Vector3 ground) {
   LevelEditor& editor = EditorSession::editor();
-  const float metresPerPixel = 2.0f * EditorSession::view().height * std::tan(kCameraFov * 3.14159265f / 360.0f) /
-                               static_cast<float>(std::max(engine::Screen::height(), 1));
   if (!tool_) {
-    selected_ = EditorMarkers::pickAt(editor, ground, kPickPixels * metresPerPixel);
+    selected_ = EditorMarkers::pickAt(editor, ground, kPickPixels * metresPerPixel());
     redraw();
     return;
   }
@@ -422,11 +442,23 @@ void LevelEditorControls::redraw() {
   // The inspector takes the palette's place while it is open.
   const bool inspecting = selected_ && !tool_;
   if (inspector) inspector->show(inspecting ? selected_ : std::nullopt);
+  showPalette();
+}
+
+void LevelEditorControls::showPalette() {
+  const bool inspecting = selected_ && !tool_;
   for (std::size_t i = 0; i < paletteButtons.size(); ++i) {
     if (!paletteButtons[i]) continue;
-    paletteButtons[i]->gameObject().setActive(!inspecting);
+    paletteButtons[i]->gameObject().setActive(!inspecting && pages_.shows(static_cast<int>(i)));
     auto* image = paletteButtons[i]->gameObject().getComponent<engine::Image>();
     const bool chosen = tool_ && *tool_ == static_cast<int>(i);
     if (image) image->setColor(chosen ? kChosenColor : builtColor_);
   }
+  if (moreButton) moreButton->gameObject().setActive(!inspecting && pages_.paged());
+}
+
+void LevelEditorControls::morePalette() {
+  GameServices::playClickSound();
+  pages_.next();
+  showPalette();
 }

@@ -15,6 +15,7 @@
 #include "scenes/EditorInspector.h"
 #include "scenes/EditorMarkers.h"
 #include "scenes/LevelEditor.h"
+#include "scenes/PalettePages.h"
 
 /// One entry of the editor's palette: what a tap on the ground places.
 struct PaletteEntry {
@@ -35,6 +36,9 @@ class LevelEditorControls : public engine::Component {
   static constexpr float kCameraFov = 50.0f;  // degrees, vertical
   static constexpr float kMinHeight = 12.0f;  // metres the camera may come down to
   static constexpr float kMaxHeight = 400.0f;
+  static constexpr int kPaletteAcross = 8;  // palette entries a page on a phone held across
+  static constexpr float kUprightViewRaise = 0.25f;  // of the screen's height the view's point shows above the middle upright
+  static constexpr float kUprightHeightScale = 1.6f;  // times the view's height the camera stands upright
 
   engine::Ref<engine::GameObject> camera;
   engine::Ref<EditorMarkers> markers;
@@ -44,6 +48,7 @@ class LevelEditorControls : public engine::Component {
   engine::Ref<engine::Button> redoButton;
   engine::Ref<engine::Text> freeCaption;
   std::vector<engine::Ref<engine::Button>> paletteButtons;  // as editorPalette()
+  engine::Ref<engine::Button> moreButton;                   // turns the palette's page where it is paged
   engine::Ref<EditorInspector> inspector;  // open on the selection while no palette entry is chosen
 
   void start() override;
@@ -51,6 +56,8 @@ class LevelEditorControls : public engine::Component {
 
   /// Makes palette entry `index` what a tap places; the chosen one again: taps select.
   void choose(int index);
+  /// Shows the palette's next page.
+  void morePalette();
   /// Turns the selection 15° anticlockwise (seen from above), freely when free turning is on or
   /// Shift is held.
   void turnLeft();
@@ -96,12 +103,16 @@ class LevelEditorControls : public engine::Component {
   };
   std::optional<engine::Vector3> groundUnder(engine::Vector2 screen) const;
   void placeCamera();
+  // Returns the ground's metres a screen pixel covers, as the camera stands.
+  float metresPerPixel() const;
   void turn(float degrees);
   void pointers();
   void keys();
   void say(const std::string& text);
   // Selects what was just placed, or says the level is full.
   void placed(std::optional<EditorPick> pick);
+  // Shows the palette's entries of the page showing (none while the inspector is open).
+  void showPalette();
 
   std::optional<int> tool_;
   std::optional<EditorPick> selected_;
@@ -112,5 +123,9 @@ class LevelEditorControls : public engine::Component {
   };
   std::optional<Pinch> pinch_;
   bool free_ = false;
+  PalettePages pages_{static_cast<int>(editorPalette().size())};
+  float viewRaise_ = 0.0f;    // kUprightViewRaise upright, else 0
+  float heightScale_ = 1.0f;  // kUprightHeightScale upright, else 1
+  int perPage_ = 0;  // entries a page for the form last seen; 0 before the first frame
   engine::Color builtColor_;  // a palette button's own colour
 };

@@ -32,7 +32,11 @@ using Ravelin::Placement;
 namespace {
 
 // A block of equal cells in one layout form: the first cell's centre `first` units from `anchor`
-// of the canvas, the rest `columns` a row, `pitch` apart, rightwards and then downwards.
+// of the canvas, the rest `columns` a row, `pitch` apart, rightwards and then downwards; with
+// `topRow` set, the top row has only that many slots, at its left end (the rest would stand under
+// the banner). Cell `i` takes slot `offset + i` (`i` counted
+// from each page's first with `wrap` cells a page), so blocks of elements built apart can share
+// one grid.
 struct Grid {
   Vector2 anchor;
   Vector2 first;
@@ -40,9 +44,24 @@ struct Grid {
   Vector2 pitch;
   Vector2 cell;
   bool belowBanner = false;
+  int offset = 0;
+  int wrap = 0;
+  int topRow = 0;
 
   Vector2 at(int i) const {
-    return {first.x + pitch.x * static_cast<float>(i % columns), first.y - pitch.y * static_cast<float>(i / columns)};
+    int slot = offset + (wrap > 0 ? i % wrap : i);
+    if (topRow > 0 && slot >= topRow) slot += columns - topRow;
+    return {first.x + pitch.x * static_cast<float>(slot % columns), first.y - pitch.y * static_cast<float>(slot / columns)};
+  }
+  Grid from(int slot) const {
+    Grid copy = *this;
+    copy.offset = slot;
+    return copy;
+  }
+  Grid paged(int cells) const {
+    Grid copy = *this;
+    copy.wrap = cells;
+    return copy;
   }
 };
 
@@ -54,40 +73,47 @@ struct Forms {
 constexpr Vector2 kReference{1280, 720};
 namespace anchor = screen_anchors;
 // Phone cells are 64 units high: 45 points at 0.7 points a unit, above the 44 a finger needs.
-constexpr Vector2 kPhoneCell{134, 64};
-constexpr Vector2 kPhonePitch{138, 68};
+// Held across, three columns of them stand at either side of a 380-unit high safe area (an
+// 800 × 360 phone with 47-point insets), five rows, the top row two cells beside the banner;
+// upright, four columns fit its 380 units of width. Everything is stacked from the bottom, clear
+// of the banner's band at the top.
+constexpr Vector2 kAcrossCell{100, 64};
+constexpr Vector2 kAcrossPitch{104, 68};
+constexpr Vector2 kUprightCell{90, 64};
+constexpr Vector2 kUprightPitch{94, 68};
+// The buttons in one block: held across on the left, upright in four rows over the palette.
+const Grid kAcrossButtons{anchor::kLowerLeft, {52, 308}, 3, kAcrossPitch, kAcrossCell, false, 0, 0, 2};
+const Grid kUprightButtons{anchor::kBottom, {-141, 526}, 4, kUprightPitch, kUprightCell};
+// The middle of the screen held across, between the blocks, and the width of a line upright.
+constexpr float kLineWidth = 376;
 
-const Forms kTopLeftRow{{anchor::kTopLeft, {85, -45}, 3, {160, 0}, {150, 60}, true},
-                        {anchor::kTopLeft, {80, -40}, 3, {158, 0}, {150, 64}, true},
-                        {anchor::kTopLeft, {95, -40}, 3, {184, 0}, {180, 64}, true}};
-const Forms kTopRightRow{{anchor::kTopRight, {-405, -45}, 3, {160, 0}, {150, 60}, true},
-                         {anchor::kTopRight, {-396, -40}, 3, {158, 0}, {150, 64}, true},
-                         {anchor::kTopLeft, {95, -112}, 3, {184, 0}, {180, 64}, true}};
+const Forms kTopLeftRow{{anchor::kTopLeft, {85, -45}, 3, {160, 0}, {150, 60}, true}, kAcrossButtons, kUprightButtons};
+const Forms kTopRightRow{{anchor::kTopRight, {-405, -45}, 3, {160, 0}, {150, 60}, true}, kAcrossButtons.from(3),
+                         kUprightButtons.from(3)};
+const Forms kTools{{anchor::kRight, {-85, 150}, 1, {0, 66}, {150, 60}}, kAcrossButtons.from(6), kUprightButtons.from(6)};
+// Held across, the palette shows a page at a time at the bottom right, "More" after it.
+const Grid kAcrossPalette{anchor::kLowerRight, {-260, 172}, 3, kAcrossPitch, kAcrossCell};
 const Forms kPalette{{anchor::kLeft, {80, 180}, 2, {148, 66}, {140, 60}},
-                     {anchor::kLowerLeft, {72, 314}, 3, kPhonePitch, kPhoneCell},
-                     {anchor::kLowerLeft, {72, 246}, 4, kPhonePitch, kPhoneCell}};
-// The palette's last entry: under the others, and on a phone held across at the end of its
-// bottom row, where the three columns are full.
-const Forms kLastPaletteEntry{kPalette.reference,
-                              {anchor::kLowerLeft, {72 + 3 * kPhonePitch.x, 42 + 5 * kPhonePitch.y}, 3, kPhonePitch, kPhoneCell},
-                              kPalette.portrait};
-const Forms kTools{{anchor::kRight, {-85, 150}, 1, {0, 66}, {150, 60}},
-                   {anchor::kLowerRight, {-210, 314}, 2, kPhonePitch, kPhoneCell},
-                   {anchor::kLowerLeft, {72, 382}, 4, kPhonePitch, kPhoneCell}};
+                     kAcrossPalette.paged(LevelEditorControls::kPaletteAcross),
+                     {anchor::kBottom, {-141, 242}, 4, kUprightPitch, kUprightCell}};
+// "More" shows only where the palette is paged: across; elsewhere it is built after the last entry.
+const Forms kMorePalette{kPalette.reference.from(static_cast<int>(editorPalette().size())), kAcrossPalette.from(LevelEditorControls::kPaletteAcross),
+                         kPalette.portrait};
 const Forms kStatus{{anchor::kBottom, {0, 60}, 1, {}, {640, 80}},
-                    {anchor::kBottom, {136, 60}, 1, {}, {358, 96}},
-                    {anchor::kLowerLeft, {278, 470}, 1, {}, {540, 80}}};
+                    {anchor::kBottom, {0, 40}, 1, {}, {kLineWidth, 72}},
+                    {anchor::kBottom, {0, 640}, 1, {}, {kLineWidth, 76}}};
 const Forms kMessage{{anchor::kBottom, {0, 125}, 1, {}, {640, 36}},
-                     {anchor::kBottom, {70, 130}, 1, {}, {490, 40}},
-                     {anchor::kLowerLeft, {278, 530}, 1, {}, {540, 36}}};
+                     {anchor::kBottom, {0, 96}, 1, {}, {kLineWidth, 32}},
+                     {anchor::kBottom, {0, 582}, 1, {}, {kLineWidth, 32}}};
 
-// The Check's result and its "Use times" button, over the message line.
+// The Check's result and its "Use times" button, over the message line (upright over the
+// inspector's note).
 const Forms kCheckResult{{anchor::kBottom, {-80, 195}, 1, {}, {480, 60}},
-                         {anchor::kBottom, {0, 200}, 1, {}, {346, 64}},
-                         {anchor::kLowerLeft, {208, 600}, 1, {}, {400, 64}}};
+                         {anchor::kBottom, {-52, 216}, 1, {}, {272, 64}},
+                         {anchor::kBottom, {-47, 786}, 1, {}, {278, 64}}};
 const Forms kUseTimes{{anchor::kBottom, {250, 195}, 1, {}, {150, 60}},
-                      {anchor::kBottom, {248, 200}, 1, {}, kPhoneCell},
-                      {anchor::kLowerLeft, {481, 600}, 1, {}, kPhoneCell}};
+                      {anchor::kBottom, {138, 216}, 1, {}, kAcrossCell},
+                      {anchor::kBottom, {141, 786}, 1, {}, kUprightCell}};
 
 Placement placement(const Grid& grid, int i) {
   const Placement place = Placement(grid.at(i), 1.0f, grid.anchor).sized(grid.cell);
@@ -114,7 +140,11 @@ Vector2 built(const Forms& forms, int i) {
 engine::Button& cell(GameObject& canvas, const std::string& name, const std::string& caption, const Forms& forms,
                      int i) {
   engine::Button& button = menu_widgets::button(canvas, name, caption, built(forms, i), forms.reference.cell);
-  if (auto* label = button.gameObject().getComponentInChildren<engine::Text>()) label->setFontSize(22);
+  if (auto* label = button.gameObject().getComponentInChildren<engine::Text>()) {
+    label->setFontSize(22);
+    // The caption follows the cell's size in every form, wrapping in a narrow phone cell.
+    label->gameObject().getComponent<engine::RectTransform>()->stretchToParent();
+  }
   arrange(button.gameObject(), forms, i);
   return button;
 }
@@ -197,11 +227,14 @@ void buildLevelEditorScene() {
   const std::vector<PaletteEntry>& palette = editorPalette();
   for (std::size_t i = 0; i < palette.size(); ++i) {
     const int slot = static_cast<int>(i);
-    const Forms& forms = i + 1 < palette.size() ? kPalette : kLastPaletteEntry;
-    engine::Button& button = cell(ui, "Palette" + std::to_string(i), palette[i].caption, forms, slot);
+    engine::Button& button = cell(ui, "Palette" + std::to_string(i), palette[i].caption, kPalette, slot);
     button.onClick.add(target, &LevelEditorControls::choose, slot);
     controls.paletteButtons.push_back(Ref<engine::Button>(button));
   }
+  engine::Button& more = cell(ui, "PaletteMore", "More", kMorePalette, 0);
+  more.onClick.add(target, &LevelEditorControls::morePalette);
+  more.gameObject().setActive(false);
+  controls.moreButton = Ref<engine::Button>(more);
   int tool = 0;
   cell(ui, "TurnLeftButton", "Turn left", kTools, tool++).onClick.add(target, &LevelEditorControls::turnLeft);
   cell(ui, "TurnRightButton", "Turn right", kTools, tool++).onClick.add(target, &LevelEditorControls::turnRight);

@@ -335,19 +335,48 @@ TEST_F(LevelEditorSceneTest, CheckSaysWhyALevelIsUnfairOrWhyItCantBeUsed) {
   EXPECT_FALSE(EditorSession::id());
 }
 
+// Held across, the palette shows a page at a time; the chosen entry's page shows again after the
+// phone turns upright (every entry) and back.
+TEST_F(LevelEditorSceneTest, AcrossAPhoneThePalettePagesAndKeepsTheChosenEntrysPageThroughATurn) {
+  engine::Screen::setSize(844, 390);
+  create();
+  ASSERT_TRUE(active("Canvas/PaletteMore"));
+  EXPECT_TRUE(active("Canvas/Palette7"));
+  EXPECT_FALSE(active("Canvas/Palette8"));
+  tap("Canvas/PaletteMore");
+  tap("Canvas/Palette15");  // Scenery, on the second page
+  EXPECT_FALSE(active("Canvas/Palette7"));
+  engine::Screen::setSize(390, 844);
+  runFrames(2);
+  EXPECT_FALSE(active("Canvas/PaletteMore"));
+  EXPECT_TRUE(active("Canvas/Palette0"));
+  EXPECT_TRUE(active("Canvas/Palette15"));
+  engine::Screen::setSize(844, 390);
+  runFrames(2);
+  EXPECT_TRUE(active("Canvas/Palette15"));
+  EXPECT_FALSE(active("Canvas/Palette0"));
+  tap("Canvas/PaletteMore");  // from the last page back to the first
+  EXPECT_TRUE(active("Canvas/Palette0"));
+}
+
 struct EditorScreen {
   int width, height;  // pixels, one a point
   bool phone;
+  int inset = 0;  // pixels on every edge: a notch and rounded corners
 };
 
-// Every button and line of the editor sits on the screen, off the banner and off each other, and
-// a phone's buttons are a finger wide.
+// Every button and line of the editor sits in the screen's safe area, off the banner and off each
+// other, and a phone's buttons are a finger wide; held across, the palette's pages each do too.
 TEST_F(LevelEditorSceneTest, LaysOutClearOfEachOtherAndTheBannerWithFingerSizedButtonsOnPhones) {
   LevelChecker::install(std::make_shared<GivenVerdict>(fairIn(40, 30, 20)));  // Check's result shows too
-  for (const EditorScreen screen : {EditorScreen{1280, 720, false}, EditorScreen{390, 844, true},
-                                    EditorScreen{844, 390, true}}) {
-    const std::string where = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+  for (const EditorScreen screen :
+       {EditorScreen{1280, 720, false}, EditorScreen{390, 844, true}, EditorScreen{844, 390, true},
+        EditorScreen{390, 844, true, 47}, EditorScreen{844, 390, true, 47}, EditorScreen{360, 800, true, 47},
+        EditorScreen{800, 360, true, 47}}) {
+    const std::string where = std::to_string(screen.width) + "x" + std::to_string(screen.height) + " inset " +
+                              std::to_string(screen.inset);
     engine::Screen::setSize(screen.width, screen.height);
+    engine::Screen::setSafeInsets({screen.inset, screen.inset, screen.inset, screen.inset});
     open(PrefsConstants::MAIN_MENU_SCENE_NAME());
     runSeconds(3.0);  // the banner is up
     ASSERT_TRUE(active("AdOverlay/Banner"));
@@ -374,9 +403,11 @@ TEST_F(LevelEditorSceneTest, LaysOutClearOfEachOtherAndTheBannerWithFingerSizedB
       for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto& [name, r] = shown[i];
         EXPECT_TRUE(apart(r, banner)) << at << ": " << name << " under the banner";
-        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(screen.width) &&
-                    r.y + r.height <= static_cast<float>(screen.height))
-            << at << ": " << name << " leaves the screen";
+        const auto inset = static_cast<float>(screen.inset);
+        EXPECT_TRUE(r.x >= inset - 0.5f && r.y >= inset - 0.5f &&
+                    r.x + r.width <= static_cast<float>(screen.width) - inset + 0.5f &&
+                    r.y + r.height <= static_cast<float>(screen.height) - inset + 0.5f)
+            << at << ": " << name << " leaves the safe area";
         if (screen.phone && find("Canvas/" + name)->getComponent<engine::Button>()) {
           EXPECT_GE(std::min(r.width, r.height), 44.0f) << at << ": " << name;
         }
@@ -386,6 +417,15 @@ TEST_F(LevelEditorSceneTest, LaysOutClearOfEachOtherAndTheBannerWithFingerSizedB
       }
     };
     check("palette", 20);
+    if (active("Canvas/PaletteMore")) {
+      EXPECT_FALSE(active("Canvas/Palette15")) << where;
+      tap("Canvas/PaletteMore");
+      ASSERT_TRUE(active("Canvas/Palette15")) << where;
+      EXPECT_FALSE(active("Canvas/Palette0")) << where;
+      check("palette's second page", 20);
+      tap("Canvas/PaletteMore");
+      EXPECT_TRUE(active("Canvas/Palette0")) << where;
+    }
     // The inspector where the palette was: the start's, with the most fields.
     find("Managers")->getComponent<LevelEditorControls>()->tapAt({0, 0, 0});
     runFrames(1);
@@ -404,6 +444,7 @@ TEST_F(LevelEditorSceneTest, LaysOutClearOfEachOtherAndTheBannerWithFingerSizedB
     ASSERT_TRUE(active("Canvas/InspectorTagCancel")) << where;
     check("picking a tag", 15);
   }
+  engine::Screen::setSafeInsets({});
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Checks the screen layout a phone sees: at every stop through the game (the welcome bonus over
 // the error dialog of a level link that can't be opened, then that dialog, the main menu and its
 // exit dialog, settings and their reset dialog, the garage on its own vehicle and on one to buy,
-// the purchase and not-enough-coins dialogs, the level grid, Game Modes, the level editor, My
+// the purchase and not-enough-coins dialogs, the level grid, Game Modes, the level editor (with
+// Check's result, the start's inspector, the note's entry, a checkpoint's tag picker), My
 // Levels with a full page of cards, a level's objective, driving, the pause screen, the result
 // with its stars and, after a second try left to run out, the failure screen) the page is turned
 // through 390×844, 844×390, 360×800, 800×360 and 1024×768 CSS px with 47 px safe-area insets on
@@ -26,9 +27,8 @@ const MIN_TARGET = 44;
 const VIEWPORTS = [[390, 844, 3], [844, 390, 3], [360, 800, 3], [800, 360, 3], [1024, 768, 2]];
 const CAPTURED = ['390x844', '844x390', '360x800', '800x360'];
 // A name of the longest a level may have, for a card of My Levels.
-// Stops whose problems are listed but do not fail the run: the level editor's controls are being
-// laid out anew (they still ignore the safe-area insets).
-const REPORTED_ONLY = new Set(['editor']);
+// Stops whose problems are listed but do not fail the run (none now).
+const REPORTED_ONLY = new Set([]);
 const LONG_NAME = 'Twin gates, a tight bay and cone slalom';
 
 
@@ -104,6 +104,21 @@ async function main() {
   // A level start may bring an interstitial; a player closes it.
   const closeInterstitial = async () => {
     if ((await command('active AdOverlay/Interstitial')).value) await tapAt('AdOverlay/Interstitial/CloseButton');
+  };
+  // Chooses the palette entry `entry`, taps bare ground upright (high in the view, under the
+  // banner's band) to place it, and chooses the entry again: the placed thing's inspector opens.
+  const placeOnGround = async (entry) => {
+    await tapAt(entry);
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await command('frames 2');
+    const ratio = await page.evaluate(() => { const c = document.getElementById('canvas'); return c.width / c.clientWidth; });
+    await command(`touch 1 ${Math.round(195 * ratio)} ${Math.round(190 * ratio)}`);
+    await command('frames 2');
+    await command('lift 1');
+    await command('frames 2');
+    await tapAt(entry);
+    await drawSmall();
   };
   const began = Date.now();
   // Between stops the page is drawn small: the frames of taps, loads and drives cost less, and
@@ -216,7 +231,21 @@ async function main() {
     await check('game-modes');
     await tapAt('Canvas/GameModePanel/CreateButton');
     await sceneIs('LevelEditor');
+    // The editor with Check's result and "Use times", then with the start's inspector (the most
+    // fields), the note's entry and a checkpoint's tag picker.
+    await tapAt('Canvas/CheckButton');
+    await until('the check\'s verdict', async () => (await command('active Canvas/UseTimesButton')).value, 60);
     await check('editor');
+    await placeOnGround('Canvas/Palette0');  // the start, moved: its inspector opens
+    await check('editor-inspector');
+    await tapAt('Canvas/InspectorNoteButton');
+    await check('editor-note');
+    await tapAt('Canvas/NoteCancel');
+    await tapAt('Canvas/InspectorClose');
+    await placeOnGround('Canvas/Palette1');  // a checkpoint
+    await tapAt('Canvas/InspectorChoice0');
+    await check('editor-tags');
+    await tapAt('Canvas/InspectorTagCancel');
     await tapAt('Canvas/SaveButton');
     // A full page of My Levels: the saved level nine more times, one with the longest name.
     const saved = (await command('prefstring MyLevelIds')).value;
