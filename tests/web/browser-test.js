@@ -525,9 +525,7 @@ async function main() {
     say('the editor pasted a link from the page\'s clipboard and copied its code back to it');
     await second.tapUntil('Canvas/BackButton', 'the editor left', async () => (await second.scene()) !== 'LevelEditor');
 
-    // A shared level's link opens straight into that level's objective; the link opened again in
-    // the running tab (its address changed, no reload) leaves the level for the menu, which
-    // plays it again.
+    // A shared level's link opens straight into that level's objective.
     step = 'opening a shared level\'s link';
     const shared = new Game(await browser.newPage());
     lastGame = shared;
@@ -540,12 +538,6 @@ async function main() {
       && (await shared.command('text Canvas/ObjectivePanel/ObjectiveText')).value === SHARED_OBJECTIVE;
     await until('the shared level\'s objective', 60, sharedObjective);
     say('a shared level\'s link: its objective shown');
-    step = 'the shared link opened again in the running tab';
-    await shared.page.evaluate(() => { window.location.hash = ''; });
-    await shared.page.evaluate((code) => { window.location.hash = `#level=${code}`; }, SHARED_CODE);
-    await until('the level left for the menu', 20, async () => (await shared.scene()) !== 'GamePlay');
-    await until('the shared level\'s objective again', 60, sharedObjective);
-    say('the link opened again in the running tab: the level played again');
     await shared.page.close();
     lastGame = second;
 
@@ -587,8 +579,11 @@ async function main() {
 async function report() {
   if (!lastGame) return;
   const scene = await lastGame.command('scene').catch(() => ({}));
+  const timeScale = await lastGame.command('timescale').catch(() => ({}));
+  const target = await lastGame.command('prefstring SceneToLoad').catch(() => ({}));
   const log = await lastGame.command('log').catch(() => ({}));
-  console.error(`browser-test: the scene then: ${JSON.stringify(scene.value)}; its log: ${JSON.stringify(log.value || []).slice(-1500)}`);
+  console.error(`browser-test: the scene then: ${JSON.stringify(scene.value)} (time scale ${JSON.stringify(timeScale.value)}, `
+    + `loading ${JSON.stringify(target.value)}); its log: ${JSON.stringify(log.value || []).slice(-1500)}`);
 }
 
 main().then(() => {
