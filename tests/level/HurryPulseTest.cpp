@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "level/HurryPulse.h"
@@ -10,6 +13,16 @@ namespace {
 class HurryPulseTest : public testing_support::EngineFixture {
  protected:
   // A countdown text with its pulse, and the hurry warning it watches (hidden).
+  // Runs `frames` frames; returns the countdown's smallest and largest scale across them.
+  std::pair<float, float> scaleRangeOver(int frames) {
+    float smallest = 10.0f, largest = 0.0f;
+    for (int i = 0; i < frames; ++i) {
+      runFrames(1);
+      smallest = std::min(smallest, pulse->transform().localScale().x);
+      largest = std::max(largest, pulse->transform().localScale().x);
+    }
+    return {smallest, largest};
+  }
   void build() {
     loadSceneNow("Hud", [&] {
       auto& timer = engine::GameObject::create("TimerText");
@@ -34,12 +47,7 @@ TEST_F(HurryPulseTest, TheCountdownTurnsRedAndPulsesOnlyWhileTheWarningShows) {
   EXPECT_FLOAT_EQ(pulse->transform().localScale().x, 1.0f);
 
   warning->setActive(true);
-  float smallest = 10.0f, largest = 0.0f;
-  for (int i = 0; i < 60; ++i) {
-    runFrames(1);
-    smallest = std::min(smallest, pulse->transform().localScale().x);
-    largest = std::max(largest, pulse->transform().localScale().x);
-  }
+  const auto [smallest, largest] = scaleRangeOver(60);
   EXPECT_EQ(text.color(), pulse->hurryColor);
   EXPECT_LT(smallest, 1.02f);
   EXPECT_GT(largest, 1.0f + pulse->pulseGrowth * 0.9f);
@@ -59,12 +67,7 @@ TEST_F(HurryPulseTest, RestsAndBeatsAtTheScaleALayoutGivesIt) {
   EXPECT_FLOAT_EQ(pulse->transform().localScale().x, 0.5f);
 
   warning->setActive(true);
-  float smallest = 10.0f, largest = 0.0f;
-  for (int i = 0; i < 60; ++i) {
-    runFrames(1);
-    smallest = std::min(smallest, pulse->transform().localScale().x);
-    largest = std::max(largest, pulse->transform().localScale().x);
-  }
+  const auto [smallest, largest] = scaleRangeOver(60);
   EXPECT_GE(smallest, 0.5f);
   EXPECT_LT(smallest, 0.51f);
   EXPECT_GT(largest, 0.5f * (1.0f + pulse->pulseGrowth * 0.9f));
